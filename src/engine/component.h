@@ -1,0 +1,78 @@
+#pragma once
+// Behaviour attached to a scene object. The engine calls the hooks in the
+// order of the frame loop (engine.h); routines and repeating calls belong to
+// the component and end with it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Engine;
+
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  Engine& engine() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  bool isActiveAndEnabled() const;
+  bool started() const { return started_; }
+
+  // Hooks. awake runs once, when the object is first active (after a scene's
+  // builder has wired every field); start runs once before the first update.
+  virtual void awake() {}
+  virtual void onEnable() {}
+  virtual void onDisable() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void fixedUpdate() {}
+  virtual void lateUpdate() {}
+  virtual void onDestroy() {}
+  virtual void onContactBegin(GameObject& other) { (void)other; }
+  virtual void onApplicationPause(bool paused) { (void)paused; }
+  // Copies for Engine::instantiate; a component that returns null is not copied.
+  virtual std::unique_ptr<Component> clone() const { return nullptr; }
+
+  // Starts a routine: it runs now up to its first co_await.
+  RoutineId startRoutine(Routine routine);
+  void stopRoutine(RoutineId id);
+  // Calls fn after `delay` s of scaled time (at once when delay <= 0), then every `rate` s.
+  RoutineId invokeRepeating(std::function<void()> fn, double delay, double rate);
+  void cancelInvoke();
+  // Ends every routine and repeating call of this component.
+  void stopAll();
+  int routineCount() const { return static_cast<int>(routines_.size()); }
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  struct Owned {
+    Routine routine;
+    bool repeating = false;
+  };
+  static Routine repeatBody(std::function<void()> fn, double delay, double rate);
+  void killRoutine(RoutineId id);
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableCalled_ = false;  // onEnable ran and onDisable has not
+  bool destroyed_ = false;
+  std::unordered_map<RoutineId, Owned> routines_;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// The phone around the game: vibration, opening an address in the browser.
+// Headless these are counted and logged; the platform and backend install
+// the real handlers.
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class Device {
+ public:
+  static void vibrate();
+  static int vibrations();
+  static void setVibrateHandler(std::function<void()> handler);
+
+  static void openURL(const std::string& url);
+  static void setOpenURLHandler(std::function<void(const std::string&)> handler);
+
+  // "android" or "desktop" (--platform); decides how the back key behaves.
+  static const std::string& platform();
+  static void setPlatform(const std::string& name);
+
+  static void reset();
+};
+
+}  // namespace engine

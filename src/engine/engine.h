@@ -1,0 +1,193 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/routine.h"
+
+namespace engine {
+
+// A scene load running in the background (loadSceneAsync).
+struct SceneLoad {
+  std::string scene;
+  float progress = 0;  // 0 to 1
+  bool done = false;   // the switch has been requested
+};
+
+// Hooks run by the loop at fixed points; subsystems such as physics and
+// animation install theirs once per engine (ensureSystem).
+enum class Phase {
+  FrameStart,        // before the scene load of the frame: queued SDK notifications
+  AfterFixedUpdate,  // after each fixed step's fixedUpdate: physics
+  Animate,           // after routines, before lateUpdate: animators
+  Render,            // the backend draws
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine of the running game (the last one created that still lives).
+  static Engine& get();
+  static Engine* current();
+
+  // ---- objects
+  GameObject& create(const std::string& name, GameObject* parent = nullptr);
+  // A copy of the object and its children, with every component that can clone itself.
+  GameObject& instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
+                          GameObject* parent = nullptr);
+  // Removed at the end of the frame (or after `delay` s of scaled time); twice is harmless.
+  void destroy(GameObject* object, double delay = 0);
+  void dontDestroyOnLoad(GameObject& object);
+
+  // Look-ups skip objects being destroyed; by name and tag they prefer shown objects.
+  GameObject* find(const std::string& name) const;
+  GameObject* findWithTag(const std::string& tag) const;
+  std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+  template <class T>
+  T* findObjectOfType(bool includeHidden = false) const {
+    for (auto& o : objects_) {
+      if (o->destroying_ || (!includeHidden && !o->activeInHierarchy())) continue;
+      if (auto* t = o->getComponent<T>()) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> findObjectsOfType(bool includeHidden = false) const {
+    std::vector<T*> out;
+    for (auto& o : objects_) {
+      if (o->destroying_ || (!includeHidden && !o->activeInHierarchy())) continue;
+      for (auto& c : o->components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    return out;
+  }
+  // Every live object in creation order (parents before their children).
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  GameObject* byId(std::uint64_t id) const;
+
+  // ---- scenes
+  using SceneBuilder = std::function<void(Engine&)>;
+  void registerScene(const std::string& name, SceneBuilder builder);
+  bool hasScene(const std::string& name) const;
+  // Carried out at the start of the next frame.
+  void loadScene(const std::string& name);
+  // Progress rises over loadSeconds of real time, then the scene switches by itself.
+  std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
+  const std::string& activeScene() const { return activeScene_; }
+  double loadSeconds = 1.0;
+
+  // ---- time
+  float timeScale = 1.0f;
+  double fixedDeltaTime = 0.02;
+  float deltaTime() const { return deltaTime_; }
+  float unscaledDeltaTime() const { return unscaledDelta_; }
+  double time() const { return time_; }
+  double unscaledTime() const { return unscaledTime_; }
+  std::uint64_t frameCount() const { return frame_; }
+  // Time of the fixed step being run (while in fixedUpdate), else of the last one.
+  double fixedTime() const { return fixedTime_; }
+
+  // ---- the loop
+  void step(double unscaledSeconds = 1.0 / 60.0);
+  void runFrames(int frames, double unscaledSeconds = 1.0 / 60.0);
+  // Frames of 1/60 s until `seconds` of real time have passed.
+  void runFor(double seconds);
+  // While set, the game itself does not advance (an advert covers it): the
+  // real-time clock runs, FrameStart and Render hooks run, and nothing else.
+  bool frozen = false;
+
+  // ---- hooks
+  using System = std::function<void(Engine&)>;
+  void ensureSystem(const std::string& key, Phase phase, System system);
+  void removeSystem(const std::string& key);
+
+  // Tells every component that the app went to the background or came back.
+  void setApplicationPaused(bool paused);
+  bool applicationPaused() const { return appPaused_; }
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // ---- routines (used by Component and the awaiters)
+  void scheduleWake(Routine::Handle h, double seconds, Clock clock, bool nextFrameOnly);
+  std::uint64_t newRoutineId() { return ++routineSeq_; }
+  void routineStarted(RoutineId id, Component* owner);
+  void routineEnded(RoutineId id);
+  bool isRunning(RoutineId id) const;
+  int liveRoutineCount() const { return static_cast<int>(liveRoutines_.size()); }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  struct Wake {
+    RoutineId id;
+    double due;
+    Clock clock;
+    std::uint64_t issuedFrame;
+    std::uint64_t seq;
+  };
+  struct DelayedDestroy {
+    std::uint64_t id;
+    double due;
+  };
+
+  void carryOutSceneLoad();
+  void runStarts();
+  void runFixedSteps();
+  template <class F>
+  void forEachActive(F&& f);
+  void resumeDueRoutines();
+  void advanceBackgroundLoad();
+  void removeDestroyed();
+  void runSystems(Phase phase);
+  void finishCreation(GameObject& root);
+  void awakeAndEnable(GameObject& object);
+  void unloadScene();
+
+  static Engine* current_;
+  Engine* previous_ = nullptr;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::unordered_map<std::uint64_t, GameObject*> byId_;
+  std::uint64_t nextObjectId_ = 1;
+  int building_ = 0;  // >0 while a scene builder or a copy wires its objects
+  std::vector<GameObject*> built_;
+  std::vector<Component*> pendingStart_;
+  bool destroyQueued_ = false;
+  std::vector<DelayedDestroy> delayedDestroys_;
+
+  std::map<std::string, SceneBuilder> scenes_;
+  std::string activeScene_;
+  std::string pendingScene_;
+  std::shared_ptr<SceneLoad> backgroundLoad_;
+
+  float deltaTime_ = 0, unscaledDelta_ = 0;
+  double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0, fixedAccumulator_ = 0;
+  std::uint64_t frame_ = 0;
+
+  std::vector<Wake> wakes_;
+  std::uint64_t wakeSeq_ = 0;
+  std::uint64_t routineSeq_ = 0;
+  std::unordered_map<RoutineId, Component*> liveRoutines_;
+  std::vector<RoutineId> running_;     // routines being resumed, innermost last
+  std::vector<std::pair<RoutineId, Component*>> killLater_;  // killed while running; freed once suspended
+
+  struct SystemEntry {
+    std::string key;
+    Phase phase;
+    System fn;
+  };
+  std::vector<SystemEntry> systems_;
+  bool appPaused_ = false;
+  bool quitRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace engine {
+namespace {
+std::string& dataOverride() {
+  static std::string s;
+  return s;
+}
+std::string& contentOverride() {
+  static std::string s;
+  return s;
+}
+}  // namespace
+
+std::string Paths::defaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return (std::filesystem::path(xdg) / "slapduel").string();
+  const char* home = std::getenv("HOME");
+  return (std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "slapduel").string();
+}
+
+std::string Paths::dataDir() {
+  return dataOverride().empty() ? defaultDataDir() : dataOverride();
+}
+
+void Paths::setDataDir(const std::string& dir) { dataOverride() = dir; }
+
+bool Paths::ensureDataDir() {
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir(), ec);
+  return std::filesystem::is_directory(dataDir(), ec);
+}
+
+std::string Paths::dataFile(const std::string& name) {
+  return (std::filesystem::path(dataDir()) / name).string();
+}
+
+std::string Paths::contentDir() {
+  return contentOverride().empty() ? std::string(SLAPDUEL_CONTENT_DIR) : contentOverride();
+}
+
+void Paths::setContentDir(const std::string& dir) { contentOverride() = dir; }
+
+std::string Paths::contentFile(const std::string& name) {
+  return (std::filesystem::path(contentDir()) / name).string();
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// Where the game keeps what survives a restart (save file, preferences,
+// analytics) and where it reads its content from.
+#include <string>
+
+namespace engine {
+
+class Paths {
+ public:
+  // --data-dir, else $XDG_DATA_HOME/slapduel, else ~/.local/share/slapduel.
+  static std::string dataDir();
+  static void setDataDir(const std::string& dir);
+  // Creates the data folder if needed; false when that fails.
+  static bool ensureDataDir();
+  // The data folder joined with a file name.
+  static std::string dataFile(const std::string& name);
+
+  // The content folder (--content, else the bundled one).
+  static std::string contentDir();
+  static void setContentDir(const std::string& dir);
+  static std::string contentFile(const std::string& name);
+
+  static std::string defaultDataDir();
+};
+
+}  // namespace engine

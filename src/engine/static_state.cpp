@@ -1,0 +1,22 @@
+#include "engine/static_state.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+std::vector<std::function<void()>>& resets() {
+  static std::vector<std::function<void()>> r;
+  return r;
+}
+}  // namespace
+
+bool StaticState::onReset(std::function<void()> reset) {
+  resets().push_back(std::move(reset));
+  return true;
+}
+
+void StaticState::resetAll() {
+  for (auto& r : resets()) r();
+}
+
+}  // namespace engine
