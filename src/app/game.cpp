@@ -1,0 +1,97 @@
+#include "app/game.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/driver.h"
+#include "app/wiring.h"
+#include "engine/audio.h"
+#include "engine/device.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/paths.h"
+#include "engine/random.h"
+#include "platform/platform.h"
+#include "scenes/scenes.h"
+#ifdef SLAPDUEL_HAS_BACKEND
+#include "backend/window.h"
+#endif
+
+namespace app {
+
+int runGame(const Options& o, std::istream& scriptIn, std::ostream& out, std::ostream& err) {
+  if (!o.logFile.empty() && !engine::Log::openFile(o.logFile)) {
+    err << "cannot open the log file " << o.logFile << "\n";
+    return 2;
+  }
+  if (!o.dataDir.empty()) engine::Paths::setDataDir(o.dataDir);
+  if (!o.contentDir.empty()) engine::Paths::setContentDir(o.contentDir);
+  engine::Device::setPlatform(o.platform);
+  if (o.seed) engine::Random::seed(*o.seed);
+
+  std::string contentError;
+  if (!scenes::loadContent(contentError)) {
+    engine::Log::error(contentError);
+    err << contentError << "\n";
+    return 2;
+  }
+
+  engine::Engine eng;
+  wireSubsystems();
+  scenes::registerAll(eng);
+  if (!eng.hasScene(o.scene)) {
+    err << "unknown scene: " << o.scene << "\n";
+    return 2;
+  }
+  platform::install(eng, {o.headless, o.adsFill, o.adsLatency});
+  eng.loadScene(o.scene);
+
+  bool windowed = false;
+#ifdef SLAPDUEL_HAS_BACKEND
+  if (!o.headless) {
+    std::string why;
+    if (!backend::open(eng, {o.width, o.height, o.screenshot, o.frames}, why)) {
+      err << "No display available (" << why << "): run with --headless --script - to play by typed commands, "
+          << "or set SDL_VIDEODRIVER=offscreen with --screenshot FILE --frames N for a picture.\n";
+      platform::uninstall();
+      return 1;
+    }
+    windowed = true;
+    Driver::setStepper(backend::stepFrame);
+  }
+#endif
+
+  int status = 0;
+  if (!o.script.empty()) {
+    std::ifstream file;
+    std::istream* in = &scriptIn;
+    if (o.script != "-") {
+      file.open(o.script);
+      if (!file) {
+        err << "cannot read the script " << o.script << "\n";
+        status = 2;
+      }
+      in = &file;
+    }
+    if (status == 0) status = Driver::run(eng, *in, out, err);
+#ifdef SLAPDUEL_HAS_BACKEND
+    if (windowed && status == 0 && !o.screenshot.empty() && !backend::saveScreenshot(o.screenshot)) status = 1;
+#endif
+  } else if (windowed) {
+#ifdef SLAPDUEL_HAS_BACKEND
+    status = backend::run(eng);
+#endif
+  } else {
+    // Headless with nothing to do: run the requested frames (or a second) and stop.
+    eng.runFrames(o.frames > 0 ? o.frames : 60);
+  }
+#ifdef SLAPDUEL_HAS_BACKEND
+  if (windowed) backend::close();
+#endif
+  Driver::setStepper(nullptr);
+  platform::uninstall();
+  engine::Log::closeFile();
+  return status;
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace app {
+
+// Everything the command line can set.
+struct Options {
+  bool headless = false;
+  std::string dataDir;
+  std::optional<unsigned long long> seed;
+  std::string logFile;
+  std::string platform = "android";
+  std::string scene = "SplashScreen";
+  std::string contentDir;
+  std::string script;  // a file, or "-" for standard input
+  bool autoplay = false;
+  // Adverts of the stand-in SDK: share of requests filled, seconds a load takes.
+  std::optional<double> adsFill;
+  std::optional<double> adsLatency;
+  // Window: write the last frame as a PNG after `frames` frames.
+  std::string screenshot;
+  int frames = 0;
+  int width = 540;
+  int height = 960;
+};
+
+// Parses argv. Returns the exit status to stop with (0 after --help, 2 for a
+// usage error), or nothing to go on.
+std::optional<int> parseOptions(int argc, char** argv, Options& out);
+
+}  // namespace app

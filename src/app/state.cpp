@@ -1,0 +1,76 @@
+#include "app/state.h"
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/ui.h"
+
+namespace app {
+namespace {
+std::vector<std::pair<std::string, std::function<Json()>>>& sections() {
+  static std::vector<std::pair<std::string, std::function<Json()>>> s;
+  return s;
+}
+double round3(double v) { return std::round(v * 1000.0) / 1000.0; }
+}  // namespace
+
+void StateSections::add(const std::string& key, std::function<Json()> section) {
+  for (auto& [k, fn] : sections())
+    if (k == key) {
+      fn = std::move(section);
+      return;
+    }
+  sections().emplace_back(key, std::move(section));
+}
+
+Json StateSections::build(engine::Engine& e) {
+  Json j;
+  j["scene"] = e.activeScene();
+  j["frame"] = e.frameCount();
+  j["time"] = round3(e.time());
+  j["timeScale"] = e.timeScale;
+  for (auto& [key, fn] : sections()) {
+    Json v = fn();
+    if (!v.is_null()) j[key] = std::move(v);
+  }
+  j["objects"] = objectsState(e);
+  return j;
+}
+
+Json objectsState(engine::Engine& e) {
+  Json out = Json::object();
+  std::set<std::string> seen;
+  for (auto& holder : e.objects()) {
+    engine::GameObject& o = *holder;
+    if (o.destroying() || o.name.empty() || seen.count(o.name)) continue;
+    auto* text = o.getComponent<engine::Text>();
+    auto* image = o.getComponent<engine::Image>();
+    auto* slider = o.getComponent<engine::Slider>();
+    auto* button = o.getComponent<engine::Button>();
+    auto* group = o.getComponent<engine::ControlGroup>();
+    if (!o.listed && !text && !image && !slider && !button && !group) continue;
+    seen.insert(o.name);
+    Json v;
+    v["active"] = o.activeInHierarchy();
+    if (text) {
+      v["text"] = text->text;
+      v["color"] = text->color.toHex();
+    } else if (image) {
+      v["color"] = image->color.toHex();
+    }
+    if (image && image->filled) v["fill"] = round3(image->fillAmount());
+    if (image && !image->sprite.empty()) v["sprite"] = image->sprite;
+    if (slider) v["value"] = round3(slider->value());
+    if (button) v["interactable"] = button->interactable;
+    if (group) {
+      v["alpha"] = round3(group->alpha);
+      v["interactable"] = group->interactable;
+    }
+    out[o.name] = std::move(v);
+  }
+  return out;
+}
+
+}  // namespace app

@@ -1,0 +1,12 @@
+#include "app/wiring.h"
+
+#include "app/driver.h"
+#include "app/state.h"
+
+namespace app {
+
+// One line per subsystem; keep the order of the state line.
+void wireSubsystems() {
+}
+
+}  // namespace app

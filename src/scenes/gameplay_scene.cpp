@@ -1,0 +1,14 @@
+#include "scenes/gameplay_refs.h"
+#include "scenes/scene_builders.h"
+
+namespace scenes {
+
+// The duel stage first (fighters, cameras, duel screen), then the level
+// frame around it (level controller, environments, dialogs).
+void buildGamePlay(engine::Engine& e) {
+  GamePlayRefs refs;
+  buildDuelStage(e, refs);
+  buildLevelFrame(e, refs);
+}
+
+}  // namespace scenes

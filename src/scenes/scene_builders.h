@@ -1,0 +1,24 @@
+#pragma once
+// Every scene builder and content loader of the game, in one list each. Add
+// a line here and in scene_builders.cpp when a scene or content file arrives.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace scenes {
+
+using ContentLoader = bool (*)(std::string& error);
+const std::vector<ContentLoader>& contentLoaders();
+const std::vector<std::pair<std::string, engine::Engine::SceneBuilder>>& sceneBuilders();
+
+struct GamePlayRefs;
+
+// Builders, one file each.
+void buildSplashScreen(engine::Engine& e);
+void buildGamePlay(engine::Engine& e);
+void buildDuelStage(engine::Engine& e, GamePlayRefs& refs);   // gameplay_duel.cpp
+void buildLevelFrame(engine::Engine& e, GamePlayRefs& refs);  // gameplay_level.cpp
+
+}  // namespace scenes
