@@ -1,0 +1,45 @@
+#pragma once
+// The save file: SaveData::Instance as one pretty-printed JSON object in
+// "SavedGame.json" of the data folder, guarded by a SHA-256 digest of the
+// record's values. A file whose values no longer match its digest, or that
+// cannot be read as a record at all, resets the progress to a new game.
+#include <string>
+
+#include "persistence/save_data.h"
+
+class Velk_SaveLoad {
+ public:
+  // Stores the digest of the current values in the record, then writes the
+  // file (crash-safe: the old file or the new one, never a torn one). A folder
+  // that cannot be written leaves a warning; the record stays in memory.
+  static void SaveProgress();
+  // Reads the file into SaveData::Instance and checks its digest. Creates the
+  // file on the first run; resets the progress of an edited or unreadable file.
+  static void LoadProgress();
+  // Deletes the save file if there is one.
+  static void DeleteProgress();
+  // A copy of the current values with an empty digest: what the digest covers.
+  static SaveData SaveObjectCreator();
+  // The text the digest is computed over: the copy above, laid out exactly as the file.
+  static std::string SaveObjectJSON();
+  // SHA-256 of the bytes of saveContent as 64 lowercase hex digits.
+  static std::string HashGenerator(const std::string& saveContent);
+
+  // The file layout: members in declaration order, four-space indent, no final line end.
+  static std::string serialize(const SaveData& record);
+  // Overwrites out's fields from the text of a save file. Members that are
+  // absent leave their field as it was; unknown members are ignored. False, with the reason,
+  // when the text is not a JSON object or a member has the wrong type or range
+  // (out is then untouched).
+  static bool parse(const std::string& text, SaveData& out, std::string& why);
+
+ private:
+  static std::string GetSavePath();
+  // Writes the record as it stands; false after a warning when it cannot.
+  static bool writeRecord();
+  // SaveProgress, answering whether the file was written.
+  static bool saveNow();
+  // Puts a file that could not be read as a record aside, beside the new one.
+  static void keepAside(const std::string& path, const std::string& why);
+  static void resetProgress();
+};
