@@ -1,0 +1,23 @@
+#include "levelplay/scene_start.h"
+
+#include <memory>
+
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "levelplay/game_manager.h"
+#include "persistence/save_data.h"
+#include "persistence/save_load.h"
+
+void startSceneController() {
+  if (engine::Engine* e = engine::Engine::current()) e->timeScale = 1.0f;
+  engine::Audio::pause(false);
+  InitializeGameOnce();
+}
+
+void InitializeGameOnce() {
+  GameManager& bridge = GameManager::Instance();
+  if (bridge.Initialized) return;
+  SaveData::Instance = std::make_unique<SaveData>();
+  Velk_SaveLoad::LoadProgress();
+  bridge.Initialized = true;
+}
