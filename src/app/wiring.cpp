@@ -1,12 +1,15 @@
 #include "app/wiring.h"
 
 #include "app/driver.h"
+#include "app/progress_state.h"
 #include "app/state.h"
 
 namespace app {
 
 // One line per subsystem; keep the order of the state line.
 void wireSubsystems() {
+  StateSections::add("save", saveState);
+  StateSections::add("bridge", bridgeState);
 }
 
 }  // namespace app

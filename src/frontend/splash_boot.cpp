@@ -1,0 +1,5 @@
+#include "frontend/splash_boot.h"
+
+#include "levelplay/scene_start.h"
+
+void SplashBoot::start() { startSceneController(); }
