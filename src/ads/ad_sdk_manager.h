@@ -1,0 +1,48 @@
+#pragma once
+// The consent gate: the advertising SDK starts only once the player has
+// accepted the consent panel. Until then the panel comes back at every start
+// of the app and holds the game still. The acceptance is kept in the integer
+// preference "ConsentStatus" (1 = accepted).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "platform/ad_sdk.h"
+
+namespace engine { class GameObject; }
+
+class AdSdkManager : public engine::Component {
+ public:
+  ~AdSdkManager() override;
+
+  // The registered manager: the first one created.
+  static AdSdkManager* Instance;
+
+  bool AutoInitializeOnStart = true;
+  std::string itunesAppId;
+  std::string AdUnitId;
+  bool LocationAware = false;
+  bool AllowLegitimateInterest = false;
+  platform::AdLogLevel LogLevel = platform::AdLogLevel::Info;
+  std::string PrivacyPolicyLink = "https://slapduel.example.com/privacy-policy";
+  // Called with the ad unit id once the SDK has initialised.
+  std::vector<std::function<void(const std::string&)>> Initialized;
+  engine::GameObject* consentObject = nullptr;
+  bool consentStatus = false;
+  // The mediated networks' settings handed to the SDK at start.
+  std::vector<platform::MediatedNetwork> mediatedNetworks;
+
+  void ShowConsent();
+  void AcceptConsent();
+  void OpenPrivacyPolicy();
+  void Quit();
+  void Init();
+
+  void awake() override;
+  void start() override;
+
+ private:
+  void OnSdkInitialized(const std::string& adUnitId);
+  platform::SubscriptionId initializedSubscription_ = 0;
+};
