@@ -1,23 +1,275 @@
+// Level set-up: from the level records and the player's choices to a running
+// level (fighter placed, environment kept, first task offered, countdown
+// started, cameras placed, duel screen on its way).
 #include "levelplay/velk_game_controller.h"
 
+#include <memory>
+
+#include "engine/audio.h"
+#include "engine/log.h"
 #include "engine/static_state.h"
+#include "engine/ui.h"
+#include "levelplay/game_manager.h"
+#include "persistence/save_data.h"
+#include "persistence/save_load.h"
+#include "platform/services.h"
 
 namespace {
-const bool kResetFlags = engine::StaticState::onReset([] {
+const bool kResetClassState = engine::StaticState::onReset([] {
   Velk_GameController::slap = false;
   Velk_GameController::powerHit = false;
+  Velk_GameController::BetSelectOption.clear();
+  Velk_GameController::rewardscoins = false;
+  Velk_GameController::powerHitReward = false;
 });
 }  // namespace
 
-void Velk_GameController::SlapHit() {
-  slap = true;
-  if (touchPannel) touchPannel->setActive(false);
-  // The boost prices and their texts are refreshed here once the boosts exist.
+// The duel's start-ups read the progress record, and they may run before this
+// controller's start in the first frame of a run that opens on this scene:
+// load it as soon as the scene exists.
+void Velk_GameController::awake() {
+  if (!GameManager::Instance().Initialized) InitializeGame();
 }
 
-void Velk_GameController::OnLevelCheck(int LevelStatus) { (void)LevelStatus; }
+void Velk_GameController::start() {
+  GameManager& bridge = GameManager::Instance();
+  BetSelectOption.clear();
+  bridge.GameStatus.reset();
+  engine().timeScale = 1.0f;
+  engine::Audio::pause(false);
+  currentLevel = bridge.CurrentLevel;
+  currentPlayer = bridge.CurrentPlayer;
+  platform::analytics().logEvent("current_level_" + std::to_string(bridge.CurrentLevel));
+  StartLevel = bridge.CurrentLevel;
+  StartPlayer = bridge.CurrentPlayer;
 
-void Velk_GameController::SwitchPlayer(int PlayerID, bool status) {
-  (void)PlayerID;
-  (void)status;
+  // The countdown follows the level chosen on the bridge; everything else
+  // follows the saved level.
+  if (!levelNumberConfigured(currentLevel)) return rejectLevel(currentLevel, "chosen");
+  isTimerEnabled = Levels[currentLevel - 1].isTimeBased;
+  if (Game_Elements.Timer) Game_Elements.Timer->setActive(isTimerEnabled);
+
+  if (!bridge.Initialized) InitializeGame();
+  currentLevel = SaveData::Instance ? SaveData::Instance->Level : 1;
+  if (!levelNumberConfigured(currentLevel)) return rejectLevel(currentLevel, "saved");
+
+  InitializeLevel();
+  InitializeAudio(nullptr, "FX_AudioSource");
+  FX_AudioSource = engine().find("FX_AudioSource");
+  SpawnPlayers();
+  ActivateLevel();
+  const Level_Data& level = Levels[currentLevel - 1];
+  if (!level.Objectives.empty()) ActivateFinishPoint();
+  if (isTimerEnabled) invokeRepeating([this] { GameTimer(); }, 0, 1.0);
+  // p_Controller: the scene's playerController, once the duel's fighter is in.
+  SetPlayerPosition(MainCamera, level.mainCameraPosition);
+  SetPlayerPosition(StartCamera, level.StartCameraPosition);
+  startRoutine(waitBet());
+  powerHit = false;
+  UpdatePriceAndText();
+  levelReady_ = true;
+}
+
+void Velk_GameController::onEnable() {
+  platform::AdSdk& sdk = platform::ads();
+  adSubscriptions_ = {
+      sdk.rewardedVideoLoaded.add([this](const std::string& id) { OnRewardedVideoLoaded(id); }),
+      sdk.rewardedVideoFailed.add([this](const std::string& id, const std::string& e) { OnRewardedVideoFailed(id, e); }),
+      sdk.rewardedVideoShown.add([this](const std::string& id) { OnRewardedVideoShown(id); }),
+  };
+}
+
+void Velk_GameController::onDisable() {
+  if (adSubscriptions_.size() != 3) return;
+  platform::AdSdk& sdk = platform::ads();
+  sdk.rewardedVideoLoaded.remove(adSubscriptions_[0]);
+  sdk.rewardedVideoFailed.remove(adSubscriptions_[1]);
+  sdk.rewardedVideoShown.remove(adSubscriptions_[2]);
+  adSubscriptions_.clear();
+}
+
+bool Velk_GameController::levelNumberConfigured(int level) const {
+  return level >= 1 && level <= static_cast<int>(Levels.size());
+}
+
+void Velk_GameController::rejectLevel(int level, const char* which) {
+  engine::Log::error("Level " + std::to_string(level) + " (" + which + ") is not one of the " +
+                     std::to_string(Levels.size()) + " configured levels: back to the main menu");
+  engine().loadScene(sceneName(Scenes::MainMenu));
+}
+
+const Level_Data* Velk_GameController::currentLevelData() const {
+  return levelNumberConfigured(currentLevel) ? &Levels[currentLevel - 1] : nullptr;
+}
+
+void Velk_GameController::InitializeGame() {
+  SaveData::Instance = std::make_unique<SaveData>();
+  Velk_SaveLoad::LoadProgress();
+  GameManager::Instance().Initialized = true;
+}
+
+void Velk_GameController::setControls(engine::ControlGroup* group, bool on) {
+  if (!group) return;
+  group->alpha = on ? 1.0f : 0.0f;
+  group->interactable = on;
+  group->blocksRaycasts = on;
+}
+
+void Velk_GameController::InitializeLevel() {
+  engine().timeScale = 1.0f;
+  const Game_Dialogues& d = Game_Elements;
+  for (engine::GameObject* dialog :
+       {d.LevelComplete, d.FinalComplete, d.LevelFailed, d.GameExit, d.LoadingScreen, d.PauseMenu, d.HelpScreen})
+    if (dialog) dialog->setActive(false);
+
+  if (Players.empty()) {
+    engine::Log::error("No Players have been assigned in the inspector !");
+  } else {
+    for (Player_Attributes& p : Players) {
+      if (p.PlayerObject) p.PlayerObject->setActive(false);
+      setControls(p.PlayerControls, false);
+    }
+  }
+
+  const Level_Data* level = currentLevelData();
+  if (!level) return;
+  if (level->Objectives.empty()) {
+    engine::Log::error("No Objectives have been defined in the inspector !");
+  } else {
+    for (std::size_t k = 0; k < level->Objectives.size(); ++k) {
+      const Objectives_Info& task = level->Objectives[k];
+      if (task.FinishPoint) task.FinishPoint->setActive(false);
+      if (task.Instruction.empty())
+        engine::Log::warning("Please write insctruction for Level->" + std::to_string(GameManager::Instance().CurrentLevel) +
+                             " Objective->" + std::to_string(k + 1) + " in the inspector !");
+    }
+  }
+  for (const ItemSpawner& item : level->Items) SetPlayerPosition(item.Item, item.SpawnPoint);
+  if (level->GiveReward && level->RewardLevels.empty())
+    engine::Log::error("No Rewards have been defined in the inspector !");
+}
+
+void Velk_GameController::InitializeAudio(engine::GameObject* obj, const std::string& name) {
+  (void)obj;
+  AudioSource_Parent = engine().find("SFXController");
+  engine::GameObject& source = engine().create(name);
+  if (AudioSource_Parent) {
+    source.transform().setPosition(AudioSource_Parent->transform().position());
+    source.transform().setRotation(AudioSource_Parent->transform().rotation());
+    source.setParent(AudioSource_Parent);
+  }
+  source.addComponent<engine::AudioSource>().priority = 128;
+}
+
+void Velk_GameController::SpawnPlayers() {
+  const Level_Data* level = currentLevelData();
+  const int P = static_cast<int>(Players.size());
+  if (P == 0 || !level) return;
+  // A player number below 1 names no fighter either.
+  if (currentPlayer - 1 >= P || currentPlayer < 1) {
+    engine::Log::error("Player->" + std::to_string(currentPlayer) + " has not been assigned in the inspector !");
+    return;
+  }
+  const PlayerSpawn& s = level->PrimaryPlayer;
+  if (s.PlayerIndex < 0 || s.PlayerIndex >= P) {
+    engine::Log::error("Player at Index->" + std::to_string(s.PlayerIndex) + " has not been assigned in the inspector !");
+  } else {
+    const int chosen = GameManager::Instance().SessionStatus == 1 ? currentPlayer - 1 : s.PlayerIndex;
+    SetPlayerPosition(Players[chosen].PlayerObject, s.SpawnPoint);
+    SwitchPlayer(chosen, true);
+  }
+
+  if (!level->EnableSecondarySpawns) return;
+  if (level->SecondaryPlayers.empty()) {
+    engine::Log::warning("You have not specified any secondary players for Level->" + std::to_string(currentLevel));
+    return;
+  }
+  for (const PlayerSpawn& e : level->SecondaryPlayers) {
+    if (e.PlayerIndex == s.PlayerIndex)
+      engine::Log::error("Secondary player at Index->" + std::to_string(e.PlayerIndex) + " already specified as primary !");
+    else if (e.PlayerIndex < 0 || e.PlayerIndex >= P)
+      engine::Log::error("Player at Index->" + std::to_string(e.PlayerIndex) + " has not been assigned in the inspector !");
+    else
+      SetPlayerPosition(Players[e.PlayerIndex].PlayerObject, e.SpawnPoint);
+  }
+}
+
+void Velk_GameController::SetPlayerPosition(engine::GameObject* Player, engine::GameObject* Position) {
+  if (!Player || !Position) return;
+  Player->transform().setPosition(Position->transform().position());
+  Player->transform().setRotation(Position->transform().rotation());
+}
+
+void Velk_GameController::SwitchPlayer(int PlayerIndex, bool isActive) {
+  if (PlayerIndex < 0 || PlayerIndex >= static_cast<int>(Players.size())) {
+    engine::Log::error("Player at index-> " + std::to_string(PlayerIndex) + " does not exist !");
+    return;
+  }
+  if (PlayerMain) DeactivatePlayer(PlayerIndex, isActive);
+  currentPlayer = PlayerIndex;
+  SwitchControls();
+  ActivatePlayer(currentPlayer);
+}
+
+void Velk_GameController::DeactivatePlayer(int PlayerIndex, bool isActive) {
+  (void)PlayerIndex;
+  if (isActive && PlayerMain) PlayerMain->setActive(false);
+}
+
+void Velk_GameController::SwitchControls() {
+  for (int i = 0; i < static_cast<int>(Players.size()); ++i) {
+    const bool current = i == currentPlayer;
+    if (current && Players[i].PlayerObject) Players[i].PlayerObject->setActive(true);
+    setControls(Players[i].PlayerControls, current);
+  }
+}
+
+void Velk_GameController::ActivatePlayer(int PlayerIndex) {
+  if (PlayerIndex < 0 || PlayerIndex >= static_cast<int>(Players.size())) return;
+  PlayerMain = Players[PlayerIndex].PlayerObject;
+  if (PlayerMain) PlayerMain->setActive(true);
+}
+
+void Velk_GameController::ActivateLevel() {
+  for (int i = 0; i < static_cast<int>(Levels.size()); ++i) {
+    Level_Data& level = Levels[i];
+    if (i + 1 == currentLevel) {
+      if (level.LevelObject) level.LevelObject->setActive(true);
+    } else {
+      if (level.PrimaryPlayer.SpawnPoint) engine().destroy(level.PrimaryPlayer.SpawnPoint);
+      if (level.LevelObject) engine().destroy(level.LevelObject);
+    }
+  }
+  const Level_Data* level = currentLevelData();
+  if (!level) return;
+  GameManager::Instance().Objectives = static_cast<int>(level->Objectives.size());
+  ObjectivesLeft = GameManager::Instance().Objectives;
+  LevelTime = static_cast<float>(60 * level->Minutes + level->Seconds);
+}
+
+void Velk_GameController::ActivateFinishPoint() {
+  const Level_Data* level = currentLevelData();
+  if (!level || level->Objectives.empty()) return;
+  const auto& tasks = level->Objectives;
+  const int N = static_cast<int>(tasks.size());
+  auto show = [&](int k, bool on) {
+    if (k >= 0 && k < N && tasks[k].FinishPoint) tasks[k].FinishPoint->setActive(on);
+  };
+  if (FinishCount == 0) {
+    show(0, true);
+    ShowInstruction();
+  } else if (FinishCount >= N) {
+    show(N - 1, false);
+  } else {
+    show(FinishCount - 1, false);
+    show(FinishCount, true);
+    ShowInstruction();
+  }
+}
+
+void Velk_GameController::ShowInstruction() {
+  const Level_Data* level = currentLevelData();
+  if (!level || FinishCount < 0 || FinishCount >= static_cast<int>(level->Objectives.size())) return;
+  if (Game_Elements.InstructionText) Game_Elements.InstructionText->text = level->Objectives[FinishCount].Instruction;
+  ++FinishCount;
 }

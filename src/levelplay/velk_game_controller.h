@@ -1,20 +1,168 @@
 #pragma once
-// The gameplay scene's level controller: level set-up, countdown, outcome,
-// rewards and the end-dialog navigation. The duel reads and writes its
-// class-level flags (slap, powerHit).
+// The gameplay scene's level controller, on the object tagged
+// "GameController": it sets the level up from the level records (fighter,
+// environment, tasks, countdown, cameras), settles the level's outcome when
+// the play bridge reports, and carries the end dialogs' navigation. The duel
+// shares its class-level flags slap and powerHit.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/engine.h"
+#include "levelplay/level_records.h"
+#include "platform/signal.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+class playerController;
 
 class Velk_GameController : public engine::Component {
  public:
-  // Duel state shared with the duel's classes for the whole run.
-  static inline bool slap = false;
-  static inline bool powerHit = false;
+  // ---- configured in the scene
+  Scenes PreviousScene = Scenes::MainMenu;  // loaded by MainMenu()
+  Scenes NextScene = Scenes::GamePlay;      // loaded by NextLevel()
+  std::vector<Player_Attributes> Players;
+  Game_Dialogues Game_Elements;
+  SFX_Objects SFX_Elements;
+  std::int32_t PlayableLevels = 6;  // number of the final level
+  std::vector<Level_Data> Levels;   // level n is entry n - 1
+  bool ReasonBased = false;
+  std::vector<GameOver> States;     // loss reasons by index
+  float GameWinDelay = 0;
+  float GameLooseDelay = 0;
+  std::int32_t SequenceID = 0;      // kept with the scene; nothing reads it
 
-  engine::GameObject* touchPannel = nullptr;
-  bool TimerPaused = false;
+  // The duel screen's boosts, audience display and offers.
+  engine::Text* healthPriceText = nullptr;
+  engine::Text* healthPriceText1 = nullptr;
+  engine::Text* powerPriceText = nullptr;
+  engine::Text* powerPriceText1 = nullptr;
+  engine::Text* plusHealthText = nullptr;
+  engine::Text* plusPowerText = nullptr;
+  engine::Text* chanceWinText = nullptr;
+  engine::Text* EnemyChanceText = nullptr;
+  engine::Text* TotalCoinsText = nullptr;
+  engine::Image* chanceWinImage = nullptr;
+  engine::GameObject* CongratePannel = nullptr;
+  engine::Image* healthCoinsImage = nullptr;
+  engine::Image* powerCoinsImage = nullptr;
+  std::string CoinsSprite;
+  std::string WatchadsSprite;
 
-  // The tap surface's handler: requests the player's strike.
+  // ---- class-level state, kept across scene loads
+  static inline bool powerHit = false;  // a power strike earned and not yet landed
+  static inline bool slap = false;      // a strike requested and not yet fired
+  static inline std::string BetSelectOption;
+  static inline bool rewardscoins = false;    // a coin-paying rewarded video is pending
+  static inline bool powerHitReward = false;  // a power-strike rewarded video is pending
+
+  engine::GameObject* touchPannel = nullptr;  // the tap surface
+  bool TimerPaused = false;                   // the countdown skips its ticks while set
+  engine::GameObject* gamePannel = nullptr;   // the duel screen's main panel
+  engine::Button* powerGetButton = nullptr;
+  engine::Button* heathGetButton = nullptr;
+  engine::GameObject* NextButton = nullptr;
+  engine::GameObject* ReSetButton = nullptr;
+  engine::GameObject* failGetRewardButton = nullptr;
+  engine::GameObject* succesGetRewardButton = nullptr;
+  engine::GameObject* MainCamera = nullptr;
+  engine::GameObject* StartCamera = nullptr;
+  std::int32_t StartLevel = 1;   // the bridge's CurrentLevel at set-up
+  std::int32_t StartPlayer = 1;  // the bridge's CurrentPlayer at set-up
+  std::int32_t ObjectivesLeft = 0;
+  float LevelTime = 0;           // seconds left in the level
+  engine::Text* betingText = nullptr;
+
+  // ---- engine hooks
+  void awake() override;
+  void start() override;  // the level set-up
+  void onEnable() override;
+  void onDisable() override;
+
+  // ---- set-up
+  void InitializeGame();
+  void InitializeLevel();
+  void InitializeAudio(engine::GameObject* obj, const std::string& name);
+  void SpawnPlayers();
+  void SetPlayerPosition(engine::GameObject* Player, engine::GameObject* Position);
+  void SwitchPlayer(int PlayerIndex, bool isActive);
+  void DeactivatePlayer(int PlayerIndex, bool isActive);
+  void SwitchControls();
+  void ActivatePlayer(int PlayerIndex);
+  void ActivateLevel();
+  void ActivateFinishPoint();
+  void ShowInstruction();
+
+  // ---- countdown, outcome and rewards
+  void GameTimer();
+  void OnLevelCheck(int reasonIndex);
+  void SetGameOverReason(int reasonIndex);
+  void DisableAudio();
+  engine::Routine OnLevelStatus();
+  void GiveRewards();
+  void CalculateRewardAmount(int index);
+  void UpdateLevel();
+  void ResetLevels();
+  void ShowAds(int id);
+  void PauseGame();
+  void ResumeGame();
+  void RetryLevel();
+  void NextLevel();
+  void MainMenu();
+
+  // ---- duel screen
+  void UpdatePriceAndText();
+  void updateAudienceDecission();
+  engine::Routine waitBet();
   void SlapHit();
-  void OnLevelCheck(int LevelStatus);
-  void SwitchPlayer(int PlayerID, bool status);
+  void OnRewardedVideoLoaded(const std::string& adUnitId);
+  void OnRewardedVideoFailed(const std::string& adUnitId, const std::string& error);
+  void OnRewardedVideoShown(const std::string& adUnitId);
+
+  // ---- read-only views of the controller's own state (state line, tests)
+  int currentLevelNumber() const { return currentLevel; }
+  int currentPlayerValue() const { return currentPlayer; }
+  int finishCount() const { return FinishCount; }
+  bool timerEnabled() const { return isTimerEnabled; }
+  const std::string& timerText() const { return time; }
+  int lastReward() const { return reward; }
+  float timePercent() const { return TimePerct; }
+  engine::GameObject* playerMain() const { return PlayerMain; }
+  engine::GameObject* fxAudioSource() const { return FX_AudioSource; }
+  // Whether the set-up ran to its end (false when the level number was not configured).
+  bool levelReady() const { return levelReady_; }
+
+  // "mm:ss" as the countdown shows it: each part at least two digits, a
+  // negative part with its sign before the digits ("00:-01").
+  static std::string formatTime(int minutes, int seconds);
+
+ private:
+  // The record of the level being played, or null when currentLevel names none.
+  const Level_Data* currentLevelData() const;
+  bool levelNumberConfigured(int level) const;
+  // Writes the error line and goes back to the main menu.
+  void rejectLevel(int level, const char* which);
+  void playOnFx(const std::string& clip);
+  static void setControls(engine::ControlGroup* group, bool on);
+
+  engine::GameObject* PlayerMain = nullptr;
+  engine::GameObject* AudioSource_Parent = nullptr;
+  engine::GameObject* FX_AudioSource = nullptr;
+  playerController* p_Controller = nullptr;
+  std::int32_t minutes = 0;
+  std::int32_t seconds = 0;
+  std::string time;
+  std::int32_t currentLevel = 0;
+  std::int32_t currentPlayer = 0;
+  std::int32_t FinishCount = 0;
+  bool isTimerEnabled = false;
+  std::int32_t Rewardamount = 0;  // kept with the scene; nothing reads it
+  std::int32_t reward = 0;
+  float TimePerct = 0;
+
+  bool levelReady_ = false;
+  std::vector<platform::SubscriptionId> adSubscriptions_;
 };

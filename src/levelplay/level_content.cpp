@@ -1,0 +1,237 @@
+#include "levelplay/level_content.h"
+
+#include <cctype>
+#include <set>
+
+#include "engine/log.h"
+#include "engine/paths.h"
+#include "levelplay/content_reader.h"
+
+namespace levelplay {
+namespace {
+
+const std::vector<std::string> kSceneNames = {"SplashScreen", "MainMenu", "LevelSelection", "PlayerSelection",
+                                              "GamePlay"};
+const std::vector<std::string> kShapes = {"Box", "Sphere", "Capsule", "Plane", "Cylinder"};
+const std::vector<std::string> kAxes = {"X", "Y", "Z"};
+
+engine::Vec3 readVec3(const JsonAt& j) {
+  const auto xs = j.elements();
+  if (xs.size() != 3) j.fail("three numbers [x, y, z]");
+  return {xs[0].number(), xs[1].number(), xs[2].number()};
+}
+
+engine::Color readColor(const JsonAt& j) {
+  const std::string s = j.string();
+  auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+  bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#';
+  for (std::size_t i = 1; ok && i < s.size(); ++i) ok = hex(s[i]);
+  if (!ok) j.fail("a colour \"#rrggbb\" or \"#rrggbbaa\"");
+  return engine::Color::fromHex(s);
+}
+
+PlaceSpec readPlace(const JsonAt& j) {
+  PlaceSpec p;
+  p.position = readVec3(j["position"]);
+  if (j.has("rotation")) p.rotation = readVec3(j["rotation"]);
+  return p;
+}
+
+Scenes readScene(const JsonAt& j) {
+  Scenes s{};
+  sceneFromName(j.oneOf(kSceneNames), s);
+  return s;
+}
+
+class Reader {
+ public:
+  explicit Reader(LevelContent& out) : c_(out) {}
+
+  void read(const JsonAt& root) {
+    c_.PreviousScene = readScene(root["PreviousScene"]);
+    c_.NextScene = readScene(root["NextScene"]);
+    c_.ReasonBased = root.booleanOr("ReasonBased", false);
+    c_.GameWinDelay = root.numberOr("GameWinDelay", 0, 0, 60);
+    c_.GameLooseDelay = root.numberOr("GameLooseDelay", 0, 0, 60);
+    c_.SequenceID = root.integerOr("SequenceID", 0);
+
+    const JsonAt players = root["Players"];
+    for (auto& p : players.elements()) readFighter(p);
+    if (c_.Players.empty()) players.fail("at least one fighter");
+
+    for (auto& s : root["States"].elements()) c_.States.push_back({s["Icon"].string(), s["Reason"].string()});
+    readSounds(root["Sounds"]);
+    if (root.has("Dialogs")) readDialogs(root["Dialogs"]);
+
+    const JsonAt levels = root["Levels"];
+    for (auto& l : levels.elements()) readLevel(l);
+    if (c_.Levels.empty()) levels.fail("at least one level");
+    c_.PlayableLevels = root.integerOr("PlayableLevels", 6, 1, static_cast<int>(c_.Levels.size()));
+  }
+
+ private:
+  // Scene objects are found by their names, so no two may share one.
+  std::string uniqueName(const JsonAt& j) {
+    const std::string n = j.string();
+    if (n.empty() || !names_.insert(n).second) j.fail("a name used by no other object");
+    return n;
+  }
+
+  void readFighter(const JsonAt& j) {
+    FighterSpec f;
+    f.PlayerObject = j["PlayerObject"].string();
+    if (f.PlayerObject.empty()) j["PlayerObject"].fail("the name of the fighter's object");
+    f.PlayerControls = uniqueName(j["PlayerControls"]);
+    c_.Players.push_back(std::move(f));
+  }
+
+  void readSounds(const JsonAt& j) {
+    for (auto& m : j["BGMusicLoops"].elements())
+      c_.Sounds.BGMusicLoops.push_back({uniqueName(m["name"]), m["clip"].string()});
+    c_.Sounds.LevelCompleteSFX = j["LevelCompleteSFX"].string();
+    c_.Sounds.LevelFailedSFX = j["LevelFailedSFX"].string();
+    c_.Sounds.CountDown = j["CountDown"].string();
+  }
+
+  void readDialogs(const JsonAt& j) {
+    DialogTexts& d = c_.Dialogs;
+    d.levelComplete = j.stringOr("LevelComplete", d.levelComplete);
+    d.finalComplete = j.stringOr("FinalComplete", d.finalComplete);
+    d.levelFailed = j.stringOr("LevelFailed", d.levelFailed);
+    d.gameExit = j.stringOr("GameExit", d.gameExit);
+    d.pause = j.stringOr("PauseMenu", d.pause);
+    d.help = j.stringOr("HelpScreen", d.help);
+    d.loading = j.stringOr("LoadingScreen", d.loading);
+  }
+
+  ShapeSpec readShape(const JsonAt& j) {
+    ShapeSpec s;
+    s.name = j.stringOr("name", "");
+    const std::string shape = j["shape"].oneOf(kShapes);
+    s.shape = shape == "Sphere"     ? engine::Shape::Sphere
+              : shape == "Capsule"  ? engine::Shape::Capsule
+              : shape == "Plane"    ? engine::Shape::Plane
+              : shape == "Cylinder" ? engine::Shape::Cylinder
+                                    : engine::Shape::Box;
+    s.position = readVec3(j["position"]);
+    if (j.has("rotation")) s.rotation = readVec3(j["rotation"]);
+    s.size = readVec3(j["size"]);
+    s.color = readColor(j["color"]);
+    if (j.has("spin")) {
+      const JsonAt spin = j["spin"];
+      const std::string axis = spin["axis"].oneOf(kAxes);
+      s.spinAxis = axis == "X" ? 0 : axis == "Y" ? 1 : 2;
+      s.spinSpeed = spin["speed"].number(-3600, 3600);
+    }
+    return s;
+  }
+
+  std::vector<ShapeSpec> readShapes(const JsonAt& j) {
+    std::vector<ShapeSpec> out;
+    for (auto& s : j.elements()) out.push_back(readShape(s));
+    if (out.empty()) j.fail("at least one shape");
+    return out;
+  }
+
+  PropSpec readProp(const JsonAt& j) {
+    PropSpec p;
+    p.name = uniqueName(j["name"]);
+    if (j.has("place")) p.place = readPlace(j["place"]);
+    p.shapes = readShapes(j["shapes"]);
+    return p;
+  }
+
+  SpawnSpec readSpawn(const JsonAt& j) {
+    SpawnSpec s;
+    s.PlayerIndex = j["PlayerIndex"].integer(0, static_cast<int>(c_.Players.size()) - 1);
+    s.SpawnPoint = readPlace(j["SpawnPoint"]);
+    return s;
+  }
+
+  Reward_Data readBracket(const JsonAt& j) {
+    Reward_Data r;
+    r.MinTime = j["MinTime"].integer(0, 100);
+    r.MaxTime = j["MaxTime"].integer(r.MinTime, 100);
+    for (auto& info : j["RewardInfo"].elements()) {
+      Reward_Info ri;
+      ri.RewardType = info["RewardType"].oneOf({"Coins", "Other"}) == "Other" ? RewardTypes::Other : RewardTypes::Coins;
+      ri.RewardAmount = info["RewardAmount"].integer(0);
+      r.RewardInfo.push_back(ri);
+    }
+    return r;
+  }
+
+  void readLevel(const JsonAt& j) {
+    LevelSpec l;
+    l.title = j["title"].string();
+    l.sky = j.has("sky") ? readColor(j["sky"]) : engine::Color{0.45f, 0.62f, 0.85f, 1};
+    l.environment = readShapes(j["environment"]);
+    l.PrimaryPlayer = readSpawn(j["PrimaryPlayer"]);
+    l.EnableSecondarySpawns = j.booleanOr("EnableSecondarySpawns", false);
+    if (j.has("SecondaryPlayers"))
+      for (auto& s : j["SecondaryPlayers"].elements()) l.SecondaryPlayers.push_back(readSpawn(s));
+    if (j.has("Items"))
+      for (auto& i : j["Items"].elements()) l.Items.push_back({readProp(i["Item"]), readPlace(i["SpawnPoint"])});
+    for (auto& o : j["Objectives"].elements()) {
+      ObjectiveSpec spec;
+      if (o.has("FinishPoint")) spec.FinishPoint = readProp(o["FinishPoint"]);
+      spec.Instruction = o["Instruction"].string();
+      l.Objectives.push_back(std::move(spec));
+    }
+    l.isTimeBased = j.booleanOr("isTimeBased", false);
+    l.Minutes = j.integerOr("Minutes", 0, 0);
+    l.Seconds = j.integerOr("Seconds", 0, 0);
+    l.GiveReward = j.booleanOr("GiveReward", false);
+    if (j.has("RewardLevels"))
+      for (auto& r : j["RewardLevels"].elements()) l.RewardLevels.push_back(readBracket(r));
+    l.StartCameraPosition = readPlace(j["StartCameraPosition"]);
+    l.mainCameraPosition = readPlace(j["mainCameraPosition"]);
+    c_.Levels.push_back(std::move(l));
+  }
+
+  LevelContent& c_;
+  std::set<std::string> names_;
+};
+
+std::optional<LevelContent>& loaded() {
+  static std::optional<LevelContent> content;
+  return content;
+}
+
+}  // namespace
+
+bool readLevelContent(const std::string& file, LevelContent& out, std::string& error) {
+  LevelContent fresh;
+  fresh.file = file;
+  try {
+    const nlohmann::json doc = readJsonFile(file);
+    Reader(fresh).read(JsonAt(doc, "$"));
+  } catch (const ContentError& e) {
+    error = file + ": " + e.what();
+    return false;
+  }
+  out = std::move(fresh);
+  return true;
+}
+
+bool loadLevelContent(std::string& error) {
+  LevelContent c;
+  if (!readLevelContent(engine::Paths::contentFile("levels.json"), c, error)) return false;
+  loaded() = std::move(c);
+  return true;
+}
+
+const LevelContent* levelContent() {
+  if (!loaded()) {
+    std::string error;
+    if (!loadLevelContent(error)) {
+      engine::Log::error(error);
+      return nullptr;
+    }
+  }
+  return &*loaded();
+}
+
+void setLevelContent(LevelContent content) { loaded() = std::move(content); }
+
+}  // namespace levelplay

@@ -1,0 +1,136 @@
+#pragma once
+// The gameplay scene's level content as read from content/levels.json: the
+// levels with their environments, spawn points, tasks, countdowns and reward
+// brackets, the fighters, the loss reasons, the end dialogs' texts and the
+// sounds. The scene builder turns it into scene objects and level records.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/render.h"
+#include "levelplay/level_records.h"
+
+namespace levelplay {
+
+// A place: a world position and rotation (Euler degrees).
+struct PlaceSpec {
+  engine::Vec3 position;
+  engine::Vec3 rotation;
+};
+
+// One shape of an environment, item or task marker.
+struct ShapeSpec {
+  std::string name;
+  engine::Shape shape = engine::Shape::Box;
+  engine::Vec3 position;
+  engine::Vec3 rotation;
+  engine::Vec3 size{1, 1, 1};
+  engine::Color color;
+  // Degrees per second about the local axis; 0 keeps the shape still.
+  float spinSpeed = 0;
+  int spinAxis = 1;  // 0 X, 1 Y, 2 Z
+};
+
+// A scene object made of shapes, standing at a place.
+struct PropSpec {
+  std::string name;
+  PlaceSpec place;
+  std::vector<ShapeSpec> shapes;
+};
+
+struct SpawnSpec {
+  int PlayerIndex = 0;
+  PlaceSpec SpawnPoint;
+};
+
+struct ItemSpec {
+  PropSpec Item;
+  PlaceSpec SpawnPoint;
+};
+
+struct ObjectiveSpec {
+  std::optional<PropSpec> FinishPoint;
+  std::string Instruction;
+};
+
+struct LevelSpec {
+  std::string title;
+  engine::Color sky;          // the cameras' background in this level
+  std::vector<ShapeSpec> environment;
+  SpawnSpec PrimaryPlayer;
+  bool EnableSecondarySpawns = false;
+  std::vector<SpawnSpec> SecondaryPlayers;
+  std::vector<ItemSpec> Items;
+  std::vector<ObjectiveSpec> Objectives;
+  bool isTimeBased = false;
+  int Minutes = 0;
+  int Seconds = 0;
+  bool GiveReward = false;
+  std::vector<Reward_Data> RewardLevels;
+  PlaceSpec StartCameraPosition;
+  PlaceSpec mainCameraPosition;
+};
+
+// One fighter of the scene: which object it is and the name of its controls.
+// "playerFighter" is the duel's own fighter.
+struct FighterSpec {
+  std::string PlayerObject;
+  std::string PlayerControls;
+};
+
+struct MusicSpec {
+  std::string name;
+  std::string clip;
+};
+
+struct SoundSpec {
+  std::vector<MusicSpec> BGMusicLoops;
+  std::string LevelCompleteSFX;
+  std::string LevelFailedSFX;
+  std::string CountDown;  // the looping warning clip of the countdown object
+};
+
+// Titles and messages of the level dialogs.
+struct DialogTexts {
+  std::string levelComplete = "LEVEL COMPLETE";
+  std::string finalComplete = "ALL LEVELS CLEARED";
+  std::string levelFailed = "LEVEL FAILED";
+  std::string gameExit = "Leave the fight?";
+  std::string pause = "PAUSED";
+  std::string help = "Tap when the meter is in the middle for the hardest slap.";
+  std::string loading = "Loading...";
+};
+
+struct LevelContent {
+  std::string file;  // where it was read from
+  Scenes PreviousScene = Scenes::MainMenu;
+  Scenes NextScene = Scenes::GamePlay;
+  int PlayableLevels = 6;
+  bool ReasonBased = false;
+  std::vector<GameOver> States;
+  float GameWinDelay = 0;
+  float GameLooseDelay = 0;
+  int SequenceID = 0;
+  std::vector<FighterSpec> Players;
+  SoundSpec Sounds;
+  DialogTexts Dialogs;
+  std::vector<LevelSpec> Levels;
+};
+
+// Reads and checks one levels file. On a broken file answers false and sets
+// `error` to one line: the file, the JSON path and what was expected; `out`
+// is left as it was.
+bool readLevelContent(const std::string& file, LevelContent& out, std::string& error);
+
+// The content loader of the game: reads levels.json from the content folder
+// into the content the gameplay scene is built from.
+bool loadLevelContent(std::string& error);
+
+// The loaded content; read from the content folder on first use when no
+// loader has run (tests building the scene directly). Null when that fails.
+const LevelContent* levelContent();
+// Replaces the loaded content (tests with their own levels).
+void setLevelContent(LevelContent content);
+
+}  // namespace levelplay

@@ -1,0 +1,193 @@
+// The level's countdown, the level check the play bridge reports into, the
+// end sequence with its dialogs, the time rewards and the end dialogs'
+// navigation.
+#include <cmath>
+
+#include "ads/ad_mediation.h"
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "engine/ui.h"
+#include "levelplay/game_manager.h"
+#include "levelplay/velk_game_controller.h"
+#include "persistence/save_data.h"
+#include "persistence/save_load.h"
+
+namespace {
+bool lost() { return GameManager::Instance().GameStatus == "Loose"; }
+
+std::string twoDigits(int n) {
+  const int a = n < 0 ? -n : n;
+  return std::string(n < 0 ? "-" : "") + (a < 10 ? "0" : "") + std::to_string(a);
+}
+}  // namespace
+
+std::string Velk_GameController::formatTime(int minutes, int seconds) {
+  return twoDigits(minutes) + ":" + twoDigits(seconds);
+}
+
+void Velk_GameController::GameTimer() {
+  if (TimerPaused) return;
+  GameManager& bridge = GameManager::Instance();
+  if (LevelTime >= 0 && !lost() && bridge.Objectives >= 1) LevelTime -= 1;
+  const int t = static_cast<int>(LevelTime);  // truncates toward zero
+  minutes = t / 60;
+  seconds = t % 60;
+  time = formatTime(minutes, seconds);
+  if (Game_Elements.Timer_txt) Game_Elements.Timer_txt->text = time;
+
+  engine::GameObject* countDown = SFX_Elements.CountDown;
+  if (LevelTime > 0 && LevelTime <= 15) {
+    if (Game_Elements.Timer_txt) Game_Elements.Timer_txt->color = engine::Color{1, 0, 0, 1};
+    if (countDown) countDown->setActive(true);
+    if (bridge.Objectives <= 0 && countDown) countDown->setActive(false);
+    return;
+  }
+  if (LevelTime == 0 && !lost() && bridge.Objectives >= 1) {
+    if (countDown) countDown->setActive(false);
+    bridge.GameLoose(0);
+  }
+}
+
+void Velk_GameController::OnLevelCheck(int reasonIndex) {
+  GameManager& bridge = GameManager::Instance();
+  ObjectivesLeft = bridge.Objectives;
+  if (bridge.Objectives >= 1 && !lost()) {
+    ActivateFinishPoint();
+    return;
+  }
+  if (bridge.Objectives >= 1) {
+    DisableAudio();
+    if (ReasonBased) SetGameOverReason(reasonIndex);
+    playOnFx(SFX_Elements.LevelFailedSFX);
+    startRoutine(OnLevelStatus());
+    return;
+  }
+  // No task left: the level is complete (a loss reported now still ends on
+  // the failure dialog, since the end sequence goes by the status).
+  const Level_Data* level = currentLevelData();
+  if (level && !level->Objectives.empty())
+    ActivateFinishPoint();
+  else
+    engine::Log::warning("No Objectives have been defined in the inspector !");
+  if (level && level->GiveReward) GiveRewards();
+  DisableAudio();
+  playOnFx(SFX_Elements.LevelCompleteSFX);
+  startRoutine(OnLevelStatus());
+}
+
+void Velk_GameController::SetGameOverReason(int reasonIndex) {
+  if (reasonIndex < 0 || reasonIndex >= static_cast<int>(States.size())) {
+    engine::Log::error("Game over reason for index " + std::to_string(reasonIndex) + " does not exist !");
+    return;
+  }
+  if (Game_Elements.ReasonObject) Game_Elements.ReasonObject->setActive(true);
+  if (Game_Elements.GameOverLogo) Game_Elements.GameOverLogo->sprite = States[reasonIndex].Icon;
+  if (Game_Elements.GameOverText) Game_Elements.GameOverText->text = States[reasonIndex].Reason;
+}
+
+void Velk_GameController::DisableAudio() {
+  for (engine::GameObject* music : SFX_Elements.BGMusicLoops)
+    if (music) music->setActive(false);
+}
+
+void Velk_GameController::playOnFx(const std::string& clip) {
+  if (!FX_AudioSource || clip.empty()) return;
+  if (auto* source = FX_AudioSource->getComponent<engine::AudioSource>()) source->playOneShot(clip);
+}
+
+engine::Routine Velk_GameController::OnLevelStatus() {
+  cancelInvoke();
+  GameManager::Instance().PauseTimer();
+  if (SFX_Elements.CountDown) SFX_Elements.CountDown->setActive(false);
+  if (lost()) {
+    co_await engine::wait(GameLooseDelay);
+    if (Game_Elements.LevelFailed) Game_Elements.LevelFailed->setActive(true);
+  } else {
+    UpdateLevel();
+    co_await engine::wait(GameWinDelay);
+    engine::GameObject* dialog = currentLevel == PlayableLevels ? Game_Elements.FinalComplete : Game_Elements.LevelComplete;
+    if (dialog) dialog->setActive(true);
+  }
+  co_await engine::wait(2.0);
+  engine().timeScale = 0;
+  ShowAds(0);
+}
+
+void Velk_GameController::GiveRewards() {
+  const Level_Data* level = currentLevelData();
+  if (!level) return;
+  if (level->RewardLevels.empty()) {
+    engine::Log::error("No rewards have been defined in the inspector !");
+    return;
+  }
+  for (int i = 0; i < static_cast<int>(level->RewardLevels.size()); ++i) CalculateRewardAmount(i);
+}
+
+void Velk_GameController::CalculateRewardAmount(int index) {
+  const Level_Data* level = currentLevelData();
+  if (!level || index < 0 || index >= static_cast<int>(level->RewardLevels.size())) return;
+  const int total = 60 * level->Minutes + level->Seconds;
+  // A level configured with no time at all has all of it left.
+  TimePerct = total == 0 ? 100.0f : LevelTime / static_cast<float>(total) * 100.0f;
+  const int p = static_cast<int>(TimePerct);
+  const Reward_Data& bracket = level->RewardLevels[index];
+  if (p < bracket.MinTime || p > bracket.MaxTime) return;
+  for (std::size_t k = 0; k < bracket.RewardInfo.size(); ++k) {
+    const Reward_Info& info = bracket.RewardInfo[k];
+    reward = info.RewardAmount;
+    engine::Log::info("Reward # " + std::to_string(k) + "-> " + std::to_string(info.RewardAmount) + " " +
+                      rewardTypeName(info.RewardType));
+  }
+}
+
+void Velk_GameController::UpdateLevel() {
+  if (currentLevel == static_cast<int>(Levels.size())) {
+    if (NextButton) NextButton->setActive(false);
+    if (ReSetButton) ReSetButton->setActive(true);
+    return;
+  }
+  if (SaveData::Instance && currentLevel == SaveData::Instance->Level) {
+    SaveData::Instance->Level = currentLevel + 1;
+    Velk_SaveLoad::SaveProgress();
+  }
+}
+
+void Velk_GameController::ResetLevels() {
+  if (SaveData::Instance) {
+    SaveData::Instance->Level = 1;
+    SaveData::Instance->PlayerHealth = 100;
+    SaveData::Instance->PlayerPower = 45;
+    Velk_SaveLoad::SaveProgress();
+  }
+  engine().loadScene(engine().activeScene());
+}
+
+void Velk_GameController::ShowAds(int id) { (void)id; }
+
+void Velk_GameController::PauseGame() {
+  engine().timeScale = 0;
+  engine::Audio::pause(true);
+  if (AdMediation::Instance) AdMediation::Instance->ShowInterstitial();
+}
+
+void Velk_GameController::ResumeGame() {
+  engine().timeScale = 1;
+  engine::Audio::pause(false);
+}
+
+void Velk_GameController::RetryLevel() {
+  if (Game_Elements.LoadingScreen) Game_Elements.LoadingScreen->setActive(true);
+  engine().loadScene(engine().activeScene());
+}
+
+void Velk_GameController::NextLevel() {
+  if (currentLevel == PlayableLevels) return;
+  GameManager::Instance().CurrentLevel += 1;
+  if (Game_Elements.LoadingScreen) Game_Elements.LoadingScreen->setActive(true);
+  engine().loadScene(sceneName(NextScene));
+}
+
+void Velk_GameController::MainMenu() {
+  if (Game_Elements.LoadingScreen) Game_Elements.LoadingScreen->setActive(true);
+  engine().loadScene(sceneName(PreviousScene));
+}
