@@ -10,6 +10,7 @@
 
 #include "engine/component.h"
 #include "platform/ad_sdk.h"
+#include "platform/services.h"
 
 class AdMediation : public engine::Component {
  public:
@@ -57,5 +58,5 @@ class AdMediation : public engine::Component {
   // The list's first id, or nothing (with a warning naming the operation) when the list is empty.
   const std::string* firstId(const std::vector<std::string>& list, const char* operation) const;
 
-  std::vector<platform::SubscriptionId> subscriptions_;
+  platform::AdSubscriptions subscriptions_;
 };

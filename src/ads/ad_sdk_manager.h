@@ -9,6 +9,7 @@
 
 #include "engine/component.h"
 #include "platform/ad_sdk.h"
+#include "platform/services.h"
 
 namespace engine { class GameObject; }
 
@@ -44,5 +45,5 @@ class AdSdkManager : public engine::Component {
 
  private:
   void OnSdkInitialized(const std::string& adUnitId);
-  platform::SubscriptionId initializedSubscription_ = 0;
+  platform::AdSubscriptions subscriptions_;
 };

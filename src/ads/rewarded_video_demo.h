@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "platform/signal.h"
+#include "platform/services.h"
 
 namespace engine { class Text; }
 
@@ -27,5 +27,5 @@ class RewardedVideoDemo : public engine::Component {
   void OnRewardedVideoShown(const std::string& adUnitId);
 
   std::int32_t a = 0;
-  std::vector<platform::SubscriptionId> subscriptions_;
+  platform::AdSubscriptions subscriptions_;
 };

@@ -1,0 +1,130 @@
+#include "ads/ad_mediation.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/static_state.h"
+
+AdMediation* AdMediation::Instance = nullptr;
+
+namespace {
+// Facades alive, oldest first: when the one in use goes, the one before it takes over.
+std::vector<AdMediation*>& liveFacades() {
+  static std::vector<AdMediation*> v;
+  return v;
+}
+[[maybe_unused]] const bool kReset = engine::StaticState::onReset([] { AdMediation::Instance = nullptr; });
+}  // namespace
+
+AdMediation::AdMediation() {
+  liveFacades().push_back(this);
+  Instance = this;
+}
+
+AdMediation::~AdMediation() {
+  auto& v = liveFacades();
+  v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  if (Instance == this) Instance = v.empty() ? nullptr : v.back();
+}
+
+const std::string* AdMediation::firstId(const std::vector<std::string>& list, const char* operation) const {
+  if (!list.empty()) return &list.front();
+  engine::Log::warning(std::string("AdMediation: ") + operation + " skipped, no ad unit id is set for it");
+  return nullptr;
+}
+
+void AdMediation::LoadPluginsForAdUnits() {
+  auto& sdk = platform::ads();
+  if (!_bannerAdUnits_Android.empty()) sdk.loadBannerPluginsForAdUnits(_bannerAdUnits_Android);
+  if (!_interstitialAdUnits_Android.empty()) sdk.loadInterstitialPluginsForAdUnits(_interstitialAdUnits_Android);
+  if (!_rewardedVideoAdUnits_Android.empty()) sdk.loadRewardedVideoPluginsForAdUnits(_rewardedVideoAdUnits_Android);
+  RequestInterstitial();
+  RequestRewardedAd();
+}
+
+void AdMediation::RequestInterstitial() {
+  if (const std::string* id = firstId(_interstitialAdUnits_Android, "RequestInterstitial"))
+    platform::ads().requestInterstitialAd(*id, "", "");
+}
+
+void AdMediation::ShowInterstitial() {
+  const std::string* id = firstId(_interstitialAdUnits_Android, "ShowInterstitial");
+  if (!id) return;
+  platform::ads().showInterstitialAd(*id);
+  RequestInterstitial();
+}
+
+void AdMediation::RequestRewardedAd() {
+  if (const std::string* id = firstId(_rewardedVideoAdUnits_Android, "RequestRewardedAd"))
+    platform::ads().requestRewardedVideo(*id, {}, "", "", platform::kNoLocation, platform::kNoLocation, "");
+}
+
+bool AdMediation::IsRewardedVideoReady() {
+  const std::string* id = firstId(_rewardedVideoAdUnits_Android, "IsRewardedVideoReady");
+  if (!id) return false;
+  if (platform::ads().hasRewardedVideo(*id)) return true;
+  RequestRewardedAd();
+  return false;
+}
+
+void AdMediation::ShowRewardedAd() {
+  if (_rewardedVideoAdUnits_Android.empty()) {
+    firstId(_rewardedVideoAdUnits_Android, "ShowRewardedAd");
+    return;
+  }
+  if (IsRewardedVideoReady()) platform::ads().showRewardedVideo(_rewardedVideoAdUnits_Android.front(), "");
+}
+
+void AdMediation::RequestBanner() {
+  if (const std::string* id = firstId(_bannerAdUnits_Android, "RequestBanner"))
+    platform::ads().requestBanner(*id, bannerPosition, bannerSize);
+}
+
+void AdMediation::ShowBanner(bool status) {
+  if (const std::string* id = firstId(_bannerAdUnits_Android, "ShowBanner")) platform::ads().showBanner(*id, status);
+}
+
+void AdMediation::DestroyBanner(bool status) {
+  (void)status;  // showing or hiding makes no difference to removing it
+  if (const std::string* id = firstId(_bannerAdUnits_Android, "DestroyBanner")) platform::ads().destroyBanner(*id);
+}
+
+void AdMediation::onEnable() {
+  using platform::AdSdk;
+  subscriptions_.add(&AdSdk::interstitialLoaded, [this](const std::string& id) { OnInterstitialLoadedEvent(id); });
+  subscriptions_.add(&AdSdk::interstitialFailed,
+                     [this](const std::string& id, const std::string& error) { OnInterstitialFailedEvent(id, error); });
+  subscriptions_.add(&AdSdk::interstitialDismissed,
+                     [this](const std::string& id) { OnInterstitialDismissedEvent(id); });
+  subscriptions_.add(&AdSdk::rewardedVideoLoaded, [this](const std::string& id) { OnRewardedVideoLoaded(id); });
+  subscriptions_.add(&AdSdk::rewardedVideoFailed,
+                     [this](const std::string& id, const std::string& error) { OnRewardedVideoFailed(id, error); });
+  subscriptions_.add(&AdSdk::rewardedVideoShown, [this](const std::string& id) { OnRewardedVideoShown(id); });
+}
+
+void AdMediation::onDisable() { subscriptions_.clear(); }
+
+void AdMediation::OnInterstitialLoadedEvent(const std::string& adUnitId) {
+  engine::Log::info("OnInterstitialLoadedEvent " + adUnitId);
+}
+
+void AdMediation::OnInterstitialFailedEvent(const std::string& adUnitId, const std::string& error) {
+  engine::Log::info("OnInterstitialFailedEvent " + error + " " + adUnitId);
+}
+
+void AdMediation::OnInterstitialDismissedEvent(const std::string& adUnitId) {
+  engine::Log::info("OnInterstitialDismissedEvent " + adUnitId);
+}
+
+void AdMediation::OnRewardedVideoLoaded(const std::string& adUnitId) {
+  engine::Log::info("OnRewardedVideoLoaded " + adUnitId);
+}
+
+void AdMediation::OnRewardedVideoFailed(const std::string& adUnitId, const std::string& error) {
+  (void)error;  // only the id is logged
+  engine::Log::info("OnRewardedVideoFailed " + adUnitId);
+}
+
+void AdMediation::OnRewardedVideoShown(const std::string& adUnitId) {
+  engine::Log::info("OnRewardedVideoShown " + adUnitId);
+}

@@ -1,0 +1,76 @@
+#include "ads/ad_sdk_manager.h"
+
+#include "engine/device.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/static_state.h"
+
+AdSdkManager* AdSdkManager::Instance = nullptr;
+
+namespace {
+constexpr const char* kConsentKey = "ConsentStatus";
+[[maybe_unused]] const bool kReset = engine::StaticState::onReset([] { AdSdkManager::Instance = nullptr; });
+}  // namespace
+
+AdSdkManager::~AdSdkManager() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void AdSdkManager::awake() {
+  if (!Instance)
+    Instance = this;
+  else
+    engine::Log::warning("AdSdkManager: another manager already exists and will start the advertising SDK; "
+                         "this one stays unregistered");
+  subscriptions_.add(&platform::AdSdk::sdkInitialized, [this](const std::string& id) { OnSdkInitialized(id); });
+  if (!gameObject().parent()) engine().dontDestroyOnLoad(gameObject());
+  consentStatus = engine::Prefs::getInt(kConsentKey) == 1;
+}
+
+void AdSdkManager::start() {
+  if (!consentStatus) {
+    ShowConsent();
+    return;
+  }
+  if (consentObject) consentObject->setActive(false);
+  if (Instance != this || !AutoInitializeOnStart || platform::ads().isSdkInitialized()) return;
+  Init();
+}
+
+void AdSdkManager::ShowConsent() {
+  if (consentObject) consentObject->setActive(true);
+  engine().timeScale = 0;
+}
+
+void AdSdkManager::AcceptConsent() {
+  engine().timeScale = 1;
+  engine::Prefs::setInt(kConsentKey, 1);
+  consentStatus = engine::Prefs::getInt(kConsentKey) == 1;
+  if (consentObject) consentObject->setActive(false);
+  Init();
+}
+
+void AdSdkManager::OpenPrivacyPolicy() { engine::Device::openURL(PrivacyPolicyLink); }
+
+void AdSdkManager::Quit() { engine().quit(); }
+
+void AdSdkManager::Init() {
+  platform::SdkConfiguration config;
+  config.adUnitId = AdUnitId;
+  config.logLevel = LogLevel;
+  config.allowLegitimateInterest = AllowLegitimateInterest;
+  config.mediatedNetworks = mediatedNetworks;
+  auto& sdk = platform::ads();
+  sdk.initializeSdk(config);
+  sdk.reportApplicationOpen(itunesAppId);
+  sdk.enableLocationSupport(LocationAware);
+}
+
+void AdSdkManager::OnSdkInitialized(const std::string& adUnitId) {
+  if (!isActiveAndEnabled() || Initialized.empty()) return;
+  auto listeners = Initialized;  // a listener may change the list
+  for (auto& listener : listeners)
+    if (listener) listener(adUnitId);
+}

@@ -1,0 +1,24 @@
+#include "ads/velk_offer_wall.h"
+
+#include "engine/game_object.h"
+#include "levelplay/game_manager.h"
+
+void Velk_OfferWall::start() {
+  if (OfferWall) OfferWall->setActive(false);
+  if (OfferWall && !GameManager::Instance().SessionAd) {
+    checkStarted_ = true;
+    startRoutine(CheckOffer());
+  }
+}
+
+engine::Routine Velk_OfferWall::CheckOffer() {
+  // The offer is made no sooner than 2 s into the scene; what it offers is not decided yet.
+  co_await engine::wait(2.0);
+}
+
+void Velk_OfferWall::ShowRewardedVideo() {}
+
+void Velk_OfferWall::OfferCompleted() {
+  GameManager::Instance().SessionAd = true;
+  if (OfferWall) OfferWall->setActive(false);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Small builders for the overlays' widgets (panels, labels, buttons) in the
+// 1080 x 1920 reference layout. Each returns the new object so callers can
+// add to it.
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/math.h"
+#include "engine/ui.h"
+
+namespace platform::widgets {
+
+// An object with a RectTransform only (a layout node).
+engine::GameObject& node(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Rect rect);
+
+// A tinted panel that catches touches.
+engine::GameObject& panel(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Rect rect,
+                          engine::Color color, float cornerRadius = 0);
+
+engine::Text& label(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Rect rect,
+                    const std::string& text, float fontSize, engine::Color color = {1, 1, 1, 1}, bool bold = false);
+
+// A rounded button with a centred caption on an unnamed child; the caption is
+// returned through *caption when asked for.
+engine::Button& button(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Rect rect,
+                       const std::string& text, engine::Color background, engine::Color textColor = {1, 1, 1, 1},
+                       engine::Text** caption = nullptr);
+
+// A picture by name (see the backend's drawn pictures).
+engine::Image& picture(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Rect rect,
+                       const std::string& sprite, engine::Color tint = {1, 1, 1, 1});
+
+}  // namespace platform::widgets
