@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "engine/atomic_file.h"
+#include "persistence/save_data.h"
+#include "persistence/save_load.h"
+#include "support/fresh_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SaveFile : public FreshRun {
+ protected:
+  std::string path() const { return (fs::path(dataDir) / "SavedGame.json").string(); }
+  std::string asidePath() const { return path() + ".bad"; }
+  std::string fileText() const {
+    std::string s;
+    engine::readWholeFile(path(), s);
+    return s;
+  }
+  void writeText(const std::string& text) const { std::ofstream(path(), std::ios::binary) << text; }
+  // What a scene controller does when the run starts.
+  void startRun() {
+    SaveData::Instance = std::make_unique<SaveData>();
+    Velk_SaveLoad::LoadProgress();
+  }
+  // A valid file of a game in progress, written by the game itself.
+  std::string savedGame(int coins) {
+    SaveData::Instance = std::make_unique<SaveData>(3, coins, 120, 55, 0, 0, 100, 150);
+    Velk_SaveLoad::SaveProgress();
+    SaveData::Instance.reset();
+    return fileText();
+  }
+  static void expectDefaults(const SaveData& r) {
+    EXPECT_EQ(r.Level, 1);
+    EXPECT_EQ(r.Coins, 0);
+    EXPECT_EQ(r.PlayerHealth, 100);
+    EXPECT_EQ(r.PlayerPower, 40);
+    EXPECT_EQ(r.EnemyHealth, 0);
+    EXPECT_EQ(r.EnemyPower, 0);
+    EXPECT_EQ(r.PowerPrice, 50);
+    EXPECT_EQ(r.HealthPrice, 50);
+  }
+  static std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+  }
+  const std::string kResetWarning = "Save file modification detected, Resetting your progress !";
+};
+
+const std::string kDefaultFileBody =
+    "{\n"
+    "    \"Level\": 1,\n"
+    "    \"Coins\": 0,\n"
+    "    \"PlayerHealth\": 100,\n"
+    "    \"PlayerPower\": 40,\n"
+    "    \"EnemyHealth\": 0,\n"
+    "    \"EnemyPower\": 0,\n"
+    "    \"PowerPrice\": 50,\n"
+    "    \"HealthPrice\": 50,\n"
+    "    \"hashOfSaveData\": \"";
+
+TEST(SaveRecord, DefaultsAndTheSecondConstructorTakesHealthPriceBeforePowerPrice) {
+  SaveData fresh;
+  EXPECT_EQ(fresh.Level, 1);
+  EXPECT_EQ(fresh.PlayerHealth, 100);
+  EXPECT_EQ(fresh.PlayerPower, 40);
+  EXPECT_EQ(fresh.PowerPrice, 50);
+  EXPECT_EQ(fresh.HealthPrice, 50);
+  EXPECT_EQ(fresh.hashOfSaveData, "");
+
+  const SaveData r(2, 3, 4, 5, 6, 7, /*healthPrice=*/8, /*powerPrice=*/9);
+  EXPECT_EQ(r.Level, 2);
+  EXPECT_EQ(r.Coins, 3);
+  EXPECT_EQ(r.PlayerHealth, 4);
+  EXPECT_EQ(r.PlayerPower, 5);
+  EXPECT_EQ(r.EnemyHealth, 6);
+  EXPECT_EQ(r.EnemyPower, 7);
+  EXPECT_EQ(r.HealthPrice, 8);
+  EXPECT_EQ(r.PowerPrice, 9);
+  EXPECT_EQ(r.hashOfSaveData, "");
+}
+
+TEST(SaveDigest, IsSha256AsLowercaseHex) {
+  EXPECT_EQ(Velk_SaveLoad::HashGenerator("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(Velk_SaveLoad::HashGenerator(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+}
+
+TEST_F(SaveFile, FirstStartCreatesTheFileWithDefaultsAndItsDigest) {
+  startRun();
+  expectDefaults(*SaveData::Instance);
+  const std::string text = fileText();
+  ASSERT_EQ(text.rfind(kDefaultFileBody, 0), 0u) << text;
+  EXPECT_TRUE(std::regex_match(text.substr(kDefaultFileBody.size()), std::regex("[0-9a-f]{64}\"\n\\}")))
+      << "no final line end, lowercase digest: " << text;
+  EXPECT_EQ(SaveData::Instance->hashOfSaveData, text.substr(kDefaultFileBody.size(), 64));
+  // The digest covers the same text with the digest emptied.
+  EXPECT_EQ(Velk_SaveLoad::SaveObjectJSON(), kDefaultFileBody + "\"\n}");
+  EXPECT_EQ(Velk_SaveLoad::HashGenerator(kDefaultFileBody + "\"\n}"), SaveData::Instance->hashOfSaveData);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Info, "New Game Creation Successful --> " + path()));
+  EXPECT_FALSE(log.contains("Game Load Successful --> " + path()));
+  // Nothing but the save file is left in the folder (no temporary of the crash-safe write).
+  EXPECT_EQ(std::distance(fs::directory_iterator(dataDir), fs::directory_iterator()), 1);
+}
+
+TEST_F(SaveFile, SavedProgressComesBackOnTheNextStart) {
+  const std::string saved = savedGame(777);
+  log.clear();
+  startRun();
+  const SaveData& r = *SaveData::Instance;
+  EXPECT_EQ(r.Level, 3);
+  EXPECT_EQ(r.Coins, 777);
+  EXPECT_EQ(r.PlayerHealth, 120);
+  EXPECT_EQ(r.PlayerPower, 55);
+  EXPECT_EQ(r.HealthPrice, 100);
+  EXPECT_EQ(r.PowerPrice, 150);
+  EXPECT_EQ(fileText(), saved);
+  EXPECT_EQ(log.lines(), (std::vector<engine::LogLine>{{engine::LogLevel::Info, "Game Load Successful --> " + path()}}));
+}
+
+TEST_F(SaveFile, TheDigestDependsOnlyOnTheValues) {
+  SaveData::Instance = std::make_unique<SaveData>(4, 10, 100, 40, 0, 0, /*healthPrice=*/70, /*powerPrice=*/90);
+  SaveData::Instance->hashOfSaveData = "anything";
+  const SaveData copy = Velk_SaveLoad::SaveObjectCreator();
+  EXPECT_EQ(copy.HealthPrice, 70);
+  EXPECT_EQ(copy.PowerPrice, 90);
+  const std::string a = Velk_SaveLoad::HashGenerator(Velk_SaveLoad::SaveObjectJSON());
+  SaveData::Instance->hashOfSaveData = "";
+  EXPECT_EQ(Velk_SaveLoad::HashGenerator(Velk_SaveLoad::SaveObjectJSON()), a);
+  EXPECT_EQ(copy.hashOfSaveData, "");
+  SaveData::Instance->Coins = 11;
+  EXPECT_NE(Velk_SaveLoad::HashGenerator(Velk_SaveLoad::SaveObjectJSON()), a);
+}
+
+struct Edit {
+  const char* what;
+  std::function<std::string(const std::string& saved)> edit;
+};
+
+TEST_F(SaveFile, AnEditedFileResetsTheProgressAndKeepsNothingOfIt) {
+  const std::vector<Edit> edits = {
+      {"coins changed", [](const std::string& s) { return replaced(s, "\"Coins\": 777", "\"Coins\": 778"); }},
+      {"coins removed", [](const std::string& s) { return replaced(s, "    \"Coins\": 777,\n", ""); }},
+      {"digest emptied",
+       [](const std::string& s) { return std::regex_replace(s, std::regex("\"[0-9a-f]{64}\""), "\"\""); }},
+      {"digest removed",
+       [](const std::string& s) {
+         return std::regex_replace(s, std::regex(",\n    \"hashOfSaveData\": \"[0-9a-f]{64}\""), "");
+       }},
+      {"digest in capitals",
+       [](const std::string& s) {
+         std::string out = s;
+         const auto at = out.find("\"hashOfSaveData\": \"") + 19;
+         for (std::size_t i = at; i < at + 64; ++i) out[i] = static_cast<char>(std::toupper(out[i]));
+         return out;
+       }},
+  };
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(e.what);
+    const std::string saved = savedGame(777);
+    writeText(e.edit(saved));
+    log.clear();
+    startRun();
+    expectDefaults(*SaveData::Instance);
+    const int warning = log.indexOf(kResetWarning);
+    ASSERT_GE(warning, 0);
+    EXPECT_EQ(log.lines()[warning].level, engine::LogLevel::Warning);
+    EXPECT_GT(log.indexOf("Game Load Successful --> " + path()), warning);
+    EXPECT_EQ(fileText(), kDefaultFileBody + SaveData::Instance->hashOfSaveData + "\"\n}");
+    EXPECT_FALSE(fs::exists(asidePath()));
+  }
+}
+
+TEST_F(SaveFile, ReformattedFilesWithTheSameValuesAreAccepted) {
+  const std::vector<Edit> edits = {
+      {"two-space indent on one line each",
+       [](const std::string& s) { return std::regex_replace(s, std::regex("\n    "), "\n  "); }},
+      {"one line", [](const std::string& s) { return std::regex_replace(s, std::regex("\n *"), ""); }},
+      {"members reordered",
+       [](const std::string& s) {
+         std::string t = replaced(s, "    \"Level\": 3,\n", "");
+         return replaced(t, "\"HealthPrice\": 100,\n", "\"HealthPrice\": 100,\n    \"Level\": 3,\n");
+       }},
+      {"zero member removed", [](const std::string& s) { return replaced(s, "    \"EnemyPower\": 0,\n", ""); }},
+      {"unknown member", [](const std::string& s) { return replaced(s, "{\n", "{\n    \"Extra\": [1, 2],\n"); }},
+      {"final line end", [](const std::string& s) { return s + "\r\n"; }},
+  };
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(e.what);
+    savedGame(777);
+    writeText(e.edit(fileText()));
+    log.clear();
+    startRun();
+    EXPECT_EQ(SaveData::Instance->Coins, 777);
+    EXPECT_EQ(SaveData::Instance->Level, 3);
+    EXPECT_FALSE(log.contains(kResetWarning));
+    EXPECT_TRUE(log.contains("Game Load Successful --> " + path()));
+  }
+}
+
+TEST_F(SaveFile, AFileThatIsNotARecordIsKeptAsideAndTheDefaultsRestored) {
+  struct Bad {
+    const char* what;
+    std::function<std::string(const std::string& saved)> text;
+  };
+  const std::vector<Bad> bads = {
+      {"truncated", [](const std::string& s) { return s.substr(0, s.size() / 2); }},
+      {"empty", [](const std::string&) { return std::string(); }},
+      {"garbage", [](const std::string&) { return std::string("\x01\xff not json at all \x80"); }},
+      {"coins as text", [](const std::string& s) { return replaced(s, "\"Coins\": 777", "\"Coins\": \"many\""); }},
+      {"coins beyond 32 bits", [](const std::string& s) { return replaced(s, "\"Coins\": 777", "\"Coins\": 99999999999"); }},
+      {"coins below 32 bits", [](const std::string& s) { return replaced(s, "\"Coins\": 777", "\"Coins\": -2147483649"); }},
+      {"coins with a fraction", [](const std::string& s) { return replaced(s, "\"Coins\": 777", "\"Coins\": 7.5"); }},
+      {"coins null", [](const std::string& s) { return replaced(s, "\"Coins\": 777", "\"Coins\": null"); }},
+      {"digest as a number",
+       [](const std::string& s) { return std::regex_replace(s, std::regex("\"[0-9a-f]{64}\""), "12"); }},
+      {"an array", [](const std::string&) { return std::string("[1, 0, 100]"); }},
+  };
+  for (const Bad& b : bads) {
+    SCOPED_TRACE(b.what);
+    fs::remove(asidePath());
+    const std::string bad = b.text(savedGame(777));
+    writeText(bad);
+    log.clear();
+    startRun();
+    expectDefaults(*SaveData::Instance);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, kResetWarning));
+    EXPECT_TRUE(log.contains("Game Load Successful --> " + path()));
+    EXPECT_EQ(fileText(), kDefaultFileBody + SaveData::Instance->hashOfSaveData + "\"\n}");
+    std::string kept;
+    ASSERT_TRUE(engine::readWholeFile(asidePath(), kept));
+    EXPECT_EQ(kept, bad);
+  }
+}
+
+TEST_F(SaveFile, ExtremeButWholeValuesAreAcceptedWhenTheDigestMatches) {
+  SaveData::Instance = std::make_unique<SaveData>(-2147483647 - 1, 2147483647, -5, 0, 0, 0, 0, 0);
+  Velk_SaveLoad::SaveProgress();
+  startRun();
+  EXPECT_EQ(SaveData::Instance->Level, -2147483647 - 1);
+  EXPECT_EQ(SaveData::Instance->Coins, 2147483647);
+  EXPECT_EQ(SaveData::Instance->PlayerHealth, -5);
+  EXPECT_FALSE(log.contains(kResetWarning));
+}
+
+TEST_F(SaveFile, DeletingWithoutAFileDoesNothingAndReportsNothing) {
+  Velk_SaveLoad::DeleteProgress();
+  EXPECT_TRUE(log.lines().empty());
+  savedGame(5);
+  Velk_SaveLoad::DeleteProgress();
+  EXPECT_FALSE(fs::exists(path()));
+}
+
+TEST_F(SaveFile, TheMenuResetRewritesAValidFileWithTheDefaults) {
+  savedGame(900);
+  SaveData::Instance.reset();
+  Velk_SaveLoad::DeleteProgress();
+  startRun();
+  expectDefaults(*SaveData::Instance);
+  EXPECT_EQ(fileText(), kDefaultFileBody + SaveData::Instance->hashOfSaveData + "\"\n}");
+  EXPECT_TRUE(log.contains("New Game Creation Successful --> " + path()));
+}
+
+TEST_F(SaveFile, AMissingDataFolderIsCreated) {
+  engine::Paths::setDataDir((fs::path(dataDir) / "not" / "yet").string());
+  startRun();
+  EXPECT_TRUE(fs::exists(fs::path(dataDir) / "not" / "yet" / "SavedGame.json"));
+}
+
+TEST_F(SaveFile, AFolderThatCannotBeWrittenLeavesTheGameRunningOnTheRecordInMemory) {
+  // A data folder "inside" a plain file can never be created, whoever runs the tests.
+  const fs::path blocker = fs::path(dataDir) / "blocker";
+  std::ofstream(blocker) << "x";
+  engine::Paths::setDataDir((blocker / "data").string());
+  startRun();
+  expectDefaults(*SaveData::Instance);
+  EXPECT_EQ(SaveData::Instance->hashOfSaveData.size(), 64u);
+  bool warned = false;
+  for (const auto& l : log.lines())
+    warned |= l.level == engine::LogLevel::Warning && l.text.rfind("Cannot save the progress to ", 0) == 0;
+  EXPECT_TRUE(warned);
+  EXPECT_FALSE(log.contains("New Game Creation Successful --> " + (blocker / "data" / "SavedGame.json").string()));
+
+  // Play goes on and later saves are refused the same way, without harm.
+  SaveData::Instance->Coins = 40;
+  Velk_SaveLoad::SaveProgress();
+  EXPECT_EQ(SaveData::Instance->Coins, 40);
+}
+
+}  // namespace
