@@ -21,7 +21,10 @@ bool fail(std::string* why, const std::string& what) {
 bool writeFileAtomically(const std::string& path, const std::string& content, std::string* why) {
   const std::filesystem::path target(path);
   const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
-  std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+  // Built with appends: GCC 12 at -O2 flags `"." + string` with a false -Wrestrict.
+  std::string leaf(1, '.');
+  leaf.append(target.filename().string()).append(".XXXXXX");
+  std::string tmpl = (dir / leaf).string();
   const int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return fail(why, "cannot create a temporary file in " + dir.string());
   const char* p = content.data();
