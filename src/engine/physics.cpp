@@ -1,0 +1,129 @@
+#include "engine/physics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+
+namespace engine {
+namespace {
+
+struct PairKey {
+  std::uint64_t a, epochA, b, epochB;
+  bool operator==(const PairKey&) const = default;
+};
+
+struct World {
+  std::vector<SphereCollider*> colliders;  // in creation order
+  std::vector<PairKey> touching;           // pairs overlapping after the last step
+};
+
+std::map<const Engine*, World>& worlds() {
+  static std::map<const Engine*, World> w;
+  return w;
+}
+
+std::uint64_t& serials() {
+  static std::uint64_t s = 0;
+  return s;
+}
+
+std::uint64_t& begun() {
+  static std::uint64_t n = 0;
+  return n;
+}
+
+void deliver(GameObject& to, GameObject& other) {
+  // By index: a handler may add components.
+  for (std::size_t i = 0; i < to.components().size(); ++i) {
+    if (to.destroying() || other.destroying()) return;
+    to.components()[i]->onContactBegin(other);
+  }
+}
+
+}  // namespace
+
+SphereCollider::~SphereCollider() {
+  for (auto& [e, w] : worlds()) {
+    auto& c = w.colliders;
+    c.erase(std::remove(c.begin(), c.end(), this), c.end());
+  }
+}
+
+void SphereCollider::awake() {
+  if (!serial_) serial_ = ++serials();
+  auto& list = worlds()[&engine()].colliders;
+  if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+  engine().ensureSystem("physics", Phase::AfterFixedUpdate, [](Engine& e) { SphereCollider::step(e); });
+}
+
+std::unique_ptr<Component> SphereCollider::clone() const {
+  return std::make_unique<SphereCollider>(center, radius);
+}
+
+Vec3 SphereCollider::worldCenter() const { return transform().transformPoint(center); }
+
+float SphereCollider::worldRadius() const {
+  const Vec3 s = transform().lossyScale();
+  return radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+}
+
+bool SphereCollider::overlaps(const SphereCollider& other) const {
+  const Vec3 d = worldCenter() - other.worldCenter();
+  const float r = worldRadius() + other.worldRadius();
+  return d.dot(d) < r * r;
+}
+
+std::uint64_t SphereCollider::contactsBegun() { return begun(); }
+
+void SphereCollider::step(Engine& engine) {
+  auto it = worlds().find(&engine);
+  if (it == worlds().end()) return;
+  World& w = it->second;
+
+  struct Live {
+    SphereCollider* c;
+    Vec3 centre;
+    float radius;
+  };
+  std::vector<Live> live;
+  live.reserve(w.colliders.size());
+  for (SphereCollider* c : w.colliders)
+    if (c->isActiveAndEnabled() && !c->gameObject().destroying())
+      live.push_back({c, c->worldCenter(), c->worldRadius()});
+
+  std::vector<PairKey> now;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> begins;  // object ids
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    for (std::size_t k = i + 1; k < live.size(); ++k) {
+      const Live& a = live[i];
+      const Live& b = live[k];
+      if (&a.c->gameObject() == &b.c->gameObject()) continue;
+      const Vec3 d = a.centre - b.centre;
+      const float r = a.radius + b.radius;
+      if (d.dot(d) >= r * r) continue;
+      const bool aFirst = a.c->serial_ < b.c->serial_;
+      const SphereCollider* x = aFirst ? a.c : b.c;
+      const SphereCollider* y = aFirst ? b.c : a.c;
+      const PairKey key{x->serial_, x->epoch_, y->serial_, y->epoch_};
+      now.push_back(key);
+      if (std::find(w.touching.begin(), w.touching.end(), key) == w.touching.end())
+        begins.emplace_back(x->gameObject().id(), y->gameObject().id());
+    }
+  }
+  w.touching = std::move(now);
+
+  // Handlers run after the pass, so that what they switch takes effect from the next step.
+  for (auto& [ida, idb] : begins) {
+    GameObject* a = engine.byId(ida);
+    GameObject* b = engine.byId(idb);
+    if (!a || !b || a->destroying() || b->destroying()) continue;
+    ++begun();
+    deliver(*a, *b);
+    deliver(*b, *a);
+  }
+}
+
+}  // namespace engine
