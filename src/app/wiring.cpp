@@ -1,6 +1,8 @@
 #include "app/wiring.h"
 
+#include "app/ads_state.h"
 #include "app/driver.h"
+#include "app/level_state.h"
 #include "app/progress_state.h"
 #include "app/state.h"
 
@@ -10,6 +12,8 @@ namespace app {
 void wireSubsystems() {
   StateSections::add("save", saveState);
   StateSections::add("bridge", bridgeState);
+  StateSections::add("level", levelState);
+  wireAds();
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "engine/static_state.h"
 #include "levelplay/content_reader.h"
 
 namespace levelplay {
@@ -30,10 +31,15 @@ engine::Color readColor(const JsonAt& j) {
   return engine::Color::fromHex(s);
 }
 
+const std::vector<std::string> kAnchors = {"playerFighter", "enemyFighter", "MainCamera"};
+
 PlaceSpec readPlace(const JsonAt& j) {
   PlaceSpec p;
-  p.position = readVec3(j["position"]);
-  if (j.has("rotation")) p.rotation = readVec3(j["rotation"]);
+  if (j.has("anchor")) p.anchor = j["anchor"].oneOf(kAnchors);
+  // An anchored place may stand exactly on its anchor.
+  if (p.anchor.empty() || j.has("position")) p.position = readVec3(j["position"]);
+  p.hasRotation = j.has("rotation");
+  if (p.hasRotation) p.rotation = readVec3(j["rotation"]);
   return p;
 }
 
@@ -79,6 +85,7 @@ class Reader {
 
   void readFighter(const JsonAt& j) {
     FighterSpec f;
+    f.name = j.stringOr("name", "");
     f.PlayerObject = j["PlayerObject"].string();
     if (f.PlayerObject.empty()) j["PlayerObject"].fail("the name of the fighter's object");
     f.PlayerControls = uniqueName(j["PlayerControls"]);
@@ -197,6 +204,9 @@ std::optional<LevelContent>& loaded() {
   static std::optional<LevelContent> content;
   return content;
 }
+
+// A fresh run reads the content folder again.
+const bool kResetLoaded = engine::StaticState::onReset([] { loaded().reset(); });
 
 }  // namespace
 

@@ -13,10 +13,15 @@
 
 namespace levelplay {
 
-// A place: a world position and rotation (Euler degrees).
+// A place: a world position and rotation (Euler degrees). With an anchor
+// ("playerFighter", "enemyFighter", "MainCamera": as the duel stage placed
+// that object) the position is an offset from the anchor's position and the
+// anchor's rotation is kept unless a rotation is given.
 struct PlaceSpec {
   engine::Vec3 position;
   engine::Vec3 rotation;
+  std::string anchor;
+  bool hasRotation = false;
 };
 
 // One shape of an environment, item or task marker.
@@ -75,6 +80,7 @@ struct LevelSpec {
 // One fighter of the scene: which object it is and the name of its controls.
 // "playerFighter" is the duel's own fighter.
 struct FighterSpec {
+  std::string name;  // shown on the fighter's controls
   std::string PlayerObject;
   std::string PlayerControls;
 };

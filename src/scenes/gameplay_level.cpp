@@ -1,11 +1,49 @@
+// The level frame of the gameplay scene: the level controller on the object
+// tagged "GameController", wired from content/levels.json, with the level
+// environments, the intro camera, the sounds and the level dialogs.
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/render.h"
+#include "levelplay/level_content.h"
+#include "levelplay/velk_game_controller.h"
+#include "scenes/gameplay_level_parts.h"
 #include "scenes/gameplay_refs.h"
 #include "scenes/scene_builders.h"
 
 namespace scenes {
 
 void buildLevelFrame(engine::Engine& e, GamePlayRefs& refs) {
-  (void)e;
-  (void)refs;
+  const levelplay::LevelContent* content = levelplay::levelContent();
+  if (!content) return;  // the loader has written why
+
+  engine::GameObject& holder = e.create("GameController");
+  holder.tag = "GameController";
+  holder.listed = true;
+  Velk_GameController& c = holder.addComponent<Velk_GameController>();
+  c.PreviousScene = content->PreviousScene;
+  c.NextScene = content->NextScene;
+  c.PlayableLevels = content->PlayableLevels;
+  c.ReasonBased = content->ReasonBased;
+  c.States = content->States;
+  c.GameWinDelay = content->GameWinDelay;
+  c.GameLooseDelay = content->GameLooseDelay;
+  c.SequenceID = content->SequenceID;
+  c.touchPannel = refs.touchPannel;
+  c.gamePannel = refs.gamePannel ? refs.gamePannel : e.find("gamePannel");
+  c.MainCamera = refs.mainCamera ? refs.mainCamera : e.find("MainCamera");
+
+  // The intro camera films the arena until the duel screen opens; the main
+  // camera waits hidden until then.
+  engine::GameObject& startCamera = e.create("StartCamera");
+  startCamera.listed = true;
+  engine::Camera& intro = startCamera.addComponent<engine::Camera>();
+  intro.fieldOfView = 55;
+  intro.depth = 1;
+  c.StartCamera = &startCamera;
+  if (c.MainCamera) c.MainCamera->setActive(false);
+
+  buildLevelWorld(e, *content, refs, c);
+  buildLevelDialogs(e, *content, refs, c);
 }
 
 }  // namespace scenes

@@ -1,0 +1,180 @@
+// The level's screen layer over the duel screen, in the 1080 x 1920 layout:
+// a top bar (exit, countdown, help, pause), the task instruction, the
+// fighters' name tags, then the dialogs, each a dimmed full-screen overlay
+// with a card: level complete, final complete, level failed, exit, pause,
+// help and, on top of everything, the loading screen.
+#include <functional>
+
+#include "engine/art.h"
+#include "engine/engine.h"
+#include "engine/ui.h"
+#include "levelplay/velk_game_controller.h"
+#include "platform/widgets.h"
+#include "scenes/gameplay_level_parts.h"
+#include "scenes/gameplay_refs.h"
+
+namespace scenes {
+namespace {
+
+namespace w = platform::widgets;
+using engine::Color;
+using engine::GameObject;
+using engine::Rect;
+
+const Color kDim{0, 0, 0, 0.72f};
+const Color kCard{0.13f, 0.15f, 0.22f, 0.97f};
+const Color kBar{0, 0, 0, 0.45f};
+const Color kGreen{0.18f, 0.72f, 0.38f, 1};
+const Color kBlue{0.2f, 0.5f, 0.95f, 1};
+const Color kRed{0.9f, 0.27f, 0.25f, 1};
+const Color kGrey{0.38f, 0.42f, 0.5f, 1};
+const Color kGold{1, 0.8f, 0.2f, 1};
+
+constexpr float kCardX = 110, kCardW = 860;
+
+class Layout {
+ public:
+  Layout(engine::Engine& e, GameObject& root) : e_(e), root_(root) {}
+
+  // A hidden full-screen dialog with its card; answers the card.
+  GameObject& dialog(const std::string& name, const std::string& title, Color accent, float cardY, float cardH,
+                     GameObject** dialogOut) {
+    GameObject& overlay = w::panel(e_, name, &root_, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, kDim);
+    overlay.setActive(false);
+    *dialogOut = &overlay;
+    GameObject& card = w::panel(e_, name + "Card", &overlay, {kCardX, cardY, kCardW, cardH}, kCard, 48);
+    GameObject& band = w::panel(e_, name + "Band", &card, {0, 0, kCardW, 150}, accent, 48);
+    band.getComponent<engine::Image>()->raycastTarget = false;
+    w::label(e_, name + "Title", &card, {0, 20, kCardW, 110}, title, 76, {1, 1, 1, 1}, true);
+    return card;
+  }
+
+  // A wide button on a card at row y, calling fn.
+  engine::Button& button(GameObject& card, const std::string& name, float y, const std::string& caption, Color colour,
+                         std::function<void()> fn) {
+    engine::Button& b = w::button(e_, name, &card, {130, y, kCardW - 260, 130}, caption, colour);
+    b.addListener(std::move(fn));
+    return b;
+  }
+
+  // A round button of the top bar.
+  engine::Button& roundButton(const std::string& name, float x, const std::string& caption, std::function<void()> fn) {
+    engine::Button& b = w::button(e_, name, &root_, {x, 40, 130, 130}, caption, kBar);
+    b.addListener(std::move(fn));
+    return b;
+  }
+
+ private:
+  engine::Engine& e_;
+  GameObject& root_;
+};
+
+void show(GameObject* o, bool on) {
+  if (o) o->setActive(on);
+}
+
+}  // namespace
+
+void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content, const GamePlayRefs& refs,
+                       Velk_GameController& c) {
+  const levelplay::DialogTexts& texts = content.Dialogs;
+  Game_Dialogues& d = c.Game_Elements;
+  GameObject& root = w::node(e, "LevelCanvas", nullptr, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight});
+  Layout ui(e, root);
+
+  // ---- top bar
+  ui.roundButton("OpenGameExit", 30, "<", [&d] { show(d.GameExit, true); });
+  GameObject& timer = w::panel(e, "Timer", &root, {380, 40, 320, 130}, kBar, 40);
+  timer.getComponent<engine::Image>()->raycastTarget = false;
+  d.Timer = &timer;
+  d.Timer_txt = &w::label(e, "Timer_txt", &timer, {0, 0, 320, 130}, "00:00", 76, {1, 1, 1, 1}, true);
+  timer.setActive(false);  // the set-up shows it on a timed level
+  ui.roundButton("OpenHelp", 770, "?", [&d] { show(d.HelpScreen, true); });
+  ui.roundButton("PauseGame", 920, "II", [&c, &d] {
+    show(d.PauseMenu, true);
+    c.PauseGame();
+  });
+  GameObject& bar = w::panel(e, "InstructionBar", &root, {90, 195, 900, 90}, kBar, 30);
+  bar.getComponent<engine::Image>()->raycastTarget = false;
+  d.InstructionText = &w::label(e, "InstructionText", &bar, {20, 0, 860, 90}, "", 40);
+
+  // ---- the fighters' controls: a name tag each, shown for the active fighter
+  for (std::size_t i = 0; i < content.Players.size() && i < c.Players.size(); ++i) {
+    const levelplay::FighterSpec& f = content.Players[i];
+    GameObject& tag = w::node(e, f.PlayerControls, &root, {30, 300, 380, 80});
+    auto& group = tag.addComponent<engine::ControlGroup>();
+    group.alpha = 0;
+    group.interactable = false;
+    group.blocksRaycasts = false;
+    w::picture(e, f.PlayerControls + "/Portrait", &tag, {0, 0, 80, 80}, engine::sprites::PortraitPlayer);
+    engine::Text& name = w::label(e, f.PlayerControls + "/Name", &tag, {95, 0, 285, 80}, f.name, 42, kGold, true);
+    name.align = engine::TextAlign::Left;
+    c.Players[i].PlayerControls = &group;
+  }
+
+  // ---- level complete
+  GameObject& complete = ui.dialog("LevelComplete", texts.levelComplete, kGreen, 520, 880, &d.LevelComplete);
+  w::picture(e, "LevelCompleteTrophy", &complete, {330, 190, 200, 200}, engine::sprites::Trophy);
+  if (refs.NextButton) {
+    c.NextButton = refs.NextButton;
+    ui.button(complete, "NextLevel", 430, "NEXT LEVEL", kGreen, [&c] { c.NextLevel(); });
+  } else {
+    c.NextButton = &ui.button(complete, "NextButton", 430, "NEXT LEVEL", kGreen, [&c] { c.NextLevel(); }).gameObject();
+  }
+  ui.button(complete, "CompleteRetryLevel", 580, "RETRY", kBlue, [&c] { c.RetryLevel(); });
+  ui.button(complete, "CompleteMainMenu", 730, "MAIN MENU", kGrey, [&c] { c.MainMenu(); });
+
+  // ---- final level complete
+  GameObject& champion = ui.dialog("FinalComplete", texts.finalComplete, kGold, 520, 880, &d.FinalComplete);
+  w::picture(e, "FinalCompleteTrophy", &champion, {330, 190, 200, 200}, engine::sprites::Trophy);
+  w::label(e, "FinalCompleteText", &champion, {60, 400, kCardW - 120, 120}, "Every level cleared!", 44);
+  if (refs.ReSetButton) {
+    c.ReSetButton = refs.ReSetButton;
+    ui.button(champion, "ResetLevels", 560, "PLAY AGAIN", kGreen, [&c] { c.ResetLevels(); });
+  } else {
+    engine::Button& reset = ui.button(champion, "ReSetButton", 560, "PLAY AGAIN", kGreen, [&c] { c.ResetLevels(); });
+    reset.gameObject().setActive(false);  // shown once the last level is won
+    c.ReSetButton = &reset.gameObject();
+  }
+  ui.button(champion, "FinalMainMenu", 710, "MAIN MENU", kGrey, [&c] { c.MainMenu(); });
+
+  // ---- level failed, with the reason when one is given
+  GameObject& failed = ui.dialog("LevelFailed", texts.levelFailed, kRed, 520, 880, &d.LevelFailed);
+  GameObject& reason = w::node(e, "ReasonObject", &failed, {60, 180, kCardW - 120, 220});
+  reason.listed = true;
+  reason.setActive(false);
+  d.ReasonObject = &reason;
+  d.GameOverLogo = &w::picture(e, "GameOverLogo", &reason, {0, 20, 180, 180}, "");
+  d.GameOverText = &w::label(e, "GameOverText", &reason, {200, 20, kCardW - 320, 180}, "", 52, {1, 1, 1, 1}, true);
+  ui.button(failed, "RetryLevel", 430, "RETRY", kBlue, [&c] { c.RetryLevel(); });
+  ui.button(failed, "MainMenu", 580, "MAIN MENU", kGrey, [&c] { c.MainMenu(); });
+
+  // ---- leave the fight?
+  GameObject& exit = ui.dialog("GameExit", texts.gameExit, kGrey, 640, 560, &d.GameExit);
+  ui.button(exit, "GameExitMainMenu", 200, "LEAVE", kRed, [&c] { c.MainMenu(); });
+  ui.button(exit, "GameExitStay", 360, "STAY", kBlue, [&d] { show(d.GameExit, false); });
+
+  // ---- pause
+  GameObject& pause = ui.dialog("PauseMenu", texts.pause, kBlue, 560, 740, &d.PauseMenu);
+  ui.button(pause, "ResumeGame", 200, "RESUME", kGreen, [&c, &d] {
+    show(d.PauseMenu, false);
+    c.ResumeGame();
+  });
+  ui.button(pause, "PauseRetryLevel", 360, "RESTART LEVEL", kBlue, [&c] { c.RetryLevel(); });
+  ui.button(pause, "PauseMainMenu", 520, "MAIN MENU", kGrey, [&c] { c.MainMenu(); });
+
+  // ---- help
+  GameObject& help = ui.dialog("HelpScreen", "HOW TO SLAP", kBlue, 480, 900, &d.HelpScreen);
+  w::picture(e, "HelpHand", &help, {340, 180, 180, 180}, engine::sprites::Hand);
+  w::label(e, "HelpText", &help, {60, 380, kCardW - 120, 300}, texts.help, 42);
+  ui.button(help, "CloseHelp", 720, "GOT IT", kGreen, [&d] { show(d.HelpScreen, false); });
+
+  // ---- loading, over everything
+  GameObject& loading =
+      w::panel(e, "LoadingScreen", &root, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, {0.05f, 0.06f, 0.1f, 1});
+  w::label(e, "LoadingText", &loading, {0, 900, engine::kReferenceWidth, 120}, texts.loading, 64, {1, 1, 1, 1}, true);
+  loading.setActive(false);
+  d.LoadingScreen = &loading;
+}
+
+}  // namespace scenes

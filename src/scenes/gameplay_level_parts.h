@@ -1,0 +1,28 @@
+#pragma once
+// The pieces of the gameplay scene's level frame, one file each: the level
+// environments and places (gameplay_level_world.cpp) and the level HUD and
+// dialogs (gameplay_level_dialogs.cpp). gameplay_level.cpp puts them together.
+#include "levelplay/level_content.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+class Velk_GameController;
+
+namespace scenes {
+
+struct GamePlayRefs;
+
+// Environments, items, task markers and places of every level, the fighters
+// and the sound objects, written into the controller's records.
+void buildLevelWorld(engine::Engine& e, const levelplay::LevelContent& content, const GamePlayRefs& refs,
+                     Velk_GameController& controller);
+
+// The level HUD (countdown, instruction, fighters' controls, pause, help,
+// exit) and the end, pause, exit, help and loading dialogs with their buttons
+// bound to the controller.
+void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content, const GamePlayRefs& refs,
+                       Velk_GameController& controller);
+
+}  // namespace scenes
