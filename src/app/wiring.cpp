@@ -1,6 +1,5 @@
 #include "app/wiring.h"
 
-#include "app/ads_state.h"
 #include "app/driver.h"
 #include "app/level_state.h"
 #include "app/progress_state.h"
@@ -13,7 +12,6 @@ void wireSubsystems() {
   StateSections::add("save", saveState);
   StateSections::add("bridge", bridgeState);
   StateSections::add("level", levelState);
-  wireAds();
 }
 
 }  // namespace app
