@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "app/ads_state.h"
 #include "app/driver.h"
 #include "app/level_state.h"
 #include "app/progress_state.h"
@@ -12,6 +13,7 @@ void wireSubsystems() {
   StateSections::add("save", saveState);
   StateSections::add("bridge", bridgeState);
   StateSections::add("level", levelState);
+  wireAds();
 }
 
 }  // namespace app

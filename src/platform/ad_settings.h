@@ -1,8 +1,6 @@
 #pragma once
 // How the stand-in advertising SDK behaves: content/ads.json, overridden from
 // the command line (--ads-fill, --ads-latency).
-#include <nlohmann/json.hpp>
-#include <string>
 
 namespace platform {
 
@@ -13,11 +11,6 @@ struct AdSettings {
   double interstitialSeconds = 3.0;  // length of an interstitial
   double startSeconds = 0.25;        // how long the SDK takes to start
 };
-
-// Reads the settings from the top level of ads.json into `out` (missing keys
-// keep their value). On a wrong value answers false with one line naming the
-// file, the JSON path and what was expected.
-bool parseAdSettings(const nlohmann::json& root, const std::string& file, AdSettings& out, std::string& error);
 
 // What the content file says; install() starts from these.
 void setContentAdSettings(const AdSettings& settings);

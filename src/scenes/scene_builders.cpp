@@ -1,12 +1,14 @@
 #include "scenes/scene_builders.h"
 
 #include "levelplay/level_content.h"
+#include "scenes/ads_content.h"
 
 namespace scenes {
 
 const std::vector<ContentLoader>& contentLoaders() {
   static const std::vector<ContentLoader> loaders = {
       levelplay::loadLevelContent,
+      loadAdsContent,
   };
   return loaders;
 }

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "frontend/splash_boot.h"
+#include "scenes/consent_gate.h"
 #include "scenes/scene_builders.h"
 
 namespace scenes {
@@ -10,6 +11,7 @@ void buildSplashScreen(engine::Engine& e) {
   root.addComponent<SplashBoot>();
 
   // Overlays shown over the splash (the advertising consent gate) are added here.
+  addConsentGate(e);
 }
 
 }  // namespace scenes
