@@ -30,7 +30,11 @@ Json StateSections::build(engine::Engine& e) {
   j["scene"] = e.activeScene();
   j["frame"] = e.frameCount();
   j["time"] = round3(e.time());
-  j["timeScale"] = e.timeScale;
+  // A whole time scale prints as 1, not 1.0.
+  if (e.timeScale == static_cast<float>(static_cast<int>(e.timeScale)))
+    j["timeScale"] = static_cast<int>(e.timeScale);
+  else
+    j["timeScale"] = e.timeScale;
   for (auto& [key, fn] : sections()) {
     Json v = fn();
     if (!v.is_null()) j[key] = std::move(v);
