@@ -1,0 +1,214 @@
+// The levels content: the bundled file holds six playable levels; a broken
+// copy is refused with one line naming the file, the JSON path and what was
+// expected, the game stops with status 2 before any scene, and the gameplay
+// scene built from the real content carries the named controls.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "app/level_state.h"
+#include "engine/atomic_file.h"
+#include "level_fixture.h"
+#include "levelplay/level_content.h"
+#include "scenes/scenes.h"
+
+namespace leveltest {
+namespace {
+
+namespace fs = std::filesystem;
+using levelplay::LevelContent;
+using Json = nlohmann::ordered_json;
+
+const std::string kBundled = std::string(SLAPDUEL_SOURCE_DIR) + "/content/levels.json";
+
+Json bundledJson() {
+  std::ifstream in(kBundled);
+  return Json::parse(in);
+}
+
+class LevelContentTest : public LevelTest {
+ protected:
+  std::string writeCopy(const std::string& text, const std::string& name = "levels.json") {
+    const fs::path dir = fs::path(dataDir) / "content";
+    fs::create_directories(dir);
+    std::ofstream(dir / name) << text;
+    return (dir / name).string();
+  }
+};
+
+TEST_F(LevelContentTest, BundledLevelsAreSixPlayableLevels) {
+  LevelContent c;
+  std::string error;
+  ASSERT_TRUE(levelplay::readLevelContent(kBundled, c, error)) << error;
+  ASSERT_EQ(c.Levels.size(), 6u);
+  EXPECT_EQ(c.PlayableLevels, 6);
+  ASSERT_FALSE(c.States.empty());
+  EXPECT_FALSE(c.States[0].Reason.empty());
+  bool ninetySeconds = false, brackets = false, spinning = false;
+  std::set<std::string> floors;
+  for (const levelplay::LevelSpec& l : c.Levels) {
+    SCOPED_TRACE(l.title);
+    ninetySeconds |= l.isTimeBased && 60 * l.Minutes + l.Seconds == 90;
+    brackets |= l.GiveReward && !l.RewardLevels.empty();
+    ASSERT_FALSE(l.environment.empty());
+    floors.insert(l.environment[0].color.toHex());
+    for (auto& s : l.environment) spinning |= s.spinSpeed != 0;
+    ASSERT_FALSE(l.Objectives.empty());
+    for (auto& task : l.Objectives) EXPECT_FALSE(task.Instruction.empty());
+    EXPECT_LT(l.PrimaryPlayer.PlayerIndex, int(c.Players.size()));
+  }
+  EXPECT_TRUE(ninetySeconds);
+  EXPECT_TRUE(brackets);
+  EXPECT_TRUE(spinning);
+  EXPECT_EQ(floors.size(), 6u);  // every level looks its own
+}
+
+TEST_F(LevelContentTest, BrokenFilesNameTheFileThePathAndWhatWasExpected) {
+  struct Case {
+    const char* what;
+    std::function<void(Json&)> breakIt;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"wrong type", [](Json& j) { j["Levels"][1]["Minutes"] = "ninety"; },
+       "$.Levels[1].Minutes: expected an integer of at least 0, found the text \"ninety\""},
+      {"missing member", [](Json& j) { j["Levels"][0].erase("Objectives"); },
+       "$.Levels[0].Objectives: expected a member \"Objectives\", found none"},
+      {"fighter index out of range", [](Json& j) { j["Levels"][2]["PrimaryPlayer"]["PlayerIndex"] = 5; },
+       "$.Levels[2].PrimaryPlayer.PlayerIndex: expected an integer from 0 to 2, found 5"},
+      {"secondary fighter out of range",
+       [](Json& j) { j["Levels"][3]["SecondaryPlayers"] = Json::parse(R"([{"PlayerIndex": -1, "SpawnPoint": {"position": [0,0,0]}}])"); },
+       "$.Levels[3].SecondaryPlayers[0].PlayerIndex: expected an integer from 0 to 2, found -1"},
+      {"no fighters", [](Json& j) { j["Players"] = Json::array(); }, "$.Players: expected at least one fighter"},
+      {"bad colour", [](Json& j) { j["Levels"][0]["environment"][0]["color"] = "green"; },
+       "$.Levels[0].environment[0].color: expected a colour"},
+      {"unknown scene", [](Json& j) { j["NextScene"] = "Shop"; }, "$.NextScene: expected one of \"SplashScreen\""},
+      {"bracket upside down", [](Json& j) { j["Levels"][3]["RewardLevels"][0]["MaxTime"] = 10; },
+       "$.Levels[3].RewardLevels[0].MaxTime: expected an integer from 60 to 100, found 10"},
+      {"not JSON", nullptr, "$: expected valid JSON, found a parse error at line"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    std::string text = "{ \"Levels\": [";
+    if (k.breakIt) {
+      Json j = bundledJson();
+      k.breakIt(j);
+      text = j.dump(2);
+    }
+    const std::string file = writeCopy(text);
+    LevelContent out;
+    out.file = "untouched";
+    std::string error;
+    EXPECT_FALSE(levelplay::readLevelContent(file, out, error));
+    EXPECT_EQ(error.rfind(file + ": ", 0), 0u) << error;
+    EXPECT_NE(error.find(k.expected), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+    EXPECT_EQ(out.file, "untouched");  // nothing half-read
+  }
+  std::string error;
+  LevelContent out;
+  EXPECT_FALSE(levelplay::readLevelContent(writeCopy("", "other.json") + ".missing", out, error));
+  EXPECT_NE(error.find("cannot be read"), std::string::npos);
+}
+
+TEST_F(LevelContentTest, FailedLoadKeepsTheContentThatWasLoaded) {
+  engine::Paths::setContentDir(fs::path(kBundled).parent_path().string());
+  std::string error;
+  ASSERT_TRUE(levelplay::loadLevelContent(error)) << error;
+  const std::string broken = writeCopy("{}");
+  engine::Paths::setContentDir(fs::path(broken).parent_path().string());
+  EXPECT_FALSE(levelplay::loadLevelContent(error));
+  ASSERT_NE(levelplay::levelContent(), nullptr);
+  EXPECT_EQ(levelplay::levelContent()->Levels.size(), 6u);
+  engine::Paths::setContentDir("");
+}
+
+TEST_F(LevelContentTest, GameStopsWithStatusTwoOnABrokenLevelsFile) {
+  const fs::path content = fs::path(dataDir) / "content-copy";
+  fs::copy(fs::path(SLAPDUEL_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+  Json j = bundledJson();
+  j["Levels"][1]["Minutes"] = "ninety";
+  std::ofstream(content / "levels.json") << j.dump(2);
+  const fs::path data = fs::path(dataDir) / "data";
+  const fs::path err = fs::path(dataDir) / "err.txt";
+  const fs::path logFile = fs::path(dataDir) / "game.log";
+  const std::string cmd = std::string("echo quit | '") + SLAPDUEL_EXE + "' --headless --data-dir '" + data.string() +
+                          "' --content '" + content.string() + "' --log '" + logFile.string() +
+                          "' --script - >/dev/null 2>'" + err.string() + "'";
+  const int raw = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 2);
+  const std::string message = (content / "levels.json").string() +
+                              ": $.Levels[1].Minutes: expected an integer of at least 0, found the text \"ninety\"";
+  std::string logText, errText;
+  engine::readWholeFile(logFile.string(), logText);
+  engine::readWholeFile(err.string(), errText);
+  EXPECT_EQ(logText, "ERROR " + message + "\n");
+  EXPECT_NE(errText.find(message), std::string::npos) << errText;
+  EXPECT_FALSE(fs::exists(data / "SavedGame.json"));  // no scene ever started
+}
+
+TEST_F(LevelContentTest, GameplaySceneFromTheRealContent) {
+  scenes::registerAll(*eng);
+  prepare(/*saved*/ 2, /*bridge*/ 2);
+  eng->loadScene("GamePlay");
+  eng->step();
+  engine::GameObject* holder = eng->findWithTag("GameController");
+  ASSERT_NE(holder, nullptr);
+  Velk_GameController& c = *holder->getComponent<Velk_GameController>();
+  EXPECT_EQ(c.Levels.size(), 6u);
+  EXPECT_TRUE(c.levelReady());
+  EXPECT_EQ(timerText(), "01:29");  // level 2 runs a 90 s countdown
+  EXPECT_TRUE(shown("Timer"));
+  EXPECT_TRUE(shown("StartCamera"));
+  EXPECT_EQ(c.Game_Elements.InstructionText->text, "Win before the tide comes in: 1 min 30 s!");
+  eng->step();
+  EXPECT_TRUE(shown("LevelObject_2"));
+  for (int other : {1, 3, 4, 5, 6}) {
+    EXPECT_EQ(obj("LevelObject_" + n(other)), nullptr);
+    EXPECT_EQ(obj("SpawnPoint_" + n(other)), nullptr);
+  }
+  for (const char* name : {"SFXController", "FX_AudioSource", "BGMusic", "CountDown", "Timer_txt", "InstructionText",
+                           "LevelComplete", "FinalComplete", "LevelFailed", "ReasonObject", "GameOverLogo",
+                           "GameOverText", "GameExit", "PauseMenu", "HelpScreen", "LoadingScreen"})
+    EXPECT_NE(obj(name), nullptr) << name;
+  for (const char* button : {"NextButton", "ReSetButton", "RetryLevel", "MainMenu", "PauseGame", "ResumeGame",
+                             "CompleteRetryLevel", "CompleteMainMenu", "FinalMainMenu", "PauseRetryLevel",
+                             "PauseMainMenu", "GameExitMainMenu", "GameExitStay", "OpenGameExit", "OpenHelp",
+                             "CloseHelp"})
+    EXPECT_NE(obj(button) ? obj(button)->getComponent<engine::Button>() : nullptr, nullptr) << button;
+  EXPECT_EQ(c.NextButton, obj("NextButton"));
+  EXPECT_EQ(c.ReSetButton, obj("ReSetButton"));
+
+  auto press = [&](const char* name) { return obj(name)->getComponent<engine::Button>()->press(); };
+  ASSERT_TRUE(press("PauseGame"));
+  EXPECT_TRUE(shown("PauseMenu"));
+  EXPECT_EQ(eng->timeScale, 0.0f);
+  ASSERT_TRUE(press("ResumeGame"));
+  EXPECT_FALSE(shown("PauseMenu"));
+  EXPECT_EQ(eng->timeScale, 1.0f);
+
+  const Json state = app::levelState();
+  EXPECT_EQ(state["currentLevel"], 2);
+  EXPECT_EQ(state["time"], "01:29");
+  EXPECT_EQ(state["ObjectivesLeft"], 1);
+  EXPECT_EQ(state["FinishCount"], 1);
+
+  // A lost level offers the retry, which reloads behind the loading screen.
+  GameManager::Instance().GameLoose(0);
+  eng->runFor(1.1);
+  ASSERT_TRUE(shown("LevelFailed"));
+  EXPECT_EQ(c.Game_Elements.GameOverText->text, "Time is up!");
+  ASSERT_TRUE(press("RetryLevel"));
+  EXPECT_TRUE(shown("LoadingScreen"));
+  eng->step();
+  EXPECT_EQ(eng->activeScene(), "GamePlay");
+  EXPECT_FALSE(shown("LevelFailed"));
+}
+
+}  // namespace
+}  // namespace leveltest
