@@ -71,22 +71,14 @@ void Velk_GameController::start() {
 }
 
 void Velk_GameController::onEnable() {
-  platform::AdSdk& sdk = platform::ads();
-  adSubscriptions_ = {
-      sdk.rewardedVideoLoaded.add([this](const std::string& id) { OnRewardedVideoLoaded(id); }),
-      sdk.rewardedVideoFailed.add([this](const std::string& id, const std::string& e) { OnRewardedVideoFailed(id, e); }),
-      sdk.rewardedVideoShown.add([this](const std::string& id) { OnRewardedVideoShown(id); }),
-  };
+  using platform::AdSdk;
+  adSubscriptions_.add(&AdSdk::rewardedVideoLoaded, [this](const std::string& id) { OnRewardedVideoLoaded(id); });
+  adSubscriptions_.add(&AdSdk::rewardedVideoFailed,
+                       [this](const std::string& id, const std::string& e) { OnRewardedVideoFailed(id, e); });
+  adSubscriptions_.add(&AdSdk::rewardedVideoShown, [this](const std::string& id) { OnRewardedVideoShown(id); });
 }
 
-void Velk_GameController::onDisable() {
-  if (adSubscriptions_.size() != 3) return;
-  platform::AdSdk& sdk = platform::ads();
-  sdk.rewardedVideoLoaded.remove(adSubscriptions_[0]);
-  sdk.rewardedVideoFailed.remove(adSubscriptions_[1]);
-  sdk.rewardedVideoShown.remove(adSubscriptions_[2]);
-  adSubscriptions_.clear();
-}
+void Velk_GameController::onDisable() { adSubscriptions_.clear(); }
 
 bool Velk_GameController::levelNumberConfigured(int level) const {
   return level >= 1 && level <= static_cast<int>(Levels.size());

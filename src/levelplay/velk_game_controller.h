@@ -10,7 +10,7 @@
 
 #include "engine/engine.h"
 #include "levelplay/level_records.h"
-#include "platform/signal.h"
+#include "platform/services.h"
 
 namespace engine {
 class Button;
@@ -164,5 +164,5 @@ class Velk_GameController : public engine::Component {
   float TimePerct = 0;
 
   bool levelReady_ = false;
-  std::vector<platform::SubscriptionId> adSubscriptions_;
+  platform::AdSubscriptions adSubscriptions_;
 };
