@@ -1,9 +1,6 @@
 #pragma once
-// The splash screen's controller: at its start it puts the game into a
-// running state and loads the saved progress, once per run of the app.
-#include "engine/component.h"
+// The splash screen's controller under the name the first scene used before
+// it had its own settings.
+#include "frontend/velk_splash_screen.h"
 
-class SplashBoot : public engine::Component {
- public:
-  void start() override;
-};
+using SplashBoot = Velk_SplashScreen;

@@ -2,6 +2,7 @@
 
 #include "levelplay/level_content.h"
 #include "scenes/ads_content.h"
+#include "scenes/frontend_content.h"
 
 namespace scenes {
 
@@ -9,6 +10,7 @@ const std::vector<ContentLoader>& contentLoaders() {
   static const std::vector<ContentLoader> loaders = {
       levelplay::loadLevelContent,
       loadAdsContent,
+      loadFrontendContent,
   };
   return loaders;
 }
@@ -16,6 +18,9 @@ const std::vector<ContentLoader>& contentLoaders() {
 const std::vector<std::pair<std::string, engine::Engine::SceneBuilder>>& sceneBuilders() {
   static const std::vector<std::pair<std::string, engine::Engine::SceneBuilder>> builders = {
       {"SplashScreen", buildSplashScreen},
+      {"MainMenu", buildMainMenu},
+      {"LevelSelection", buildLevelSelection},
+      {"PlayerSelection", buildPlayerSelection},
       {"GamePlay", buildGamePlay},
   };
   return builders;

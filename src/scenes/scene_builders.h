@@ -17,6 +17,9 @@ struct GamePlayRefs;
 
 // Builders, one file each.
 void buildSplashScreen(engine::Engine& e);
+void buildMainMenu(engine::Engine& e);         // main_menu_scene.cpp
+void buildPlayerSelection(engine::Engine& e);  // player_selection_scene.cpp
+void buildLevelSelection(engine::Engine& e);   // level_selection_scene.cpp
 void buildGamePlay(engine::Engine& e);
 void buildDuelStage(engine::Engine& e, GamePlayRefs& refs);   // gameplay_duel.cpp
 void buildLevelFrame(engine::Engine& e, GamePlayRefs& refs);  // gameplay_level.cpp

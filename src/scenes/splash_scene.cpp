@@ -1,14 +1,32 @@
+// The first scene of a run: the game's emblem and name while its controller
+// loads the progress, with the advertising consent gate over it until the
+// player has accepted.
+#include "engine/art.h"
 #include "engine/engine.h"
-#include "frontend/splash_boot.h"
+#include "frontend/velk_splash_screen.h"
+#include "platform/widgets.h"
 #include "scenes/consent_gate.h"
+#include "scenes/frontend_content.h"
+#include "scenes/menu_widgets.h"
 #include "scenes/scene_builders.h"
 
 namespace scenes {
 
-// The first scene of a run: its controller loads the progress.
 void buildSplashScreen(engine::Engine& e) {
+  namespace w = platform::widgets;
+  const SplashContent& c = frontendContent().splash;
+
   engine::GameObject& root = e.create("SplashScreen");
-  root.addComponent<SplashBoot>();
+  auto& splash = root.addComponent<Velk_SplashScreen>();
+  splash.NextScene = c.NextScene;
+  splash.WaitTime = c.WaitTime;
+
+  engine::GameObject& canvas = menu::screen(e, "SplashCanvas");
+  w::picture(e, "SplashGlow", &canvas, {190, 420, 700, 700}, engine::sprites::Circle, {1, 0.8f, 0.2f, 0.18f});
+  w::picture(e, "SplashEmblem", &canvas, {315, 545, 450, 450}, engine::sprites::Hand, menu::kGold);
+  menu::title(e, "SplashTitle", &canvas, {0, 1140, engine::kReferenceWidth, 190}, c.title, 150);
+  w::label(e, "SplashTagline", &canvas, {60, 1340, 960, 90}, c.tagline, 50, menu::kGold, true);
+  w::label(e, "SplashFooter", &canvas, {60, 1720, 960, 70}, c.footer, 38, menu::kSoftText);
 
   // Overlays shown over the splash (the advertising consent gate) are added here.
   addConsentGate(e);

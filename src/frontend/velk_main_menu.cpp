@@ -1,0 +1,45 @@
+#include "frontend/velk_main_menu.h"
+
+#include <memory>
+
+#include "engine/device.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "levelplay/scene_start.h"
+#include "persistence/save_data.h"
+#include "persistence/save_load.h"
+#include "platform/services.h"
+
+void Velk_MainMenu::start() {
+  startSceneController();
+  InitializeUI();
+}
+
+void Velk_MainMenu::InitializeGame() { InitializeGameOnce(); }
+
+void Velk_MainMenu::InitializeUI() {
+  if (HelpScreen) HelpScreen->setActive(false);
+  if (ExitDialogue) ExitDialogue->setActive(false);
+}
+
+void Velk_MainMenu::update() {
+  // The phone's back key arrives as Escape; elsewhere the key means nothing here.
+  if (engine::Device::platform() == "android" && engine::Input::getKeyDown(engine::Key::Escape) && ExitDialogue)
+    ExitDialogue->setActive(true);
+}
+
+void Velk_MainMenu::PlayBtn() { engine().loadScene(sceneName(NextScene)); }
+
+void Velk_MainMenu::ShowRateUs() { platform::dialogs().showReviewPrompt(); }
+
+void Velk_MainMenu::Exit() { engine().quit(); }
+
+void Velk_MainMenu::ResetSaveData() {
+  SaveData::Instance.reset();
+  Velk_SaveLoad::DeleteProgress();
+  SaveData::Instance = std::make_unique<SaveData>();
+  // No file now: this writes a new one holding the defaults.
+  Velk_SaveLoad::LoadProgress();
+}
+
+void Velk_MainMenu::MoreFunBtn() {}

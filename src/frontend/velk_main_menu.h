@@ -1,0 +1,30 @@
+#pragma once
+// The main menu's controller: the hub between the splash and play. It loads
+// the progress if no scene has yet in this run and offers the menu's
+// operations: play, the store review prompt, quit and wiping the progress.
+// On an Android phone the back key opens the exit dialogue.
+#include "engine/component.h"
+#include "levelplay/level_records.h"
+
+namespace engine { class GameObject; }
+
+class Velk_MainMenu : public engine::Component {
+ public:
+  Scenes NextScene = Scenes::PlayerSelection;
+  engine::GameObject* HelpScreen = nullptr;    // hidden at start; shown and hidden by its own buttons
+  engine::GameObject* ExitDialogue = nullptr;  // hidden at start; the back key shows it
+
+  void start() override;
+  void update() override;
+
+  void InitializeGame();
+  void InitializeUI();
+
+  // Bound to the menu's controls.
+  void PlayBtn();
+  void ShowRateUs();
+  void Exit();
+  // Deletes the save file and starts a new game's record (written at once).
+  void ResetSaveData();
+  void MoreFunBtn();
+};

@@ -1,0 +1,18 @@
+#include "frontend/velk_splash_screen.h"
+
+#include "engine/engine.h"
+#include "levelplay/scene_start.h"
+
+void Velk_SplashScreen::start() {
+  // Normal speed, audio resumed and, the first time in this run, the
+  // progress loaded, all before the wait begins.
+  startSceneController();
+  startRoutine(StartGame());
+}
+
+void Velk_SplashScreen::InitializeGame() { InitializeGameOnce(); }
+
+engine::Routine Velk_SplashScreen::StartGame() {
+  co_await engine::wait(WaitTime);
+  engine::Engine::get().loadScene(sceneName(NextScene));
+}

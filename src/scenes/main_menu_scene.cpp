@@ -1,0 +1,78 @@
+// The main menu: the emblem and the game's name over a column of big
+// buttons (play, how to play, rate us, quit) and a quiet reset control, with
+// the help panel, the exit dialogue and the reset confirmation over them.
+#include "engine/art.h"
+#include "engine/engine.h"
+#include "frontend/velk_main_menu.h"
+#include "platform/widgets.h"
+#include "scenes/frontend_content.h"
+#include "scenes/menu_widgets.h"
+#include "scenes/scene_builders.h"
+
+namespace scenes {
+
+void buildMainMenu(engine::Engine& e) {
+  namespace w = platform::widgets;
+  using engine::GameObject;
+  const MenuContent& c = frontendContent().menu;
+
+  GameObject& holder = e.create("MainMenu");
+  Velk_MainMenu& m = holder.addComponent<Velk_MainMenu>();
+  m.NextScene = c.NextScene;
+  menu::music(e);
+
+  GameObject& canvas = menu::screen(e, "MenuCanvas");
+  w::picture(e, "MenuGlow", &canvas, {340, 150, 400, 400}, engine::sprites::Circle, {1, 0.8f, 0.2f, 0.2f});
+  w::picture(e, "MenuEmblem", &canvas, {405, 215, 270, 270}, engine::sprites::Hand, menu::kGold);
+  menu::title(e, "MenuTitle", &canvas, {0, 540, engine::kReferenceWidth, 170}, c.title, 140);
+  w::label(e, "MenuSubtitle", &canvas, {60, 715, 960, 70}, c.subtitle, 44, menu::kGold, true);
+
+  // The button column comes before the dialogs so that they draw over it;
+  // its buttons are added once the dialogs they open exist.
+  GameObject& column = w::node(e, "MenuButtons", &canvas, {190, 860, 700, 1000});
+  GameObject* helpCard = nullptr;
+  GameObject& help = menu::dialog(e, "HelpScreen", &canvas, c.helpTitle, menu::kBlue, {90, 440, 900, 1040}, &helpCard);
+  GameObject* exitCard = nullptr;
+  GameObject& exit = menu::dialog(e, "ExitDialogue", &canvas, c.exitTitle, menu::kRed, {110, 620, 860, 680}, &exitCard);
+  GameObject* resetCard = nullptr;
+  GameObject& reset =
+      menu::dialog(e, "ResetDialogue", &canvas, c.resetTitle, menu::kRed, {110, 620, 860, 680}, &resetCard);
+  m.HelpScreen = &help;
+  m.ExitDialogue = &exit;
+
+  Velk_MainMenu* menuPtr = &m;
+  GameObject* helpPtr = &help;
+  GameObject* exitPtr = &exit;
+  GameObject* resetPtr = &reset;
+
+  menu::button(e, "PlayBtn", &column, {0, 0, 700, 200}, c.play, menu::kGreen, [menuPtr] { menuPtr->PlayBtn(); });
+  menu::button(e, "OpenHelp", &column, {0, 250, 700, 140}, c.help, menu::kBlue, [helpPtr] { helpPtr->setActive(true); });
+  menu::button(e, "ShowRateUs", &column, {0, 430, 700, 140}, c.rate, menu::kGold, [menuPtr] { menuPtr->ShowRateUs(); },
+               menu::kInk);
+  menu::button(e, "OpenExitDialogue", &column, {0, 610, 700, 140}, c.quit, menu::kGrey,
+               [exitPtr] { exitPtr->setActive(true); });
+  menu::button(e, "OpenResetDialogue", &column, {125, 830, 450, 120}, c.reset, {0.05f, 0.06f, 0.15f, 0.6f},
+               [resetPtr] { resetPtr->setActive(true); }, menu::kSoftText);
+
+  // ---- the help panel
+  w::label(e, "HelpText", helpCard, {60, 200, 780, 600}, c.helpText, 44, menu::kSoftText);
+  menu::button(e, "CloseHelp", helpCard, {150, 860, 600, 140}, c.helpClose, menu::kGreen,
+               [helpPtr] { helpPtr->setActive(false); });
+
+  // ---- the exit dialogue
+  w::label(e, "ExitMessage", exitCard, {60, 190, 740, 200}, c.exitMessage, 46, menu::kSoftText);
+  menu::button(e, "Exit", exitCard, {60, 470, 350, 140}, c.exitYes, menu::kRed, [menuPtr] { menuPtr->Exit(); });
+  menu::button(e, "CloseExitDialogue", exitCard, {450, 470, 350, 140}, c.exitNo, menu::kGreen,
+               [exitPtr] { exitPtr->setActive(false); });
+
+  // ---- the reset confirmation in front of ResetSaveData
+  w::label(e, "ResetMessage", resetCard, {60, 190, 740, 200}, c.resetMessage, 44, menu::kSoftText);
+  menu::button(e, "ResetSaveData", resetCard, {60, 470, 350, 140}, c.resetYes, menu::kRed, [menuPtr, resetPtr] {
+    menuPtr->ResetSaveData();
+    resetPtr->setActive(false);
+  });
+  menu::button(e, "CloseResetDialogue", resetCard, {450, 470, 350, 140}, c.resetNo, menu::kGrey,
+               [resetPtr] { resetPtr->setActive(false); });
+}
+
+}  // namespace scenes

@@ -1,0 +1,97 @@
+// The player selection: a title bar with the back button, the fighter on a
+// lit stage between the previous and next arrows, the locked fighter's
+// message, a card of three rating bars, the fight button and, over
+// everything once play starts, the loading screen.
+#include <string>
+
+#include "engine/art.h"
+#include "engine/engine.h"
+#include "frontend/lock_badge.h"
+#include "frontend/velk_player_selection.h"
+#include "platform/widgets.h"
+#include "scenes/frontend_content.h"
+#include "scenes/menu_widgets.h"
+#include "scenes/scene_builders.h"
+
+namespace scenes {
+namespace {
+namespace w = platform::widgets;
+using engine::GameObject;
+
+// One rating row of the card: caption, track and the filled bar named `name`.
+engine::Image& ratingRow(engine::Engine& e, GameObject& card, const std::string& name, const std::string& caption,
+                         float y) {
+  engine::Text& label = w::label(e, name + "Label", &card, {40, y, 350, 90}, caption, 34, menu::kSoftText, true);
+  label.align = engine::TextAlign::Left;
+  GameObject& track = w::panel(e, name + "Track", &card, {410, y + 23, 450, 44}, {0.05f, 0.06f, 0.14f, 1}, 22);
+  track.getComponent<engine::Image>()->raycastTarget = false;
+  GameObject& bar = w::panel(e, name, &card, {410, y + 23, 450, 44}, menu::kGold, 22);
+  engine::Image& img = *bar.getComponent<engine::Image>();
+  img.filled = true;
+  img.raycastTarget = false;
+  return img;
+}
+}  // namespace
+
+void buildPlayerSelection(engine::Engine& e) {
+  const PlayerSelectionContent& c = frontendContent().players;
+
+  GameObject& holder = e.create("PlayerSelection");
+  Velk_PlayerSelection& s = holder.addComponent<Velk_PlayerSelection>();
+  s.PreviousScene = c.PreviousScene;
+  s.NextScene = c.NextScene;
+  s.LoadingSequence = c.LoadingSequence;
+  menu::music(e);
+  Velk_PlayerSelection* sel = &s;
+  Selection_Elements& ui = s.Selection_UI;
+
+  GameObject& canvas = menu::screen(e, "SelectionCanvas");
+  menu::iconButton(e, "BackBtn", &canvas, {40, 60, 140, 140}, engine::sprites::Back, "", menu::kGrey,
+                   [sel] { sel->BackBtn(); });
+  menu::title(e, "SelectionTitle", &canvas, {190, 70, 700, 120}, c.title, 52);
+
+  // ---- the stage: one fighter shown at a time
+  GameObject& stage = w::node(e, "Stage", &canvas, {140, 260, 800, 840});
+  w::picture(e, "StageLight", &stage, {50, 0, 700, 700}, engine::sprites::Circle, {1, 1, 1, 0.08f});
+  w::panel(e, "StageFloor", &stage, {100, 640, 600, 60}, {0, 0, 0, 0.25f}, 30)
+      .getComponent<engine::Image>()
+      ->raycastTarget = false;
+  for (std::size_t i = 0; i < c.Players.size(); ++i) {
+    const SelectableFighter& f = c.Players[i];
+    const std::string name = "PlayerObject_" + std::to_string(i + 1);
+    GameObject& fighter = w::node(e, name, &stage, {0, 0, 800, 840});
+    fighter.listed = true;
+    // A white-free tint paints the portrait's shirt in the fighter's colour.
+    w::picture(e, name + "/Portrait", &fighter, {125, 60, 550, 550}, engine::sprites::PortraitPlayer, f.color);
+    w::label(e, name + "/Name", &fighter, {0, 720, 800, 120}, f.Name, 92, menu::kGold, true);
+    s.Players.push_back({f.Name, f.Info, &fighter, f.Speed, f.Handling, f.Acceleration, false, f.LevelRequired});
+  }
+  engine::Image& lock = w::picture(e, "FighterLock", &stage, {290, 200, 220, 220}, engine::sprites::Lock, menu::kWhite);
+  lock.gameObject().setActive(false);
+
+  ui.PrevBtn = &menu::iconButton(e, "PrevBtn", &canvas, {30, 520, 150, 150}, "", "<", menu::kBlue,
+                                 [sel] { sel->Previous(); }).gameObject();
+  ui.NextBtn = &menu::iconButton(e, "NextBtn", &canvas, {900, 520, 150, 150}, "", ">", menu::kBlue,
+                                 [sel] { sel->Next(); }).gameObject();
+
+  ui.InfoText = &w::label(e, "InfoText", &canvas, {60, 1120, 960, 90}, "", 46, {1, 0.55f, 0.45f, 1}, true);
+
+  // ---- the ratings
+  GameObject& card = w::panel(e, "RatingCard", &canvas, {90, 1230, 900, 390}, menu::kCard, 40);
+  ui.Speed_Bar = &ratingRow(e, card, "Speed_Bar", c.speed, 30);
+  ui.Handling_Bar = &ratingRow(e, card, "Handling_Bar", c.handling, 150);
+  ui.Acceleration_Bar = &ratingRow(e, card, "Acceleration_Bar", c.acceleration, 270);
+
+  ui.PlayBtn = &menu::button(e, "PlayBtn", &canvas, {190, 1680, 700, 180}, c.play, menu::kGreen,
+                             [sel] { sel->PlayLevel(); });
+  LockBadge& badge = stage.addComponent<LockBadge>();
+  badge.watched = ui.PlayBtn;
+  badge.badge = &lock.gameObject();
+
+  // ---- over everything: the loading screen
+  menu::Loading loading = menu::loadingScreen(e, "LoadingScreen", "FillBar", &canvas, c.loading);
+  ui.LoadingScreen = loading.screen;
+  ui.FillBar = loading.bar;
+}
+
+}  // namespace scenes
