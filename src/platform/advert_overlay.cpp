@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/art.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
 #include "platform/widgets.h"
@@ -61,7 +62,7 @@ AdvertOverlay buildAdvertOverlay(engine::Engine& e, bool rewarded, double length
   close.addListener(std::move(onClose));
 
   engine::GameObject& card = widgets::panel(e, "", &root, {90, 420, 900, 1000}, kCard, 48);
-  widgets::picture(e, "", &card, {300, 90, 300, 300}, rewarded ? "video" : "trophy");
+  widgets::picture(e, "", &card, {300, 90, 300, 300}, rewarded ? engine::sprites::Video : engine::sprites::Trophy);
   widgets::label(e, "AdvertisementTitle", &card, {40, 430, 820, 110}, rewarded ? "Rewarded video" : "Test advert",
                  76, {1, 1, 1, 1}, true);
   widgets::label(e, "AdvertisementMessage", &card, {60, 560, 780, 160},

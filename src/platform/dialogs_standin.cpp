@@ -1,5 +1,6 @@
 #include "platform/dialogs_standin.h"
 
+#include "engine/art.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/ui.h"
@@ -91,7 +92,7 @@ void StandInDialogs::showReviewPrompt() {
   engine::GameObject& root =
       widgets::panel(e, "ReviewPrompt", nullptr, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, kDim);
   e.dontDestroyOnLoad(root);
-  engine::GameObject& card = widgets::panel(e, "", &root, {90, 1180, 900, 640}, kCard, 40);
+  engine::GameObject& card = widgets::panel(e, "", &root, {90, 1060, 900, 640}, kCard, 40);
   widgets::label(e, "ReviewPromptTitle", &card, {40, 50, 820, 90}, "Enjoying Slap Duel?", 60, kInk, true);
   widgets::label(e, "ReviewPromptMessage", &card, {40, 150, 820, 80}, "Tap a star to rate it on the store.", 42,
                  kSoft);
@@ -99,7 +100,7 @@ void StandInDialogs::showReviewPrompt() {
     engine::GameObject& star = widgets::node(e, "RateStar" + std::to_string(i), &card,
                                              {60.0f + (i - 1) * 160.0f, 260, 140, 140});
     auto& img = star.addComponent<engine::Image>();
-    img.sprite = "star";
+    img.sprite = engine::sprites::Star;
     img.color = kStar;
     star.addComponent<engine::Button>().addListener([this, i] { closeReviewPrompt(i); });
   }

@@ -2,6 +2,7 @@
 
 #include "ads/ad_mediation.h"
 #include "ads/ad_sdk_manager.h"
+#include "engine/art.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
 #include "platform/widgets.h"
@@ -30,7 +31,7 @@ void buildPanel(engine::Engine& e, engine::GameObject& manager, AdSdkManager& ga
 
   engine::GameObject& card = w::panel(e, "", &panel, {70, 330, 940, 1260}, kCard, 56);
   engine::GameObject& badge = w::panel(e, "", &card, {350, 60, 240, 240}, kBadge, 120);
-  w::picture(e, "", &badge, {40, 40, 160, 160}, "hand", kInk);
+  w::picture(e, "", &badge, {40, 40, 160, 160}, engine::sprites::Hand, kInk);
 
   w::label(e, "ConsentTitle", &card, {50, 340, 840, 100}, "Before you slap", 70, kInk, true);
   w::label(e, "ConsentMessage", &card, {70, 460, 800, 340},
