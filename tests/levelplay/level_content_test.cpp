@@ -176,13 +176,25 @@ TEST_F(LevelContentTest, GameplaySceneFromTheRealContent) {
                            "LevelComplete", "FinalComplete", "LevelFailed", "ReasonObject", "GameOverLogo",
                            "GameOverText", "GameExit", "PauseMenu", "HelpScreen", "LoadingScreen"})
     EXPECT_NE(obj(name), nullptr) << name;
-  for (const char* button : {"NextButton", "ReSetButton", "RetryLevel", "MainMenu", "PauseGame", "ResumeGame",
+  for (const char* button : {"RetryLevel", "MainMenu", "PauseGame", "ResumeGame",
                              "CompleteRetryLevel", "CompleteMainMenu", "FinalMainMenu", "PauseRetryLevel",
                              "PauseMainMenu", "GameExitMainMenu", "GameExitStay", "OpenGameExit", "OpenHelp",
                              "CloseHelp"})
     EXPECT_NE(obj(button) ? obj(button)->getComponent<engine::Button>() : nullptr, nullptr) << button;
-  EXPECT_EQ(c.NextButton, obj("NextButton"));
-  EXPECT_EQ(c.ReSetButton, obj("ReSetButton"));
+  // The next-level and reset buttons: the duel's win panel's, or else the level dialogs' own.
+  ASSERT_NE(c.NextButton, nullptr);
+  ASSERT_NE(c.ReSetButton, nullptr);
+  EXPECT_NE(c.NextButton->getComponent<engine::Button>(), nullptr);
+  EXPECT_NE(c.ReSetButton->getComponent<engine::Button>(), nullptr);
+  EXPECT_TRUE(c.NextButton == obj("NextButton") || obj("NextLevel"));
+  EXPECT_TRUE(c.ReSetButton == obj("ReSetButton") || obj("ResetLevels"));
+  EXPECT_EQ(c.touchPannel, obj("touchPannel"));
+  // Objects are found by their names: the level frame and the duel stage share none.
+  std::set<std::string> names;
+  for (auto& o : eng->objects())
+    if (!o->name.empty() && !o->destroying()) {
+      EXPECT_TRUE(names.insert(o->name).second) << o->name;
+    }
 
   auto press = [&](const char* name) { return obj(name)->getComponent<engine::Button>()->press(); };
   ASSERT_TRUE(press("PauseGame"));
