@@ -2,6 +2,7 @@
 
 #include "app/ads_state.h"
 #include "app/driver.h"
+#include "app/duel_state.h"
 #include "app/level_state.h"
 #include "app/progress_state.h"
 #include "app/state.h"
@@ -12,6 +13,7 @@ namespace app {
 void wireSubsystems() {
   StateSections::add("save", saveState);
   StateSections::add("bridge", bridgeState);
+  StateSections::add("duel", duelState);
   StateSections::add("level", levelState);
   wireAds();
 }

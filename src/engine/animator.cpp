@@ -122,6 +122,7 @@ std::unique_ptr<Component> Animator::clone() const {
   auto c = std::make_unique<Animator>();
   c->library_ = library_;
   c->blendTime = blendTime;
+  c->jointPrefix = jointPrefix;
   return c;
 }
 
@@ -194,7 +195,7 @@ void Animator::bindJoints() {
   if (!library_) return;
   for (auto& name : library_->joints()) {
     Joint j;
-    if (GameObject* o = gameObject().findChild(name)) {
+    if (GameObject* o = gameObject().findChild(jointPrefix + name)) {
       j.object = o->id();
       j.restPos = j.fromPos = o->transform().localPosition;
       j.restRot = j.fromRot = o->transform().localRotation;

@@ -97,6 +97,9 @@ class Animator : public Component {
 
   // Seconds the rig takes to ease back to rest (or from one pose clip to another).
   float blendTime = 0.15f;
+  // Put before a clip's joint names when looking the joints up, so that two
+  // rigs in one scene can keep their object names unique ("Player" + "Spine").
+  std::string jointPrefix;
 
   void SetTrigger(const std::string& name);
   void SetBool(const std::string& name, bool value);

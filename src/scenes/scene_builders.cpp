@@ -3,6 +3,7 @@
 #include "levelplay/level_content.h"
 #include "scenes/ads_content.h"
 #include "scenes/frontend_content.h"
+#include "scenes/fighter_content.h"
 
 namespace scenes {
 
@@ -11,6 +12,7 @@ const std::vector<ContentLoader>& contentLoaders() {
       levelplay::loadLevelContent,
       loadAdsContent,
       loadFrontendContent,
+      loadFighterContent,
   };
   return loaders;
 }

@@ -1,0 +1,11 @@
+#pragma once
+#include "app/state.h"
+
+namespace app {
+
+// The "duel" section of the state line: the class-level duel state, both
+// fighters' health and full health, the player's strength and the meter.
+// Null (left out) when the loaded scene holds no duel referee.
+Json duelState();
+
+}  // namespace app

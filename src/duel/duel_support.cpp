@@ -1,0 +1,37 @@
+#include "duel/duel_support.h"
+
+#include "duel/player_controller.h"
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "persistence/save_data.h"
+
+namespace duel {
+
+const SaveData& savedProgress() {
+  static const SaveData fresh;
+  return SaveData::Instance ? *SaveData::Instance : fresh;
+}
+
+void setSphereCollider(engine::GameObject* object, bool on) {
+  if (!object) return;
+  if (auto* c = object->getComponent<engine::SphereCollider>()) c->setEnabled(on);
+}
+
+void spawnHitEffect(engine::Engine& e, const engine::GameObject& hand, const engine::GameObject* orientation) {
+  auto* player = sceneInstance<playerController>(e);
+  if (!player || !player->particles) return;
+  const engine::Quat rotation = orientation ? orientation->transform().rotation() : engine::Quat{};
+  engine::GameObject& copy = e.instantiate(*player->particles, hand.transform().position(), rotation);
+  copy.name = player->particles->name + "(Clone)";
+  copy.listed = false;
+  copy.setActive(true);  // the template itself waits hidden in the scene
+  e.destroy(&copy, 0.8);
+}
+
+void pullBackMainCamera(engine::Engine& e) {
+  engine::GameObject* cam = e.find("MainCamera");
+  auto* c = cam ? cam->getComponent<engine::Camera>() : nullptr;
+  if (c && c->fieldOfView < 100.0f) c->fieldOfView += 0.5f;
+}
+
+}  // namespace duel

@@ -1,0 +1,32 @@
+#pragma once
+// Small look-ups and actions the duel's classes share.
+#include "engine/engine.h"
+
+class SaveData;
+
+namespace duel {
+
+// The scene's single instance of T: the shown one, else a hidden one (the
+// level set-up hides the fighters for a moment while it places them).
+template <class T>
+T* sceneInstance(const engine::Engine& e) {
+  if (T* shown = e.findObjectOfType<T>()) return shown;
+  return e.findObjectOfType<T>(true);
+}
+
+// The progress record; a record with the starting values while none has been
+// loaded, so that a duel started on its own still reads sensible numbers.
+const SaveData& savedProgress();
+
+// Switches the sphere collider that the object carries, if it has one.
+void setSphereCollider(engine::GameObject* object, bool on);
+
+// The hit effect of a landed blow: a copy of the player fighter's effect
+// template at the touching hand, turned like `orientation`, gone 0.8 s later.
+void spawnHitEffect(engine::Engine& e, const engine::GameObject& hand, const engine::GameObject* orientation);
+
+// The vertical field of view of the scene object named "MainCamera" grows by
+// 0.5 a frame up to the first value of 100 or more (the knock-out pull-back).
+void pullBackMainCamera(engine::Engine& e);
+
+}  // namespace duel

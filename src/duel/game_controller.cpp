@@ -1,0 +1,127 @@
+#include "duel/game_controller.h"
+
+#include "duel/ai_fight.h"
+#include "duel/duel_support.h"
+#include "duel/player_controller.h"
+#include "engine/animator.h"
+#include "engine/audio.h"
+#include "engine/static_state.h"
+#include "engine/ui.h"
+#include "persistence/save_data.h"
+
+namespace {
+const bool registered = engine::StaticState::onReset([] {
+  GameController::power = 0;
+  GameController::checkPowerHit = false;
+  GameController::gameStart = 0;
+});
+
+void show(engine::GameObject* o, bool on) {
+  if (o) o->setActive(on);
+}
+void setText(engine::Text* t, const std::string& s) {
+  if (t) t->text = s;
+}
+}  // namespace
+
+void GameController::start() {
+  const SaveData& save = duel::savedProgress();
+  TotalPower = save.PlayerPower;
+  sliderCheck = true;
+  aiFight = duel::sceneInstance<AiFight>(engine());
+  p_controller = duel::sceneInstance<playerController>(engine());
+  updateCoinText();
+  setText(plaeyrNameText, playerName);
+  setText(enemyNameText, enemyName);
+  setText(enemyNameText2, enemyName);
+  gameStart = 0;
+  checkPowerHit = false;
+  if (playerImage) playerImage->sprite = playerImageSprite;
+  if (enemyImage) enemyImage->sprite = enemyImagepSprite;
+}
+
+void GameController::update() {
+  show(powerHitButton, playerController::action && gameStart == 1 && checkPowerHit);
+}
+
+// Sweeps 0 -> 1 -> 0 in steps of 0.03; the middle of the meter is the full
+// strength, both ends give half of it.
+void GameController::powerBarMove() {
+  if (!playerController::action || !slider) return;
+  const float v = slider->value();
+  if (sliderCheck) {
+    slider->setValue(v + 0.03f);
+    if (slider->value() >= 1.0f) sliderCheck = false;
+  } else {
+    slider->setValue(v - 0.03f);
+    if (slider->value() <= 0.0f) sliderCheck = true;
+  }
+  const double m = slider->value();
+  const double share = m <= 0.5 ? m + 0.5 : 1.0 - (m - 0.5);
+  power = static_cast<std::int32_t>(share * TotalPower);
+  setText(powerText, std::to_string(power));
+}
+
+void GameController::GameSwtichEnemy() {
+  if (AiFight::death) {
+    winBranch();
+    return;
+  }
+  if (CameraAnimator) CameraAnimator->SetTrigger("Enemy");
+  show(ControlImage, false);
+  startRoutine(waitEnemy());
+  duel::setSphereCollider(aiFight ? aiFight->Head : nullptr, false);
+  duel::setSphereCollider(p_controller ? p_controller->Head : nullptr, true);
+  duel::setSphereCollider(aiFight ? aiFight->Hand : nullptr, true);
+  duel::setSphereCollider(p_controller ? p_controller->Hand : nullptr, false);
+}
+
+void GameController::GameSwtichPlayer() {
+  if (playerController::death) {
+    lossBranch();
+    return;
+  }
+  if (slider) slider->setValue(0);  // the direction stays as it was
+  if (CameraAnimator) CameraAnimator->SetTrigger("Player");
+  startRoutine(waitplayer());
+  duel::setSphereCollider(p_controller ? p_controller->Head : nullptr, false);
+  duel::setSphereCollider(aiFight ? aiFight->Head : nullptr, true);
+  duel::setSphereCollider(aiFight ? aiFight->Hand : nullptr, false);
+  duel::setSphereCollider(p_controller ? p_controller->Hand : nullptr, true);
+}
+
+void GameController::updateCoinText() { setText(coinsText, std::to_string(duel::savedProgress().Coins)); }
+
+engine::Routine GameController::waitEnemy() {
+  co_await engine::wait(3.0);
+  if (aiFight) aiFight->AiAttack();
+}
+
+engine::Routine GameController::waitplayer() {
+  co_await engine::wait(4.0);
+  show(ControlImage, true);
+  playerController::action = true;
+  show(touchPannel, true);
+}
+
+void GameController::winBranch() {
+  startRoutine(completeTime());
+  if (audioSource) audioSource->playOneShot(cheeringSound);
+  show(nextButton, true);
+}
+
+void GameController::lossBranch() {
+  startRoutine(FailedTime());
+  show(retryButton, true);
+}
+
+engine::Routine GameController::completeTime() {
+  co_await engine::wait(2.0);
+  show(completePannel, true);
+}
+
+engine::Routine GameController::FailedTime() {
+  co_await engine::wait(2.0);
+  show(failPannel, true);
+  if (audioSource) audioSource->playOneShot(cheeringSound);
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The referee of the slap duel: runs the power meter the player stops with a
+// tap, hands the turn back and forth between the fighters on fixed timers,
+// turns the camera and switches the hit volumes to the side whose turn it is,
+// and stops the exchange once a fighter is knocked out.
+#include <cstdint>
+#include <string>
+
+#include "engine/engine.h"
+
+namespace engine {
+class Animator;
+class AudioSource;
+class Image;
+class Slider;
+class Text;
+}  // namespace engine
+class AiFight;
+class playerController;
+
+class GameController : public engine::Component {
+ public:
+  // ---- set in the scene
+  std::string playerName;
+  std::string enemyName;
+  engine::Text* plaeyrNameText = nullptr;
+  engine::Text* enemyNameText = nullptr;
+  engine::Text* enemyNameText2 = nullptr;
+  engine::Image* playerImage = nullptr;
+  engine::Image* enemyImage = nullptr;
+  std::string playerImageSprite;
+  std::string enemyImagepSprite;
+  engine::Slider* slider = nullptr;  // the power meter, 0..1
+  engine::Text* powerText = nullptr;
+  engine::GameObject* ControlImage = nullptr;  // the player's control overlay
+  std::int32_t TotalPower = 0;                 // full strength of the player's strike
+
+  // Damage of the player's next or current strike; lives for the whole run.
+  static inline std::int32_t power = 0;
+
+  engine::Animator* CameraAnimator = nullptr;  // triggers "Player" and "Enemy"
+  AiFight* aiFight = nullptr;
+  playerController* p_controller = nullptr;
+  engine::Text* coinsText = nullptr;
+  engine::GameObject* touchPannel = nullptr;
+  engine::GameObject* powerHitButton = nullptr;
+  engine::GameObject* failPannel = nullptr;
+  engine::Text* totalCoinsTextFail = nullptr;
+  engine::Text* rewardCoinsTextFail = nullptr;
+  engine::GameObject* GetRewardFail = nullptr;
+  engine::GameObject* completePannel = nullptr;
+  engine::Text* totalCoinsText = nullptr;
+  engine::Text* rewardCoinsText = nullptr;
+  engine::GameObject* GetRewardComplete = nullptr;
+  engine::AudioSource* audioSource = nullptr;
+  std::string cheeringSound;
+  engine::GameObject* nextButton = nullptr;
+  engine::GameObject* retryButton = nullptr;
+
+  // The player has found an upgrade too dear during this duel (permits the power-hit offer).
+  static inline bool checkPowerHit = false;
+  // Strikes the player has made in this duel.
+  static inline std::int32_t gameStart = 0;
+
+  // ---- engine hooks
+  void start() override;
+  void update() override;  // the power-hit offer
+  void fixedUpdate() override { powerBarMove(); }
+
+  // ---- operations
+  void powerBarMove();
+  void GameSwtichEnemy();   // the player's turn ends, 4 s after the strike
+  void GameSwtichPlayer();  // the opponent's turn ends, 3 s after its strike began
+  void updateCoinText();
+
+  // Meter direction, for the state line and tests: true while rising.
+  bool meterRising() const { return sliderCheck; }
+
+ private:
+  engine::Routine waitEnemy();
+  engine::Routine waitplayer();
+
+  // The end of the duel. For now they show the end panel's button and, 2 s
+  // later, the panel; the payout and the level unlock join them here.
+  void winBranch();
+  void lossBranch();
+  engine::Routine completeTime();
+  engine::Routine FailedTime();
+
+  bool sliderCheck = true;  // meter direction: true = rising
+};

@@ -1,0 +1,103 @@
+#include "duel/player_controller.h"
+
+#include "duel/duel_support.h"
+#include "duel/game_controller.h"
+#include "engine/animator.h"
+#include "engine/audio.h"
+#include "engine/random.h"
+#include "engine/static_state.h"
+#include "engine/ui.h"
+#include "levelplay/velk_game_controller.h"
+#include "persistence/save_data.h"
+
+namespace {
+const bool registered = engine::StaticState::onReset([] {
+  playerController::action = false;
+  playerController::death = false;
+});
+
+engine::Animator* animatorOf(engine::GameObject* o) { return o ? o->getComponentInChildren<engine::Animator>() : nullptr; }
+}  // namespace
+
+void playerController::start() {
+  TotalHealth = duel::savedProgress().PlayerHealth;
+  death = false;
+  playerHealth = TotalHealth;
+  action = true;  // the duel opens on the player's turn
+  animator = animatorOf(&gameObject());
+  gameController = duel::sceneInstance<GameController>(engine());
+  audioSource = gameObject().getComponent<engine::AudioSource>();
+  duel::setSphereCollider(Head, false);
+  updateText();
+  enemyAnimator = animatorOf(engine().findWithTag("Enemy"));
+}
+
+void playerController::update() {
+  if (death) duel::pullBackMainCamera(engine());
+}
+
+void playerController::Attack() {
+  if (!action) return;
+  if (Velk_GameController::powerHit) {
+    Velk_GameController::slap = true;
+    if (fireHand) fireHand->setActive(true);
+  }
+  if (!Velk_GameController::slap) return;
+  const int r = engine::Random::range(0, static_cast<int>(actions.size()));
+  if (animator) animator->SetTrigger(actions[r]);
+  Velk_GameController::slap = false;
+  if (downPannel) downPannel->setActive(false);
+  action = false;  // the meter stops: power keeps the value of the strike
+  startRoutine(wait());
+  startRoutine(wait1());
+  GameController::gameStart += 1;
+}
+
+void playerController::DemagePlayer(int demage) {
+  const int r = engine::Random::range(0, static_cast<int>(hits.size()));
+  const int before = playerHealth;
+  playerHealth = before - demage;
+  if (static_cast<float>(playerHealth) / static_cast<float>(TotalHealth) > 0.0f) {
+    if (animator) animator->SetTrigger(hits[r]);
+  } else {
+    if (animator) animator->SetTrigger("death");
+    if (enemyAnimator) enemyAnimator->SetTrigger("win");
+    death = true;
+  }
+  if (audioSource) audioSource->playOneShot(HitSound);
+  startRoutine(waitcountHealth(before));
+  startRoutine(waitSound());
+}
+
+void playerController::updateText() {
+  if (PlayerHealthImage)
+    PlayerHealthImage->setFillAmount(static_cast<float>(playerHealth) / static_cast<float>(TotalHealth));
+  if (PlayerHealthText) PlayerHealthText->text = std::to_string(playerHealth);
+}
+
+engine::Routine playerController::wait() {
+  co_await engine::wait(4.0);
+  if (gameController) gameController->GameSwtichEnemy();
+}
+
+engine::Routine playerController::wait1() {
+  co_await engine::wait(4.0);
+  if (enemyAnimator) enemyAnimator->SetBool("hits", true);
+  co_await engine::wait(1.0);
+  if (enemyAnimator) enemyAnimator->SetBool("hits", false);
+}
+
+engine::Routine playerController::waitSound() {
+  co_await engine::wait(0.2);
+  if (audioSource) audioSource->playOneShot(CrySound);
+}
+
+// Counts the bar and label down two points a frame from the health before the
+// blow, stopping on the last value not below the health as it is now.
+engine::Routine playerController::waitcountHealth(int beforPlayerHealth) {
+  for (int value = beforPlayerHealth; value >= playerHealth; value -= 2) {
+    if (PlayerHealthImage) PlayerHealthImage->setFillAmount(static_cast<float>(value) / static_cast<float>(TotalHealth));
+    if (PlayerHealthText) PlayerHealthText->text = value < 1 ? "0" : std::to_string(value);
+    co_await engine::wait(0.00001);
+  }
+}

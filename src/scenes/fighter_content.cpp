@@ -1,0 +1,270 @@
+#include "scenes/fighter_content.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <set>
+
+#include "engine/log.h"
+#include "engine/paths.h"
+#include "levelplay/content_reader.h"
+
+namespace scenes {
+namespace {
+
+using levelplay::ContentError;
+using levelplay::JsonAt;
+
+engine::Vec3 vec3(const JsonAt& j) {
+  const auto e = j.elements();
+  if (e.size() != 3) j.fail("an array of 3 numbers [x, y, z]");
+  return {e[0].number(), e[1].number(), e[2].number()};
+}
+
+engine::Vec3 vec3Or(const JsonAt& j, const char* key) { return j.has(key) ? vec3(j[key]) : engine::Vec3{}; }
+
+bool isHexColour(const std::string& s) {
+  if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
+  for (std::size_t i = 1; i < s.size(); ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
+  return true;
+}
+
+// The clip names every fighter's animation set must hold besides its strikes.
+const std::vector<std::string>& reactionClips() {
+  static const std::vector<std::string> names = {"hit1", "hit2", "hit3", "hit4", "hit5", "hit6", "death", "win", "hits"};
+  return names;
+}
+
+class Reader {
+ public:
+  explicit Reader(FighterContent& c) : c_(c) {}
+
+  void read(const JsonAt& root) {
+    const JsonAt stage = root["stage"];
+    c_.playerStage = place(stage["player"]);
+    c_.enemyStage = place(stage["enemy"]);
+    readRig(root["rig"]);
+    readCamera(root["camera"]);
+
+    shared_ = std::make_shared<engine::AnimationLibrary>();
+    const JsonAt clips = root["clips"];
+    for (auto& j : clips.elements()) shared_->add(clip(j, joints_));
+
+    const JsonAt fighters = root["fighters"];
+    c_.player = fighter(fighters["player"], 8, false);
+    c_.enemy = fighter(fighters["enemy"], 7, true);
+    c_.cheeringSound = root["sounds"]["cheering"].string();
+    checkPartColours();
+  }
+
+ private:
+  PlaceSpec place(const JsonAt& j) { return {vec3(j["position"]), vec3Or(j, "rotation")}; }
+
+  void readRig(const JsonAt& rig) {
+    for (auto& j : rig["skeleton"].elements()) {
+      JointSpec s;
+      s.name = nonEmpty(j["name"]);
+      s.parent = j["parent"].string();
+      if (!s.parent.empty() && !joints_.count(s.parent)) j["parent"].fail("\"\" or the name of a joint listed before it");
+      if (!joints_.insert(s.name).second) j["name"].fail("a joint name not used before");
+      s.position = vec3(j["position"]);
+      s.rotation = vec3Or(j, "rotation");
+      c_.skeleton.push_back(s);
+    }
+    if (c_.skeleton.empty()) rig["skeleton"].fail("at least one joint");
+    c_.head = ball(rig["head"]);
+    c_.hand = ball(rig["hand"]);
+    for (auto& j : rig["parts"].elements()) c_.parts.push_back(part(j));
+  }
+
+  BallSpec ball(const JsonAt& j) {
+    BallSpec b;
+    b.parent = j["parent"].string();
+    if (!joints_.count(b.parent)) j["parent"].fail("the name of a joint of the skeleton");
+    b.position = vec3(j["position"]);
+    b.diameter = j["diameter"].number(0.001f, 10);
+    b.collider = j["collider"].number(0.001f, 10);
+    b.color = colourRef(j["color"]);
+    return b;
+  }
+
+  PartSpec part(const JsonAt& j) {
+    PartSpec p;
+    p.name = nonEmpty(j["name"]);
+    if (joints_.count(p.name) || p.name == "Head" || p.name == "Hand" || p.name == "HeadParticles" ||
+        !partNames_.insert(p.name).second)
+      j["name"].fail("a part name used by no other part or joint");
+    p.parent = j["parent"].string();
+    if (!joints_.count(p.parent) && p.parent != "Head" && p.parent != "Hand")
+      j["parent"].fail("a joint of the skeleton, \"Head\" or \"Hand\"");
+    static const std::vector<std::string> shapes = {"Sphere", "Capsule", "Box", "Plane", "Cylinder"};
+    const std::string shape = j["shape"].oneOf(shapes);
+    p.shape = static_cast<engine::Shape>(std::find(shapes.begin(), shapes.end(), shape) - shapes.begin());
+    p.size = vec3(j["size"]);
+    if (p.size.x <= 0 || p.size.y <= 0 || p.size.z <= 0) j["size"].fail("three sizes above 0");
+    p.position = vec3(j["position"]);
+    p.rotation = vec3Or(j, "rotation");
+    p.color = colourRef(j["color"]);
+    return p;
+  }
+
+  // A colour name is checked against both fighters' colours once they are read.
+  std::string colourRef(const JsonAt& j) {
+    const std::string s = nonEmpty(j);
+    if (s[0] == '#') {
+      if (!isHexColour(s)) j.fail("a colour \"#rrggbb\" or the name of a fighter colour");
+    } else {
+      colourUses_.emplace_back(j.path(), s);
+    }
+    return s;
+  }
+
+  void checkPartColours() {
+    for (auto& [path, name] : colourUses_)
+      for (const FighterSpec* f : {&c_.player, &c_.enemy})
+        if (!f->colors.count(name))
+          throw ContentError(path + ": expected a colour that fighters." + (f == &c_.player ? "player" : "enemy") +
+                             ".colors defines, found the text \"" + name + "\"");
+  }
+
+  static std::string nonEmpty(const JsonAt& j) {
+    std::string s = j.string();
+    if (s.empty()) j.fail("a text that is not empty");
+    return s;
+  }
+
+  static std::vector<engine::Keyframe> keys(const JsonAt& j, float length) {
+    std::vector<engine::Keyframe> out;
+    float last = -1;
+    for (auto& k : j.elements()) {
+      const auto e = k.elements();
+      if (e.size() != 4) k.fail("a key [time, x, y, z]");
+      const float t = e[0].number();
+      if (t < 0 || t > length + 1e-4f) e[0].fail("a time from 0 to the clip's length " + nlohmann::json(length).dump());
+      if (t < last) e[0].fail("a time not before the previous key's");
+      last = t;
+      out.push_back({t, {e[1].number(), e[2].number(), e[3].number()}});
+    }
+    if (out.empty()) j.fail("at least one key");
+    return out;
+  }
+
+  static engine::AnimationClip clip(const JsonAt& j, const std::set<std::string>& joints) {
+    engine::AnimationClip c;
+    c.name = nonEmpty(j["name"]);
+    c.length = j["length"].number(0.01f, 60);
+    c.hold = j.booleanOr("hold", false);
+    c.loop = j.booleanOr("loop", false);
+    for (auto& t : j["tracks"].elements()) {
+      engine::JointTrack tr;
+      tr.joint = t["joint"].string();
+      if (!joints.count(tr.joint)) t["joint"].fail("the name of a joint of the rig");
+      if (t.has("rotation")) tr.rotation = keys(t["rotation"], c.length);
+      if (t.has("position")) tr.position = keys(t["position"], c.length);
+      if (!t.has("rotation") && !t.has("position")) t.fail("a track with \"rotation\" or \"position\" keys");
+      c.tracks.push_back(std::move(tr));
+    }
+    return c;
+  }
+
+  FighterSpec fighter(const JsonAt& j, int strikes, bool opponent) {
+    FighterSpec f;
+    f.name = nonEmpty(j["name"]);
+    f.portrait = j["portrait"].string();
+    f.tag = nonEmpty(j["tag"]);
+    f.handTag = nonEmpty(j["handTag"]);
+    const JsonAt colours = j["colors"];
+    if (!colours.raw().is_object()) colours.fail("an object of colour names");
+    for (auto& [name, value] : colours.raw().items()) {
+      const JsonAt v = colours[name.c_str()];
+      const std::string hex = v.string();
+      if (!isHexColour(hex)) v.fail("a colour \"#rrggbb\"");
+      f.colors[name] = engine::Color::fromHex(hex);
+    }
+    // A fighter's own parts need names of their own only beside the rig's.
+    const std::set<std::string> rigParts = partNames_;
+    if (j.has("parts"))
+      for (auto& p : j["parts"].elements()) f.parts.push_back(part(p));
+    partNames_ = rigParts;
+    const JsonAt sounds = j["sounds"];
+    f.hitSound = sounds["hit"].string();
+    f.crySound = sounds["cry"].string();
+    f.introSound = sounds.stringOr("intro", "");
+    if (opponent) {
+      f.TotalHealth = j["TotalHealth"].integer(1, 1000000);
+      f.HighDamage = j["HighDamage"].integer(0, 1000000);
+    }
+    auto lib = std::make_shared<engine::AnimationLibrary>(*shared_);
+    for (auto& c : j["clips"].elements()) lib->add(clip(c, joints_));
+    f.strikes = strikes;
+    for (int i = 1; i <= strikes; ++i)
+      if (!lib->has("action" + std::to_string(i)))
+        j["clips"].fail("the strike clips \"action1\" to \"action" + std::to_string(strikes) + "\" (here or in $.clips)");
+    for (auto& name : reactionClips())
+      if (!lib->has(name)) j["clips"].fail("a clip \"" + name + "\" (here or in $.clips)");
+    f.clips = std::move(lib);
+    return f;
+  }
+
+  void readCamera(const JsonAt& j) {
+    CameraSpec& cam = c_.camera;
+    cam.position = vec3(j["position"]);
+    cam.pivot = nonEmpty(j["pivot"]);
+    const JsonAt main = j["mainCamera"];
+    cam.mainCamera = place(main);
+    cam.fieldOfView = main["fieldOfView"].number(1, 179);
+    auto lib = std::make_shared<engine::AnimationLibrary>();
+    for (auto& c : j["clips"].elements()) lib->add(clip(c, {cam.pivot}));
+    for (const char* name : {"Player", "Enemy"})
+      if (!lib->has(name)) j["clips"].fail(std::string("a clip \"") + name + "\"");
+    cam.clips = std::move(lib);
+  }
+
+  FighterContent& c_;
+  std::set<std::string> joints_;
+  std::set<std::string> partNames_;
+  std::vector<std::pair<std::string, std::string>> colourUses_;  // (path, name)
+  std::shared_ptr<engine::AnimationLibrary> shared_;
+};
+
+std::optional<FighterContent>& loaded() {
+  static std::optional<FighterContent> c;
+  return c;
+}
+
+}  // namespace
+
+bool readFighterContent(const std::string& file, FighterContent& out, std::string& error) {
+  FighterContent fresh;
+  fresh.file = file;
+  try {
+    const nlohmann::json doc = levelplay::readJsonFile(file);
+    Reader(fresh).read(JsonAt(doc, "$"));
+  } catch (const ContentError& e) {
+    error = file + ": " + e.what();
+    return false;
+  }
+  out = std::move(fresh);
+  return true;
+}
+
+bool loadFighterContent(std::string& error) {
+  FighterContent c;
+  if (!readFighterContent(engine::Paths::contentFile("fighters.json"), c, error)) return false;
+  loaded() = std::move(c);
+  return true;
+}
+
+const FighterContent* fighterContent() {
+  if (!loaded()) {
+    std::string error;
+    if (!loadFighterContent(error)) {
+      engine::Log::error(error);
+      return nullptr;
+    }
+  }
+  return &*loaded();
+}
+
+}  // namespace scenes

@@ -1,0 +1,94 @@
+#pragma once
+// The duel's fighters as content (content/fighters.json): where they stand,
+// the rig both are built on (joints, body parts, the head with the hit
+// detector's sphere, the striking hand), each fighter's look, name, portrait
+// and sounds, the opponent's base strength, the animation clips and the duel
+// camera.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animator.h"
+#include "engine/math.h"
+#include "engine/render.h"
+
+namespace scenes {
+
+struct PlaceSpec {
+  engine::Vec3 position;
+  engine::Vec3 rotation;  // Euler degrees
+};
+
+struct JointSpec {
+  std::string name;
+  std::string parent;  // "" = the fighter's root
+  engine::Vec3 position;
+  engine::Vec3 rotation;
+};
+
+// A shape hung on a joint (or on "Head" / "Hand"); its colour is one of the
+// fighter's colour names or a "#rrggbb" of its own.
+struct PartSpec {
+  std::string name;
+  std::string parent;
+  engine::Shape shape = engine::Shape::Box;
+  engine::Vec3 size{1, 1, 1};
+  engine::Vec3 position;
+  engine::Vec3 rotation;
+  std::string color;
+};
+
+// The head or the striking hand: a sphere with the collider the duel uses.
+struct BallSpec {
+  std::string parent;
+  engine::Vec3 position;
+  float diameter = 0.2f;
+  float collider = 0.1f;  // radius
+  std::string color;
+};
+
+struct FighterSpec {
+  std::string name;      // shown on the duel screen
+  std::string portrait;  // picture name
+  std::string tag;       // "Player" / "Enemy"
+  std::string handTag;   // "Player Hand" / "Enemy Hand"
+  std::map<std::string, engine::Color> colors;
+  std::vector<PartSpec> parts;  // this fighter's own extras (hair, beard)
+  std::string hitSound, crySound, introSound;
+  int TotalHealth = 0;  // opponent only: base values the level scales
+  int HighDamage = 0;
+  std::shared_ptr<const engine::AnimationLibrary> clips;  // shared clips plus its own strikes
+  int strikes = 0;      // "action1" ... "action<strikes>" are its strikes
+};
+
+struct CameraSpec {
+  engine::Vec3 position;  // the rig's root, between the fighters
+  std::string pivot;      // the joint the clips turn
+  PlaceSpec mainCamera;   // the camera, relative to the pivot
+  float fieldOfView = 60;
+  std::shared_ptr<const engine::AnimationLibrary> clips;  // "Player", "Enemy"
+};
+
+struct FighterContent {
+  std::string file;
+  PlaceSpec playerStage, enemyStage;
+  CameraSpec camera;
+  std::vector<JointSpec> skeleton;
+  BallSpec head, hand;
+  std::vector<PartSpec> parts;
+  FighterSpec player, enemy;
+  std::string cheeringSound;
+};
+
+// Reads and checks a fighters file; on a broken one answers false with
+// "<file>: <JSON path>: expected <what>, found <what>".
+bool readFighterContent(const std::string& file, FighterContent& out, std::string& error);
+
+// The content loader for content/fighters.json.
+bool loadFighterContent(std::string& error);
+
+// The loaded content; loads it on first use (null, with the error logged, when broken).
+const FighterContent* fighterContent();
+
+}  // namespace scenes

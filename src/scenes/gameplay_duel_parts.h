@@ -1,0 +1,22 @@
+#pragma once
+// The pieces of the gameplay scene's duel stage: the fighters, the duel
+// camera and the referee (gameplay_duel.cpp), and the duel screen with its
+// end panels (gameplay_duel_screen.cpp).
+class AiFight;
+class GameController;
+class playerController;
+
+namespace engine { class Engine; }
+
+namespace scenes {
+
+struct GamePlayRefs;
+
+// The duel screen in the 1080 x 1920 layout, wired into the duel's fields:
+// name cards with portraits and health bars, the coin counter, the meter with
+// its power number, the control overlay, the tap surface, the power-hit
+// offer, and the win and loss panels.
+void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game, playerController& player,
+                     AiFight& enemy);
+
+}  // namespace scenes

@@ -1,0 +1,251 @@
+// The duel screen in the 1080 x 1920 portrait layout. From the top: the
+// level's own bar and name tag (y 0..390, built by the level frame), the two
+// fighters' cards with portrait, name and health bar (y 400..590), the coin
+// counter (right, y 610..690), the 3D view, the hint or the power-hit offer
+// (y 1245..1385), the meter with its power number (y 1420..1680) and the
+// control overlay (y 1720..1870). The tap surface covers the whole screen
+// under the offer and the end panels; the win and loss panels are dimmed
+// full-screen overlays with a card.
+#include <functional>
+
+#include "duel/ai_fight.h"
+#include "duel/game_controller.h"
+#include "duel/player_controller.h"
+#include "engine/art.h"
+#include "engine/engine.h"
+#include "engine/ui.h"
+#include "levelplay/velk_game_controller.h"
+#include "platform/widgets.h"
+#include "scenes/gameplay_duel_parts.h"
+#include "scenes/gameplay_refs.h"
+
+namespace scenes {
+namespace {
+
+namespace w = platform::widgets;
+using engine::Color;
+using engine::GameObject;
+using engine::Rect;
+using engine::TextAlign;
+
+const Color kShade{0, 0, 0, 0.5f};
+const Color kDim{0, 0, 0, 0.72f};
+const Color kCard{0.13f, 0.15f, 0.22f, 0.97f};
+const Color kBarBack{0.16f, 0.16f, 0.2f, 1};
+const Color kHealthPlayer{0.25f, 0.82f, 0.36f, 1};
+const Color kHealthEnemy{0.93f, 0.3f, 0.26f, 1};
+const Color kGold{1, 0.8f, 0.2f, 1};
+const Color kGreen{0.18f, 0.72f, 0.38f, 1};
+const Color kBlue{0.2f, 0.5f, 0.95f, 1};
+const Color kRed{0.9f, 0.27f, 0.25f, 1};
+const Color kOrange{1, 0.55f, 0.1f, 1};
+const Color kGrey{0.38f, 0.42f, 0.5f, 1};
+const Color kWhite{1, 1, 1, 1};
+const Color kPale{0.8f, 0.83f, 0.9f, 1};
+
+// A panel that only shows: touches pass to what lies under it.
+GameObject& backdrop(engine::Engine& e, const std::string& name, GameObject* parent, Rect r, Color c, float radius) {
+  GameObject& o = w::panel(e, name, parent, r, c, radius);
+  o.getComponent<engine::Image>()->raycastTarget = false;
+  return o;
+}
+
+engine::Text& text(engine::Engine& e, const std::string& name, GameObject* parent, Rect r, const std::string& s,
+                   float size, Color c = kWhite, bool bold = false, TextAlign align = TextAlign::Center) {
+  engine::Text& t = w::label(e, name, parent, r, s, size, c, bold);
+  t.align = align;
+  return t;
+}
+
+// The level controller's operations are reached at press time: it is the
+// scene's single one, looked up then.
+std::function<void()> onLevelController(engine::Engine& e, void (Velk_GameController::*op)()) {
+  engine::Engine* eng = &e;
+  return [eng, op] {
+    if (auto* vc = eng->findObjectOfType<Velk_GameController>()) (vc->*op)();
+  };
+}
+
+// One fighter's card: portrait, name, health bar with its number.
+struct Card {
+  engine::Image* portrait;
+  engine::Text* name;
+  engine::Image* bar;
+  engine::Text* number;
+};
+
+Card fighterCard(engine::Engine& e, GameObject& parent, const std::string& who, float x, bool portraitLeft,
+                 Color ring, Color health, const std::string& imageName, const std::string& nameName,
+                 const std::string& barName, const std::string& numberName) {
+  GameObject& card = backdrop(e, who + "Card", &parent, {x, 400, 480, 190}, kShade, 30);
+  const float px = portraitLeft ? 12 : 318;   // portrait
+  const float tx = portraitLeft ? 172 : 18;   // name and bar
+  const TextAlign align = portraitLeft ? TextAlign::Left : TextAlign::Right;
+  w::picture(e, who + "PortraitRing", &card, {px - 6, 14, 162, 162}, engine::sprites::Circle, ring);
+  Card c;
+  c.portrait = &w::picture(e, imageName, &card, {px, 20, 150, 150}, "");
+  c.name = &text(e, nameName, &card, {tx, 16, 290, 60}, "", 44, kWhite, true, align);
+  backdrop(e, who + "HealthBack", &card, {tx, 92, 290, 60}, kBarBack, 30);
+  GameObject& bar = backdrop(e, barName, &card, {tx, 92, 290, 60}, health, 30);
+  c.bar = bar.getComponent<engine::Image>();
+  c.bar->filled = true;
+  w::picture(e, who + "HealthHeart", &card, {portraitLeft ? tx + 8 : tx + 240, 97, 50, 50}, engine::sprites::Heart);
+  c.number = &text(e, numberName, &card, {tx + 50, 92, 190, 60}, "", 40, kWhite, true);
+  return c;
+}
+
+// A full-screen end panel with its card; answers the card.
+GameObject& endPanel(engine::Engine& e, GameObject& root, const std::string& name, const std::string& title,
+                     Color accent, GameObject** panelOut) {
+  GameObject& overlay = w::panel(e, name, &root, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, kDim);
+  overlay.setActive(false);
+  *panelOut = &overlay;
+  GameObject& card = w::panel(e, name + "Card", &overlay, {110, 420, 860, 1080}, kCard, 48);
+  backdrop(e, name + "Band", &card, {0, 0, 860, 150}, accent, 48);
+  text(e, name + "Title", &card, {0, 20, 860, 110}, title, 76, kWhite, true);
+  return card;
+}
+
+// "REWARD  (coin) 0" and "TOTAL COINS  (coin) 0" rows of an end panel.
+void coinRows(engine::Engine& e, GameObject& card, const std::string& prefix, engine::Text** reward,
+              engine::Text** total, const std::string& rewardName, const std::string& totalName) {
+  const float ys[2] = {530, 610};
+  const char* captions[2] = {"REWARD", "TOTAL COINS"};
+  engine::Text** out[2] = {reward, total};
+  const std::string names[2] = {rewardName, totalName};
+  for (int i = 0; i < 2; ++i) {
+    text(e, prefix + (i ? "TotalCaption" : "RewardCaption"), &card, {90, ys[i], 380, 70}, captions[i], 42, kPale,
+         true, TextAlign::Left);
+    w::picture(e, prefix + (i ? "TotalCoin" : "RewardCoin"), &card, {480, ys[i] + 5, 60, 60}, engine::sprites::Coin);
+    *out[i] = &text(e, names[i], &card, {555, ys[i], 230, 70}, "0", 52, kGold, true, TextAlign::Left);
+  }
+}
+
+// A wide card button, hidden or shown as asked.
+GameObject& cardButton(engine::Engine& e, GameObject& card, const std::string& name, Rect r, const std::string& caption,
+                       Color colour, bool shown) {
+  GameObject& b = w::button(e, name, &card, r, caption, colour).gameObject();
+  b.setActive(shown);
+  return b;
+}
+
+// "(video) +250 COINS": the rewarded-video coin offer of an end panel.
+GameObject& rewardOffer(engine::Engine& e, GameObject& card, const std::string& name) {
+  engine::Text* caption = nullptr;
+  GameObject& b = w::button(e, name, &card, {130, 850, 600, 120}, "+250 COINS", kOrange, kWhite, &caption).gameObject();
+  caption->gameObject().getComponent<engine::RectTransform>()->rect = {100, 0, 480, 120};
+  w::picture(e, name + "Video", &b, {30, 20, 80, 80}, engine::sprites::Video);
+  b.setActive(false);  // shown at the end of the duel when a video is ready
+  return b;
+}
+
+}  // namespace
+
+void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game, playerController& player,
+                     AiFight& enemy) {
+  GameObject& root = w::node(e, "DuelCanvas", nullptr, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight});
+  GameObject& screen = w::node(e, "gamePannel", &root, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight});
+  screen.setActive(false);  // the level opens the duel screen when its intro ends
+
+  // ---- fighters' cards
+  const Card me = fighterCard(e, screen, "Player", 20, true, kBlue, kHealthPlayer, "playerImage", "plaeyrNameText",
+                              "PlayerHealthImage", "PlayerHealthText");
+  const Card them = fighterCard(e, screen, "Enemy", 580, false, kRed, kHealthEnemy, "enemyImage", "enemyNameText",
+                                "EnemyHealthImage", "EnemyHealthText");
+  text(e, "VersusText", &screen, {500, 445, 80, 100}, "VS", 54, kGold, true);
+  game.playerImage = me.portrait;
+  game.plaeyrNameText = me.name;
+  player.PlayerHealthImage = me.bar;
+  player.PlayerHealthText = me.number;
+  game.enemyImage = them.portrait;
+  game.enemyNameText = them.name;
+  enemy.EnemyHealthImage = them.bar;
+  enemy.EnemyHealthText = them.number;
+
+  // ---- coins
+  GameObject& coins = backdrop(e, "CoinsPill", &screen, {800, 610, 260, 80}, kShade, 40);
+  w::picture(e, "CoinsIcon", &coins, {12, 10, 60, 60}, engine::sprites::Coin);
+  game.coinsText = &text(e, "coinsText", &coins, {84, 0, 160, 80}, "0", 44, kGold, true, TextAlign::Left);
+
+  // ---- hint until the first strike
+  GameObject& hint = backdrop(e, "downPannel", &screen, {190, 1250, 700, 130}, kShade, 30);
+  text(e, "downPannelText", &hint, {24, 0, 652, 130}, "Stop the meter in the middle for the hardest slap!", 38);
+  player.downPannel = &hint;
+
+  // ---- meter
+  GameObject& meter = backdrop(e, "MeterPanel", &screen, {60, 1420, 960, 260}, kShade, 40);
+  text(e, "PowerCaption", &meter, {0, 12, 960, 50}, "POWER", 36, kPale, true);
+  game.powerText = &text(e, "powerText", &meter, {330, 55, 300, 105}, "0", 88, kGold, true);
+  GameObject& bar = w::node(e, "slider", &meter, {40, 172, 880, 60});
+  auto& slider = bar.addComponent<engine::Slider>();
+  slider.background = kBarBack;
+  slider.fill = kGold;
+  game.slider = &slider;
+  backdrop(e, "MeterSweetSpot", &meter, {476, 160, 8, 84}, kWhite, 0);
+
+  // ---- the player's control overlay
+  GameObject& controls = backdrop(e, "ControlImage", &screen, {190, 1720, 700, 150}, kShade, 75);
+  w::picture(e, "ControlHand", &controls, {40, 15, 120, 120}, engine::sprites::Hand);
+  text(e, "ControlText", &controls, {170, 0, 500, 150}, "TAP TO SLAP!", 64, kWhite, true, TextAlign::Left);
+  game.ControlImage = &controls;
+
+  // ---- the tap surface: the whole screen, and the space bar
+  GameObject& tap = w::node(e, "touchPannel", &screen, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight});
+  auto& tapButton = tap.addComponent<engine::Button>();
+  tapButton.shortcut = engine::Key::Space;
+  tapButton.addListener(onLevelController(e, &Velk_GameController::SlapHit));
+  game.touchPannel = &tap;
+  refs.touchPannel = &tap;
+
+  // ---- the power-hit offer, over the tap surface
+  GameObject& offer = w::panel(e, "powerHitButton", &screen, {270, 1245, 540, 140}, kOrange, 70);
+  offer.addComponent<engine::Button>().normalColor = kOrange;
+  w::picture(e, "powerHitVideo", &offer, {28, 25, 90, 90}, engine::sprites::Video);
+  text(e, "powerHitText", &offer, {130, 0, 390, 140}, "POWER HIT x2", 54, kWhite, true);
+  offer.setActive(false);  // the referee shows it on the player's second turn
+  game.powerHitButton = &offer;
+
+  // ---- win panel
+  GameObject& win = endPanel(e, root, "completePannel", "YOU WIN!", kGreen, &game.completePannel);
+  w::picture(e, "completeTrophy", &win, {330, 170, 200, 200}, engine::sprites::Trophy);
+  game.enemyNameText2 = &text(e, "enemyNameText2", &win, {60, 385, 740, 70}, "", 54, kGold, true);
+  text(e, "completeKnockedOut", &win, {60, 450, 740, 60}, "is knocked out!", 40, kPale);
+  coinRows(e, win, "complete", &game.rewardCoinsText, &game.totalCoinsText, "rewardCoinsText", "totalCoinsText");
+  GameObject& next = cardButton(e, win, "nextButton", {130, 710, 600, 120}, "NEXT LEVEL", kGreen, false);
+  next.getComponent<engine::Button>()->addListener(onLevelController(e, &Velk_GameController::NextLevel));
+  game.nextButton = &next;
+  // The last level swaps the next button for this one.
+  GameObject& reset = cardButton(e, win, "ReSetButton", {130, 710, 600, 120}, "PLAY AGAIN", kGreen, false);
+  reset.getComponent<engine::Button>()->addListener(onLevelController(e, &Velk_GameController::ResetLevels));
+  game.GetRewardComplete = &rewardOffer(e, win, "GetRewardComplete");
+  cardButton(e, win, "WinMainMenu", {230, 985, 400, 80}, "MAIN MENU", kGrey, true)
+      .getComponent<engine::Button>()
+      ->addListener(onLevelController(e, &Velk_GameController::MainMenu));
+
+  // ---- loss panel
+  GameObject& loss = endPanel(e, root, "failPannel", "YOU LOSE", kRed, &game.failPannel);
+  w::picture(e, "failIcon", &loss, {330, 170, 200, 200}, engine::sprites::Close, kRed);
+  text(e, "failMessage", &loss, {60, 400, 740, 100}, "Knocked out! Shake it off and go again.", 40, kPale);
+  coinRows(e, loss, "fail", &game.rewardCoinsTextFail, &game.totalCoinsTextFail, "rewardCoinsTextFail",
+           "totalCoinsTextFail");
+  GameObject& retry = cardButton(e, loss, "retryButton", {130, 710, 600, 120}, "RETRY", kBlue, false);
+  retry.getComponent<engine::Button>()->addListener(onLevelController(e, &Velk_GameController::RetryLevel));
+  game.retryButton = &retry;
+  game.GetRewardFail = &rewardOffer(e, loss, "GetRewardFail");
+  cardButton(e, loss, "LossMainMenu", {230, 985, 400, 80}, "MAIN MENU", kGrey, true)
+      .getComponent<engine::Button>()
+      ->addListener(onLevelController(e, &Velk_GameController::MainMenu));
+
+  refs.duelCanvas = &root;
+  refs.gamePannel = &screen;
+  refs.powerHitButton = &offer;
+  refs.completePannel = game.completePannel;
+  refs.failPannel = game.failPannel;
+  refs.NextButton = &next;
+  refs.ReSetButton = &reset;
+  refs.retryButton = &retry;
+  refs.GetRewardComplete = game.GetRewardComplete;
+  refs.GetRewardFail = game.GetRewardFail;
+}
+
+}  // namespace scenes
