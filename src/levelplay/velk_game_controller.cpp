@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "duel/player_controller.h"
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
@@ -61,7 +62,7 @@ void Velk_GameController::start() {
   const Level_Data& level = Levels[currentLevel - 1];
   if (!level.Objectives.empty()) ActivateFinishPoint();
   if (isTimerEnabled) invokeRepeating([this] { GameTimer(); }, 0, 1.0);
-  // p_Controller: the scene's playerController, once the duel's fighter is in.
+  p_Controller = engine().findObjectOfType<playerController>();
   SetPlayerPosition(MainCamera, level.mainCameraPosition);
   SetPlayerPosition(StartCamera, level.StartCameraPosition);
   startRoutine(waitBet());

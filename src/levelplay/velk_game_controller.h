@@ -132,6 +132,7 @@ class Velk_GameController : public engine::Component {
   float timePercent() const { return TimePerct; }
   engine::GameObject* playerMain() const { return PlayerMain; }
   engine::GameObject* fxAudioSource() const { return FX_AudioSource; }
+  playerController* playerFighter() const { return p_Controller; }
   // Whether the set-up ran to its end (false when the level number was not configured).
   bool levelReady() const { return levelReady_; }
 

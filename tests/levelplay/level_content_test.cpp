@@ -11,6 +11,7 @@
 #include <set>
 
 #include "app/level_state.h"
+#include "duel/player_controller.h"
 #include "engine/atomic_file.h"
 #include "level_fixture.h"
 #include "levelplay/level_content.h"
@@ -189,6 +190,8 @@ TEST_F(LevelContentTest, GameplaySceneFromTheRealContent) {
   EXPECT_TRUE(c.NextButton == obj("NextButton") || obj("NextLevel"));
   EXPECT_TRUE(c.ReSetButton == obj("ReSetButton") || obj("ResetLevels"));
   EXPECT_EQ(c.touchPannel, obj("touchPannel"));
+  ASSERT_NE(c.playerFighter(), nullptr);  // the duel's fighter, for the boosts
+  EXPECT_EQ(&c.playerFighter()->gameObject(), c.playerMain());
   // Objects are found by their names: the level frame and the duel stage share none.
   std::set<std::string> names;
   for (auto& o : eng->objects())
