@@ -139,7 +139,7 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   ui.button(champion, "FinalMainMenu", 710, "MAIN MENU", kGrey, [&c] { c.MainMenu(); });
 
   // ---- level failed, with the reason when one is given
-  GameObject& failed = ui.dialog("LevelFailed", texts.levelFailed, kRed, 520, 880, &d.LevelFailed);
+  GameObject& failed = ui.dialog("LevelFailed", texts.levelFailed, kRed, 560, 780, &d.LevelFailed);
   GameObject& reason = w::node(e, "ReasonObject", &failed, {60, 180, kCardW - 120, 220});
   reason.listed = true;
   reason.setActive(false);
