@@ -21,6 +21,12 @@ engine::Vec3 vec3(const JsonAt& j) {
   return {e[0].number(), e[1].number(), e[2].number()};
 }
 
+float positive(const JsonAt& j) {
+  const float v = j.number();
+  if (!(v > 0)) j.fail("a number above 0");
+  return v;
+}
+
 engine::Vec3 vec3Or(const JsonAt& j, const char* key) { return j.has(key) ? vec3(j[key]) : engine::Vec3{}; }
 
 bool isHexColour(const std::string& s) {
@@ -83,8 +89,8 @@ class Reader {
     b.parent = j["parent"].string();
     if (!joints_.count(b.parent)) j["parent"].fail("the name of a joint of the skeleton");
     b.position = vec3(j["position"]);
-    b.diameter = j["diameter"].number(0.001f, 10);
-    b.collider = j["collider"].number(0.001f, 10);
+    b.diameter = positive(j["diameter"]);
+    b.collider = positive(j["collider"]);
     b.color = colourRef(j["color"]);
     return b;
   }
@@ -153,7 +159,7 @@ class Reader {
   static engine::AnimationClip clip(const JsonAt& j, const std::set<std::string>& joints) {
     engine::AnimationClip c;
     c.name = nonEmpty(j["name"]);
-    c.length = j["length"].number(0.01f, 60);
+    c.length = positive(j["length"]);
     c.hold = j.booleanOr("hold", false);
     c.loop = j.booleanOr("loop", false);
     for (auto& t : j["tracks"].elements()) {
