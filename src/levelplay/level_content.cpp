@@ -33,8 +33,8 @@ engine::Color readColor(const JsonAt& j) {
 
 const std::vector<std::string> kAnchors = {"playerFighter", "enemyFighter", "MainCamera"};
 
-PlaceSpec readPlace(const JsonAt& j) {
-  PlaceSpec p;
+PlaceDef readPlace(const JsonAt& j) {
+  PlaceDef p;
   if (j.has("anchor")) p.anchor = j["anchor"].oneOf(kAnchors);
   // An anchored place may stand exactly on its anchor.
   if (p.anchor.empty() || j.has("position")) p.position = readVec3(j["position"]);
@@ -84,7 +84,7 @@ class Reader {
   }
 
   void readFighter(const JsonAt& j) {
-    FighterSpec f;
+    FighterDef f;
     f.name = j.stringOr("name", "");
     f.PlayerObject = j["PlayerObject"].string();
     if (f.PlayerObject.empty()) j["PlayerObject"].fail("the name of the fighter's object");
@@ -111,8 +111,8 @@ class Reader {
     d.loading = j.stringOr("LoadingScreen", d.loading);
   }
 
-  ShapeSpec readShape(const JsonAt& j) {
-    ShapeSpec s;
+  ShapeDef readShape(const JsonAt& j) {
+    ShapeDef s;
     s.name = j.stringOr("name", "");
     const std::string shape = j["shape"].oneOf(kShapes);
     s.shape = shape == "Sphere"     ? engine::Shape::Sphere
@@ -133,23 +133,23 @@ class Reader {
     return s;
   }
 
-  std::vector<ShapeSpec> readShapes(const JsonAt& j) {
-    std::vector<ShapeSpec> out;
+  std::vector<ShapeDef> readShapes(const JsonAt& j) {
+    std::vector<ShapeDef> out;
     for (auto& s : j.elements()) out.push_back(readShape(s));
     if (out.empty()) j.fail("at least one shape");
     return out;
   }
 
-  PropSpec readProp(const JsonAt& j) {
-    PropSpec p;
+  PropDef readProp(const JsonAt& j) {
+    PropDef p;
     p.name = uniqueName(j["name"]);
     if (j.has("place")) p.place = readPlace(j["place"]);
     p.shapes = readShapes(j["shapes"]);
     return p;
   }
 
-  SpawnSpec readSpawn(const JsonAt& j) {
-    SpawnSpec s;
+  SpawnDef readSpawn(const JsonAt& j) {
+    SpawnDef s;
     s.PlayerIndex = j["PlayerIndex"].integer(0, static_cast<int>(c_.Players.size()) - 1);
     s.SpawnPoint = readPlace(j["SpawnPoint"]);
     return s;
@@ -169,7 +169,7 @@ class Reader {
   }
 
   void readLevel(const JsonAt& j) {
-    LevelSpec l;
+    LevelDef l;
     l.title = j["title"].string();
     l.sky = j.has("sky") ? readColor(j["sky"]) : engine::Color{0.45f, 0.62f, 0.85f, 1};
     l.environment = readShapes(j["environment"]);
@@ -180,10 +180,10 @@ class Reader {
     if (j.has("Items"))
       for (auto& i : j["Items"].elements()) l.Items.push_back({readProp(i["Item"]), readPlace(i["SpawnPoint"])});
     for (auto& o : j["Objectives"].elements()) {
-      ObjectiveSpec spec;
-      if (o.has("FinishPoint")) spec.FinishPoint = readProp(o["FinishPoint"]);
-      spec.Instruction = o["Instruction"].string();
-      l.Objectives.push_back(std::move(spec));
+      ObjectiveDef def;
+      if (o.has("FinishPoint")) def.FinishPoint = readProp(o["FinishPoint"]);
+      def.Instruction = o["Instruction"].string();
+      l.Objectives.push_back(std::move(def));
     }
     l.isTimeBased = j.booleanOr("isTimeBased", false);
     l.Minutes = j.integerOr("Minutes", 0, 0);

@@ -17,7 +17,7 @@ namespace levelplay {
 // ("playerFighter", "enemyFighter", "MainCamera": as the duel stage placed
 // that object) the position is an offset from the anchor's position and the
 // anchor's rotation is kept unless a rotation is given.
-struct PlaceSpec {
+struct PlaceDef {
   engine::Vec3 position;
   engine::Vec3 rotation;
   std::string anchor;
@@ -25,7 +25,7 @@ struct PlaceSpec {
 };
 
 // One shape of an environment, item or task marker.
-struct ShapeSpec {
+struct ShapeDef {
   std::string name;
   engine::Shape shape = engine::Shape::Box;
   engine::Vec3 position;
@@ -38,60 +38,60 @@ struct ShapeSpec {
 };
 
 // A scene object made of shapes, standing at a place.
-struct PropSpec {
+struct PropDef {
   std::string name;
-  PlaceSpec place;
-  std::vector<ShapeSpec> shapes;
+  PlaceDef place;
+  std::vector<ShapeDef> shapes;
 };
 
-struct SpawnSpec {
+struct SpawnDef {
   int PlayerIndex = 0;
-  PlaceSpec SpawnPoint;
+  PlaceDef SpawnPoint;
 };
 
-struct ItemSpec {
-  PropSpec Item;
-  PlaceSpec SpawnPoint;
+struct ItemDef {
+  PropDef Item;
+  PlaceDef SpawnPoint;
 };
 
-struct ObjectiveSpec {
-  std::optional<PropSpec> FinishPoint;
+struct ObjectiveDef {
+  std::optional<PropDef> FinishPoint;
   std::string Instruction;
 };
 
-struct LevelSpec {
+struct LevelDef {
   std::string title;
   engine::Color sky;          // the cameras' background in this level
-  std::vector<ShapeSpec> environment;
-  SpawnSpec PrimaryPlayer;
+  std::vector<ShapeDef> environment;
+  SpawnDef PrimaryPlayer;
   bool EnableSecondarySpawns = false;
-  std::vector<SpawnSpec> SecondaryPlayers;
-  std::vector<ItemSpec> Items;
-  std::vector<ObjectiveSpec> Objectives;
+  std::vector<SpawnDef> SecondaryPlayers;
+  std::vector<ItemDef> Items;
+  std::vector<ObjectiveDef> Objectives;
   bool isTimeBased = false;
   int Minutes = 0;
   int Seconds = 0;
   bool GiveReward = false;
   std::vector<Reward_Data> RewardLevels;
-  PlaceSpec StartCameraPosition;
-  PlaceSpec mainCameraPosition;
+  PlaceDef StartCameraPosition;
+  PlaceDef mainCameraPosition;
 };
 
 // One fighter of the scene: which object it is and the name of its controls.
 // "playerFighter" is the duel's own fighter.
-struct FighterSpec {
+struct FighterDef {
   std::string name;  // shown on the fighter's controls
   std::string PlayerObject;
   std::string PlayerControls;
 };
 
-struct MusicSpec {
+struct MusicDef {
   std::string name;
   std::string clip;
 };
 
-struct SoundSpec {
-  std::vector<MusicSpec> BGMusicLoops;
+struct SoundDef {
+  std::vector<MusicDef> BGMusicLoops;
   std::string LevelCompleteSFX;
   std::string LevelFailedSFX;
   std::string CountDown;  // the looping warning clip of the countdown object
@@ -118,10 +118,10 @@ struct LevelContent {
   float GameWinDelay = 0;
   float GameLooseDelay = 0;
   int SequenceID = 0;
-  std::vector<FighterSpec> Players;
-  SoundSpec Sounds;
+  std::vector<FighterDef> Players;
+  SoundDef Sounds;
   DialogTexts Dialogs;
-  std::vector<LevelSpec> Levels;
+  std::vector<LevelDef> Levels;
 };
 
 // Reads and checks one levels file. On a broken file answers false and sets

@@ -100,7 +100,7 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
 
   // ---- the fighters' controls: a name tag each, shown for the active fighter
   for (std::size_t i = 0; i < content.Players.size() && i < c.Players.size(); ++i) {
-    const levelplay::FighterSpec& f = content.Players[i];
+    const levelplay::FighterDef& f = content.Players[i];
     GameObject& tag = w::node(e, f.PlayerControls, &root, {30, 300, 380, 80});
     auto& group = tag.addComponent<engine::ControlGroup>();
     group.alpha = 0;

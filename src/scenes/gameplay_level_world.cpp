@@ -15,11 +15,11 @@
 namespace scenes {
 namespace {
 
-using levelplay::PlaceSpec;
-using levelplay::PropSpec;
-using levelplay::ShapeSpec;
+using levelplay::PlaceDef;
+using levelplay::PropDef;
+using levelplay::ShapeDef;
 
-void addShape(engine::Engine& e, engine::GameObject& parent, const ShapeSpec& s, const std::string& name) {
+void addShape(engine::Engine& e, engine::GameObject& parent, const ShapeDef& s, const std::string& name) {
   engine::GameObject& o = e.create(name, &parent);
   o.transform().localPosition = s.position;
   o.transform().localRotation = engine::Quat::euler(s.rotation);
@@ -35,13 +35,13 @@ void addShape(engine::Engine& e, engine::GameObject& parent, const ShapeSpec& s,
 }
 
 // Shape objects are named after their holder, so that names stay unique.
-void addShapes(engine::Engine& e, engine::GameObject& holder, const std::vector<ShapeSpec>& shapes) {
+void addShapes(engine::Engine& e, engine::GameObject& holder, const std::vector<ShapeDef>& shapes) {
   for (std::size_t i = 0; i < shapes.size(); ++i)
     addShape(e, holder, shapes[i],
              holder.name + "/" + (shapes[i].name.empty() ? "part" + std::to_string(i + 1) : shapes[i].name));
 }
 
-engine::GameObject& buildProp(engine::Engine& e, const PropSpec& p, engine::GameObject* parent) {
+engine::GameObject& buildProp(engine::Engine& e, const PropDef& p, engine::GameObject* parent) {
   engine::GameObject& o = e.create(p.name, parent);
   o.listed = true;
   o.transform().setPosition(p.place.position);
@@ -54,7 +54,7 @@ class PlaceMaker {
  public:
   PlaceMaker(engine::Engine& e, const GamePlayRefs& refs, engine::GameObject& holder) : e_(e), refs_(refs), holder_(holder) {}
 
-  engine::GameObject* make(const std::string& name, const PlaceSpec& p) {
+  engine::GameObject* make(const std::string& name, const PlaceDef& p) {
     engine::GameObject& o = e_.create(name, &holder_);
     o.listed = true;
     engine::Vec3 position = p.position;
@@ -99,45 +99,45 @@ void buildLevelWorld(engine::Engine& e, const levelplay::LevelContent& content, 
 
   c.Levels.clear();
   for (std::size_t i = 0; i < content.Levels.size(); ++i) {
-    const levelplay::LevelSpec& spec = content.Levels[i];
+    const levelplay::LevelDef& def = content.Levels[i];
     const std::string n = std::to_string(i + 1);
     Level_Data level;
 
     engine::GameObject& env = e.create("LevelObject_" + n);
     env.listed = true;
-    env.addComponent<levelplay::LevelSky>().sky = spec.sky;
-    addShapes(e, env, spec.environment);
+    env.addComponent<levelplay::LevelSky>().sky = def.sky;
+    addShapes(e, env, def.environment);
     env.setActive(false);  // the set-up shows the level being played
     level.LevelObject = &env;
 
-    level.PrimaryPlayer.PlayerIndex = spec.PrimaryPlayer.PlayerIndex;
-    level.PrimaryPlayer.SpawnPoint = place.make("SpawnPoint_" + n, spec.PrimaryPlayer.SpawnPoint);
-    level.EnableSecondarySpawns = spec.EnableSecondarySpawns;
-    for (std::size_t k = 0; k < spec.SecondaryPlayers.size(); ++k)
+    level.PrimaryPlayer.PlayerIndex = def.PrimaryPlayer.PlayerIndex;
+    level.PrimaryPlayer.SpawnPoint = place.make("SpawnPoint_" + n, def.PrimaryPlayer.SpawnPoint);
+    level.EnableSecondarySpawns = def.EnableSecondarySpawns;
+    for (std::size_t k = 0; k < def.SecondaryPlayers.size(); ++k)
       level.SecondaryPlayers.push_back(
-          {spec.SecondaryPlayers[k].PlayerIndex,
-           place.make("SecondarySpawn_" + n + "_" + std::to_string(k + 1), spec.SecondaryPlayers[k].SpawnPoint)});
+          {def.SecondaryPlayers[k].PlayerIndex,
+           place.make("SecondarySpawn_" + n + "_" + std::to_string(k + 1), def.SecondaryPlayers[k].SpawnPoint)});
 
     // Items and markers live inside the environment, so that they go with it.
-    for (std::size_t k = 0; k < spec.Items.size(); ++k)
-      level.Items.push_back({&buildProp(e, spec.Items[k].Item, &env),
-                             place.make("ItemSpawn_" + n + "_" + std::to_string(k + 1), spec.Items[k].SpawnPoint)});
-    for (const levelplay::ObjectiveSpec& task : spec.Objectives)
+    for (std::size_t k = 0; k < def.Items.size(); ++k)
+      level.Items.push_back({&buildProp(e, def.Items[k].Item, &env),
+                             place.make("ItemSpawn_" + n + "_" + std::to_string(k + 1), def.Items[k].SpawnPoint)});
+    for (const levelplay::ObjectiveDef& task : def.Objectives)
       level.Objectives.push_back({task.FinishPoint ? &buildProp(e, *task.FinishPoint, &env) : nullptr, task.Instruction});
 
-    level.isTimeBased = spec.isTimeBased;
-    level.Minutes = spec.Minutes;
-    level.Seconds = spec.Seconds;
-    level.GiveReward = spec.GiveReward;
-    level.RewardLevels = spec.RewardLevels;
-    level.StartCameraPosition = place.make("StartCameraPosition_" + n, spec.StartCameraPosition);
-    level.mainCameraPosition = place.make("mainCameraPosition_" + n, spec.mainCameraPosition);
+    level.isTimeBased = def.isTimeBased;
+    level.Minutes = def.Minutes;
+    level.Seconds = def.Seconds;
+    level.GiveReward = def.GiveReward;
+    level.RewardLevels = def.RewardLevels;
+    level.StartCameraPosition = place.make("StartCameraPosition_" + n, def.StartCameraPosition);
+    level.mainCameraPosition = place.make("mainCameraPosition_" + n, def.mainCameraPosition);
     c.Levels.push_back(std::move(level));
   }
 
   // Fighters: the object each one is, with the controls the HUD builds for it.
   c.Players.clear();
-  for (const levelplay::FighterSpec& f : content.Players) {
+  for (const levelplay::FighterDef& f : content.Players) {
     engine::GameObject* body = fighterObject(e, refs, f.PlayerObject);
     if (!body) engine::Log::warning("The fighter object " + f.PlayerObject + " is not in the gameplay scene");
     c.Players.push_back({body, nullptr});
@@ -148,7 +148,7 @@ void buildLevelWorld(engine::Engine& e, const levelplay::LevelContent& content, 
   engine::GameObject& sfx = e.create("SFXController");
   sfx.listed = true;
   c.SFX_Elements = {};
-  for (const levelplay::MusicSpec& m : content.Sounds.BGMusicLoops) {
+  for (const levelplay::MusicDef& m : content.Sounds.BGMusicLoops) {
     engine::GameObject& music = e.create(m.name, &sfx);
     music.listed = true;
     auto& source = music.addComponent<engine::AudioSource>();

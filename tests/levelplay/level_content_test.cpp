@@ -51,7 +51,7 @@ TEST_F(LevelContentTest, BundledLevelsAreSixPlayableLevels) {
   EXPECT_FALSE(c.States[0].Reason.empty());
   bool ninetySeconds = false, brackets = false, spinning = false;
   std::set<std::string> floors;
-  for (const levelplay::LevelSpec& l : c.Levels) {
+  for (const levelplay::LevelDef& l : c.Levels) {
     SCOPED_TRACE(l.title);
     ninetySeconds |= l.isTimeBased && 60 * l.Minutes + l.Seconds == 90;
     brackets |= l.GiveReward && !l.RewardLevels.empty();
