@@ -31,8 +31,7 @@ int runGame(const Options& o, std::istream& scriptIn, std::ostream& out, std::os
 
   std::string contentError;
   if (!scenes::loadContent(contentError)) {
-    engine::Log::error(contentError);
-    err << contentError << "\n";
+    engine::Log::error(contentError);  // the console sink shows it too
     return 2;
   }
 
