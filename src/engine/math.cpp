@@ -4,6 +4,32 @@
 
 namespace engine {
 
+Vec3 Quat::eulerAngles() const {
+  // Rows of the rotation matrix of Y(y) * X(x) * Z(z); only the terms the angles need.
+  const Quat q = normalized();
+  const float r02 = 2 * (q.x * q.z + q.w * q.y), r22 = 1 - 2 * (q.x * q.x + q.y * q.y);
+  const float r10 = 2 * (q.x * q.y + q.w * q.z), r11 = 1 - 2 * (q.x * q.x + q.z * q.z);
+  const float r12 = 2 * (q.y * q.z - q.w * q.x);
+  const float r00 = 1 - 2 * (q.y * q.y + q.z * q.z), r20 = 2 * (q.x * q.z - q.w * q.y);
+  constexpr float kDeg = 180.0f / 3.14159265358979f;
+  const float sx = std::fmax(-1.0f, std::fmin(1.0f, -r12));
+  float x = std::asin(sx), y, z;
+  if (std::fabs(sx) > 0.99999f) {
+    // Looking straight up or down: Y and Z turn about the same line; Z takes none of it.
+    y = std::atan2(-r20, r00);
+    z = 0;
+  } else {
+    y = std::atan2(r02, r22);
+    z = std::atan2(r10, r11);
+  }
+  auto wrap = [](float deg) {
+    deg = std::fmod(deg, 360.0f);
+    if (deg < 0) deg += 360.0f;
+    return deg >= 359.9999f ? 0.0f : deg;  // rounding just below a whole turn reads as 0
+  };
+  return {wrap(x * kDeg), wrap(y * kDeg), wrap(z * kDeg)};
+}
+
 Color Color::fromHex(const std::string& hex) {
   unsigned r = 255, g = 255, b = 255, a = 255;
   if (hex.size() == 7 && hex[0] == '#') {

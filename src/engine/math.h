@@ -51,6 +51,8 @@ struct Quat {
     return axisAngle({0, 1, 0}, yDeg) * axisAngle({1, 0, 0}, xDeg) * axisAngle({0, 0, 1}, zDeg);
   }
   static Quat euler(const Vec3& d) { return euler(d.x, d.y, d.z); }
+  // The Euler angles in degrees that euler() turns into this rotation, each in [0, 360).
+  Vec3 eulerAngles() const;
   static Quat slerp(Quat a, Quat b, float t) {
     float d = a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z;
     if (d < 0) { b = {-b.w, -b.x, -b.y, -b.z}; d = -d; }

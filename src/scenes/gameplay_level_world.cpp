@@ -7,10 +7,10 @@
 #include "engine/render.h"
 #include "engine/ui.h"
 #include "levelplay/level_sky.h"
-#include "levelplay/prop_spin.h"
 #include "levelplay/velk_game_controller.h"
 #include "scenes/gameplay_level_parts.h"
 #include "scenes/gameplay_refs.h"
+#include "services/object_rotator.h"
 
 namespace scenes {
 namespace {
@@ -28,9 +28,9 @@ void addShape(engine::Engine& e, engine::GameObject& parent, const ShapeDef& s, 
   mesh.size = s.size;
   mesh.color = s.color;
   if (s.spinSpeed != 0) {
-    auto& spin = o.addComponent<levelplay::PropSpin>();
-    spin.axis = s.spinAxis;
-    spin.speed = s.spinSpeed;
+    auto& spin = o.addComponent<ObjectRotator>();
+    spin.RotateAxis = static_cast<Axis>(s.spinAxis);
+    spin.RotarSpeed = s.spinSpeed;
   }
 }
 
