@@ -1,7 +1,11 @@
 #pragma once
-// The game in a window: SDL2, OpenGL ES 3, text, sound, input. Draws the
-// engine's objects and widgets as they are; knows nothing of the game's rules.
+// The game in a window: SDL2, OpenGL ES 3, text, sound, input, haptics. Draws
+// the engine's objects and widgets as they are; knows nothing of the game's
+// rules. Once open, every engine frame polls the window's events (FrameStart)
+// and draws and presents the picture (Render).
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine { class Engine; }
 
@@ -15,14 +19,21 @@ struct WindowOptions {
 };
 
 // Opens the window and hooks drawing and input into the engine's loop. False
-// with the reason when there is no display.
+// with the reason when there is no display (or no OpenGL ES 3).
 bool open(engine::Engine& engine, const WindowOptions& options, std::string& why);
-// Runs frames at the display's pace until quit, the window closes or
-// options.frames have been drawn; writes the screenshot if asked.
+bool isOpen();
+// With options.frames > 0: exactly that many frames of 1/60 s as fast as
+// they draw, then the screenshot if asked (status 1 if it cannot be
+// written). Otherwise frames of real elapsed time at the display's pace until
+// the game quits or the window is closed.
 int run(engine::Engine& engine);
-// One frame of real elapsed time (the driver's stepper in a window).
+// One drawn frame of 1/60 s (the driver's stepper in a window, so that a
+// script plays the same in a window as headless).
 void stepFrame(engine::Engine& engine);
+// Draws the current state again and writes it as a PNG.
 bool saveScreenshot(const std::string& path);
+// Draws the current state again and reads it back: RGB, top row first.
+bool capture(std::vector<std::uint8_t>& rgb, int& width, int& height);
 void close();
 
 }  // namespace backend

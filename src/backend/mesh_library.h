@@ -1,0 +1,48 @@
+#pragma once
+// The procedural meshes of the 3D view, one of each shape, built once per GL
+// context. Every mesh spans -0.5..0.5 on its axes, so a MeshRenderer's size is
+// its scale. The capsule's vertices carry a side (+1 upper cap, -1 lower cap)
+// that the vertex shader pushes apart to stretch the straight part without
+// squashing the caps.
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render.h"
+
+namespace backend {
+
+struct MeshData {
+  std::vector<float> vertices;  // x y z, nx ny nz, side
+  std::vector<std::uint16_t> indices;
+  static constexpr int kFloatsPerVertex = 7;
+};
+
+// CPU-side builders; triangles wind counter-clockwise seen from outside.
+MeshData makeSphere(int radial, int rings, bool splitForCapsule);
+MeshData makeBox();
+MeshData makePlane();
+MeshData makeCylinder(int radial);
+
+struct GpuMesh {
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  GLsizei count = 0;
+};
+
+class MeshLibrary {
+ public:
+  MeshLibrary();
+  ~MeshLibrary();
+  MeshLibrary(const MeshLibrary&) = delete;
+  MeshLibrary& operator=(const MeshLibrary&) = delete;
+
+  const GpuMesh& shape(engine::Shape s) const { return meshes_[static_cast<int>(s)]; }
+  const GpuMesh& particle() const { return particle_; }
+
+ private:
+  GpuMesh meshes_[5];
+  GpuMesh particle_;
+};
+
+}  // namespace backend

@@ -1,0 +1,126 @@
+#include "backend/text_cache.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace backend {
+namespace {
+
+constexpr std::uint64_t kKeepFrames = 180;  // three seconds at 60 frames a second
+
+int wrapAlign(engine::TextAlign a) {
+  switch (a) {
+    case engine::TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
+    case engine::TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    default: return TTF_WRAPPED_ALIGN_CENTER;
+  }
+}
+
+}  // namespace
+
+bool TextCache::open(const std::string& fontDir, std::string& error) {
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    error = TTF_GetError();
+    return false;
+  }
+  regular_ = TTF_OpenFont((fontDir + "/DejaVuSans.ttf").c_str(), 32);
+  bold_ = TTF_OpenFont((fontDir + "/DejaVuSans-Bold.ttf").c_str(), 32);
+  if (!regular_) {
+    error = std::string("cannot open ") + fontDir + "/DejaVuSans.ttf: " + TTF_GetError();
+    if (bold_) TTF_CloseFont(bold_);
+    bold_ = nullptr;
+    return false;
+  }
+  // Without the bold face, bold labels use the regular one.
+  return true;
+}
+
+TextCache::~TextCache() {
+  for (auto& [key, e] : entries_)
+    if (e.image.texture) glDeleteTextures(1, &e.image.texture);
+  if (regular_) TTF_CloseFont(regular_);
+  if (bold_) TTF_CloseFont(bold_);
+  if (TTF_WasInit()) TTF_Quit();
+}
+
+const TextImage& TextCache::get(const std::string& text, float pixelSize, bool bold, engine::TextAlign align,
+                                int boxW, int boxH) {
+  if (text.empty() || !regular_) return none_;
+  const int px = std::clamp(static_cast<int>(std::lround(pixelSize)), 4, 512);
+  std::string key = text;
+  key += '\x1f';
+  key += std::to_string(px) + ':' + std::to_string(boxW) + 'x' + std::to_string(boxH) + ':' + (bold ? 'b' : 'r') +
+         static_cast<char>('0' + static_cast<int>(align));
+  auto it = entries_.find(key);
+  if (it == entries_.end()) it = entries_.emplace(key, Entry{render(text, px, bold, align, boxW, boxH), 0}).first;
+  it->second.lastUsed = frame_;
+  return it->second.image;
+}
+
+void TextCache::endFrame() {
+  ++frame_;
+  if (frame_ % 60 != 0) return;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      if (it->second.image.texture) glDeleteTextures(1, &it->second.image.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+TextImage TextCache::render(const std::string& text, int pixelSize, bool bold, engine::TextAlign align, int boxW,
+                            int boxH) {
+  TTF_Font* font = bold && bold_ ? bold_ : regular_;
+  TTF_SetFontWrappedAlign(font, wrapAlign(align));
+  SDL_Surface* surface = nullptr;
+  const bool multiLine = text.find('\n') != std::string::npos;
+  // Shrink by steps until the label fits its box.
+  for (int size = pixelSize, attempt = 0;; ++attempt) {
+    TTF_SetFontSize(font, size);
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    const bool wrap = boxW > 0 && (multiLine || w > boxW);
+    if (surface) SDL_FreeSurface(surface);
+    const SDL_Color white{255, 255, 255, 255};
+    surface = wrap ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(boxW))
+                   : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    if (!surface) break;
+    const bool fits = boxW <= 0 || ((surface->w <= boxW + 1) && (boxH <= 0 || surface->h <= boxH * 1.08f));
+    if (fits || attempt >= 10 || size <= 6) break;
+    size = std::max(6, static_cast<int>(size * 0.88f));
+  }
+  if (!surface) return {};
+
+  // Blended output is white with the coverage in alpha; keep only the alpha.
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  if (!argb) return {};
+  std::vector<std::uint8_t> alpha(static_cast<std::size_t>(argb->w) * argb->h);
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) alpha[static_cast<std::size_t>(y) * argb->w + x] = static_cast<std::uint8_t>(row[x] >> 24);
+  }
+  SDL_UnlockSurface(argb);
+  TextImage img;
+  img.w = argb->w;
+  img.h = argb->h;
+  SDL_FreeSurface(argb);
+
+  glGenTextures(1, &img.texture);
+  glBindTexture(GL_TEXTURE_2D, img.texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, img.w, img.h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return img;
+}
+
+}  // namespace backend

@@ -1,0 +1,49 @@
+#pragma once
+// Labels rendered by SDL2_ttf at the window's own pixel size (so they stay
+// crisp when the window grows) into alpha textures, kept while in use.
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/ui.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace backend {
+
+struct TextImage {
+  GLuint texture = 0;
+  int w = 0, h = 0;  // pixels
+};
+
+class TextCache {
+ public:
+  // Opens DejaVu Sans (regular and bold) from `fontDir`; false with the reason.
+  bool open(const std::string& fontDir, std::string& error);
+  ~TextCache();
+
+  // The label fitted into a box of boxW x boxH pixels: wrapped at the box's
+  // width and made smaller until it fits (boxW <= 0: no box). Null image for
+  // empty text or when no font is open.
+  const TextImage& get(const std::string& text, float pixelSize, bool bold, engine::TextAlign align, int boxW,
+                       int boxH);
+  // Drops textures not used for a while; call once a frame.
+  void endFrame();
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    TextImage image;
+    std::uint64_t lastUsed = 0;
+  };
+  TextImage render(const std::string& text, int pixelSize, bool bold, engine::TextAlign align, int boxW, int boxH);
+  TTF_Font* regular_ = nullptr;
+  TTF_Font* bold_ = nullptr;
+  std::unordered_map<std::string, Entry> entries_;
+  std::uint64_t frame_ = 0;
+  TextImage none_;
+};
+
+}  // namespace backend

@@ -1,0 +1,41 @@
+#pragma once
+// The UI pass: every shown object with a RectTransform, parents before
+// children, drawn over the 3D view: panels and pictures (Image), sliders,
+// buttons with their pressed and disabled looks, labels, control-group
+// opacity, and the keyboard focus ring.
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "backend/text_cache.h"
+#include "backend/ui_painter.h"
+#include "backend/viewport.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace backend {
+
+struct PointerLook {
+  std::uint64_t heldButton = 0;     // object id of the button under a held pointer
+  std::uint64_t focusedButton = 0;  // object id of the keyboard focus
+};
+
+class UiRenderer {
+ public:
+  UiRenderer(UiPainter& painter, TextCache* text) : painter_(painter), text_(text) {}
+  void draw(const engine::Engine& engine, const Viewport& view, const PointerLook& look);
+
+ private:
+  void node(const engine::GameObject& o, float alpha, bool groupInteractable, bool dimmed);
+  UiPainter& painter_;
+  TextCache* text_;
+  const engine::Engine* engine_ = nullptr;
+  const Viewport* view_ = nullptr;
+  PointerLook look_;
+  std::set<std::string> unknownSprites_;
+};
+
+}  // namespace backend

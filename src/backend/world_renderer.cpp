@@ -1,0 +1,228 @@
+#include "backend/world_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "backend/gl_program.h"
+#include "engine/engine.h"
+#include "engine/render.h"
+
+namespace backend {
+namespace {
+
+const char* kVertex = R"(#version 300 es
+in vec3 a_pos; in vec3 a_nrm; in float a_side;
+uniform mat4 u_mvp; uniform mat4 u_model; uniform mat3 u_normal; uniform float u_stretch;
+out vec3 v_n; out vec3 v_w;
+void main() {
+  vec3 p = a_pos + vec3(0.0, a_side * u_stretch, 0.0);
+  v_w = (u_model * vec4(p, 1.0)).xyz;
+  v_n = u_normal * a_nrm;
+  gl_Position = u_mvp * vec4(p, 1.0);
+})";
+
+// Hemisphere ambient, one directional light and a faint rim that keeps the
+// figures apart from the backdrop.
+const char* kFragment = R"(#version 300 es
+precision mediump float;
+in vec3 v_n; in vec3 v_w;
+uniform vec4 u_color; uniform vec3 u_light; uniform vec3 u_eye; uniform float u_unlit;
+out vec4 o;
+void main() {
+  vec3 n = normalize(v_n);
+  if (!gl_FrontFacing) n = -n;
+  float d = max(dot(n, u_light), 0.0);
+  float hemi = 0.5 + 0.5 * n.y;
+  float rim = 1.0 - clamp(dot(n, normalize(u_eye - v_w)), 0.0, 1.0);
+  rim = rim * rim * rim;
+  vec3 lit = u_color.rgb * (0.30 + 0.20 * hemi + 0.62 * d) + vec3(rim * 0.10);
+  o = vec4(mix(lit, u_color.rgb, u_unlit), u_color.a);
+})";
+
+glm::vec3 v3(const engine::Vec3& v) { return {v.x, v.y, v.z}; }
+glm::quat q4(const engine::Quat& q) { return glm::quat(q.w, q.x, q.y, q.z); }
+
+struct Item {
+  const GpuMesh* mesh;
+  glm::mat4 model;
+  float stretch;
+  engine::Color color;
+  float depth;  // along the camera's view, for sorting see-through shapes
+  bool twoSided;
+};
+
+// Shape scale and the capsule's stretch for a MeshRenderer's size.
+void shapeScale(const engine::MeshRenderer& r, glm::vec3& scale, float& stretch) {
+  scale = v3(r.size);
+  stretch = 0;
+  if (r.shape == engine::Shape::Capsule) {
+    const float d = std::max(0.0001f, std::min(r.size.x, r.size.z));
+    scale.y = std::min(d, r.size.y);
+    stretch = std::max(0.0f, (r.size.y / d - 1.0f) * 0.5f);
+  }
+}
+
+float hash01(std::uint64_t a, std::uint32_t b) {
+  std::uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (static_cast<std::uint64_t>(b) + 0x632BE59BD9B4E019ull);
+  h ^= h >> 31;
+  h *= 0xBF58476D1CE4E5B9ull;
+  h ^= h >> 29;
+  return static_cast<float>(h & 0xffffff) / static_cast<float>(0x1000000);
+}
+
+}  // namespace
+
+std::unique_ptr<WorldRenderer> WorldRenderer::create(std::string& error) {
+  std::unique_ptr<WorldRenderer> w(new WorldRenderer());
+  w->program_ = buildProgram(kVertex, kFragment, error);
+  if (!w->program_) return nullptr;
+  const GLuint p = w->program_;
+  w->uMvp_ = glGetUniformLocation(p, "u_mvp");
+  w->uModel_ = glGetUniformLocation(p, "u_model");
+  w->uNormal_ = glGetUniformLocation(p, "u_normal");
+  w->uStretch_ = glGetUniformLocation(p, "u_stretch");
+  w->uColor_ = glGetUniformLocation(p, "u_color");
+  w->uLight_ = glGetUniformLocation(p, "u_light");
+  w->uEye_ = glGetUniformLocation(p, "u_eye");
+  w->uUnlit_ = glGetUniformLocation(p, "u_unlit");
+  w->meshes_ = std::make_unique<MeshLibrary>();
+  return w;
+}
+
+WorldRenderer::~WorldRenderer() {
+  meshes_.reset();
+  if (program_) glDeleteProgram(program_);
+}
+
+engine::Camera* WorldRenderer::activeCamera(const engine::Engine& engine) {
+  engine::Camera* best = nullptr;
+  for (auto* c : engine.findObjectsOfType<engine::Camera>())
+    if (c->isActiveAndEnabled() && !c->gameObject().destroying() && (!best || c->depth > best->depth)) best = c;
+  return best;
+}
+
+void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view) {
+  const int vx = static_cast<int>(std::lround(view.x)), vw = static_cast<int>(std::lround(view.w));
+  const int vh = static_cast<int>(std::lround(view.h));
+  const int vyGl = view.drawableH - static_cast<int>(std::lround(view.y)) - vh;
+  glViewport(vx, vyGl, vw, vh);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(vx, vyGl, vw, vh);
+
+  engine::Camera* cam = activeCamera(engine);
+  const engine::Color bg = cam ? cam->background : engine::Color{0.12f, 0.12f, 0.16f, 1};
+  glClearColor(bg.r, bg.g, bg.b, 1);
+  glClearDepthf(1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!cam) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+
+  // The camera, with the haptics stand-in's shake.
+  glm::vec3 eye = v3(cam->transform().position());
+  const glm::quat camRot = q4(cam->transform().rotation());
+  const double shakeLeft = cam->shakeUntil - engine.unscaledTime();
+  if (shakeLeft > 0) {
+    const float t = static_cast<float>(engine.unscaledTime());
+    const float amp = 0.05f * static_cast<float>(std::min(1.0, shakeLeft / 0.25));
+    eye += camRot * glm::vec3(std::sin(t * 91.0f) * amp, std::sin(t * 73.0f + 1.3f) * amp, 0);
+  }
+  const glm::mat4 camWorld = glm::translate(glm::mat4(1), eye) * glm::mat4_cast(camRot);
+  const glm::mat4 viewM = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(camWorld);
+  const float aspect = view.w / std::max(1.0f, view.h);
+  const glm::mat4 proj = glm::perspective(glm::radians(std::clamp(cam->fieldOfView, 1.0f, 179.0f)), aspect,
+                                          std::max(0.001f, cam->nearClip), std::max(cam->nearClip + 0.01f, cam->farClip));
+  const glm::mat4 vp = proj * viewM;
+  const glm::vec3 forward = camRot * glm::vec3(0, 0, 1);
+  const glm::vec3 light = glm::normalize(camRot * glm::vec3(-0.45f, 0.8f, -0.4f));
+
+  std::vector<Item> opaque, clear;
+  for (const auto& obj : engine.objects()) {
+    if (obj->destroying() || !obj->activeInHierarchy()) continue;
+    for (const auto& comp : obj->components()) {
+      auto* r = dynamic_cast<const engine::MeshRenderer*>(comp.get());
+      if (!r || !r->enabled() || r->color.a <= 0.003f) continue;
+      const engine::Transform& t = obj->transform();
+      glm::vec3 scale;
+      float stretch;
+      shapeScale(*r, scale, stretch);
+      const glm::mat4 model = glm::translate(glm::mat4(1), v3(t.position())) * glm::mat4_cast(q4(t.rotation())) *
+                              glm::scale(glm::mat4(1), v3(t.lossyScale())) *
+                              glm::translate(glm::mat4(1), v3(r->offset)) * glm::scale(glm::mat4(1), scale);
+      Item it{&meshes_->shape(r->shape), model, stretch, r->color, glm::dot(glm::vec3(model[3]) - eye, forward),
+              r->shape == engine::Shape::Plane};
+      (r->color.a < 0.999f ? clear : opaque).push_back(it);
+    }
+  }
+  std::sort(clear.begin(), clear.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+
+  glUseProgram(program_);
+  glUniform3fv(uLight_, 1, glm::value_ptr(light));
+  glUniform3fv(uEye_, 1, glm::value_ptr(eye));
+  glUniform1f(uUnlit_, 0);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glFrontFace(GL_CW);  // the world is mirrored into GL's right-handed view
+  glCullFace(GL_BACK);
+
+  auto drawItem = [&](const Item& it) {
+    if (it.twoSided) glDisable(GL_CULL_FACE); else glEnable(GL_CULL_FACE);
+    const glm::mat4 mvp = vp * it.model;
+    const glm::mat3 nrm = glm::transpose(glm::inverse(glm::mat3(it.model)));
+    glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(it.model));
+    glUniformMatrix3fv(uNormal_, 1, GL_FALSE, glm::value_ptr(nrm));
+    glUniform1f(uStretch_, it.stretch);
+    glUniform4f(uColor_, it.color.r, it.color.g, it.color.b, it.color.a);
+    glBindVertexArray(it.mesh->vao);
+    glDrawElements(GL_TRIANGLES, it.mesh->count, GL_UNSIGNED_SHORT, nullptr);
+  };
+
+  glDisable(GL_BLEND);
+  for (const Item& it : opaque) drawItem(it);
+
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (const Item& it : clear) drawItem(it);
+
+  // Hit bursts: small glowing balls that fly out, fall a little, shrink and fade.
+  glUniform1f(uUnlit_, 1);
+  glUniform1f(uStretch_, 0);
+  for (auto* burst : engine.findObjectsOfType<engine::ParticleBurst>()) {
+    if (!burst->enabled() || burst->bornAt < 0 || burst->lifetime <= 0) continue;
+    const float age = static_cast<float>(engine.time() - burst->bornAt);
+    if (age < 0 || age > burst->lifetime) continue;
+    const float k = age / burst->lifetime;
+    const glm::vec3 origin = v3(burst->transform().position());
+    const std::uint64_t seed = burst->gameObject().id();
+    for (int i = 0; i < std::clamp(burst->count, 0, 512); ++i) {
+      const auto u = static_cast<std::uint32_t>(i * 3);
+      const float z = hash01(seed, u) * 2 - 1, a = hash01(seed, u + 1) * 6.2831853f;
+      const float s = std::sqrt(std::max(0.0f, 1 - z * z));
+      const glm::vec3 dir(s * std::cos(a), z * 0.6f + 0.4f, s * std::sin(a));
+      const float speed = burst->speed * (0.55f + 0.45f * hash01(seed, u + 2));
+      const glm::vec3 p = origin + dir * speed * age * (1 - 0.45f * k) + glm::vec3(0, -2.5f * age * age, 0);
+      const float size = burst->particleSize * (1 - 0.7f * k);
+      Item it{&meshes_->particle(), glm::scale(glm::translate(glm::mat4(1), p), glm::vec3(size)), 0,
+              burst->color, 0, false};
+      it.color.a *= 1 - k * k;
+      drawItem(it);
+    }
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+}
+
+}  // namespace backend

@@ -1,0 +1,43 @@
+#pragma once
+// The 3D pass: the view of the shown camera with the highest depth, every
+// shown MeshRenderer lit by one directional light and ambient, and the
+// particle bursts.
+//
+// The world is the authoring editor's: y up, and a camera looks along its
+// local +z with its local +x to the right of the picture (left-handed).
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <string>
+
+#include "backend/mesh_library.h"
+#include "backend/viewport.h"
+
+namespace engine {
+class Engine;
+class Camera;
+}  // namespace engine
+
+namespace backend {
+
+class WorldRenderer {
+ public:
+  // Null with the reason when the shaders do not build.
+  static std::unique_ptr<WorldRenderer> create(std::string& error);
+  ~WorldRenderer();
+
+  // Clears the layout's area to the camera's background and draws the world.
+  void draw(const engine::Engine& engine, const Viewport& view);
+
+  // The shown camera with the highest depth, or null.
+  static engine::Camera* activeCamera(const engine::Engine& engine);
+
+ private:
+  WorldRenderer() = default;
+  GLuint program_ = 0;
+  GLint uMvp_ = -1, uModel_ = -1, uNormal_ = -1, uStretch_ = -1, uColor_ = -1, uLight_ = -1, uEye_ = -1,
+        uUnlit_ = -1;
+  std::unique_ptr<MeshLibrary> meshes_;
+};
+
+}  // namespace backend

@@ -1,0 +1,195 @@
+// The window draws what the engine holds: the 3D view from the camera, the
+// widgets at their places in the layout, their looks, and the screenshot.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "backend/png_writer.h"
+#include "backend/window_fixture.h"
+#include "engine/device.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+
+namespace backend_test {
+namespace {
+
+using WindowRender = WindowTest;
+
+TEST_F(WindowRender, DrawsTheStageFightersBarsMeterAndLabel) {
+  OPEN_WINDOW_OR_SKIP();
+  buildStage();
+  frames(2);
+  const Picture p = shot();
+  ASSERT_EQ(p.w, 540);
+  ASSERT_EQ(p.h, 960);
+  EXPECT_GT(p.distinctColours(), 40) << "the picture is nearly blank";
+
+  // The camera's background fills the sky, the fighters stand left (blue) and right (red).
+  EXPECT_TRUE(near(p.atRef(540, 420), kSky, 6));
+  const engine::Rect left{0, 600, 520, 700}, right{560, 600, 520, 700};  // clear of the widgets
+  EXPECT_GT(p.countIn(left, bluish), 800);
+  EXPECT_LT(p.countIn(right, bluish), 50);
+  EXPECT_GT(p.countIn(right, reddish), 800);
+  EXPECT_LT(p.countIn(left, reddish), 50);
+
+  // The health bar: full fill in its colour, the frame around it.
+  EXPECT_TRUE(near(p.atRef(kBarRect.x + 40, kBarRect.y + 25), kBarGreen, 6));
+  EXPECT_TRUE(near(p.atRef(kBarRect.x + 360, kBarRect.y + 25), kBarGreen, 6));
+  EXPECT_TRUE(near(p.atRef(kBarRect.x + 200, kBarRect.y + 2), kBarBack, 6));
+
+  // The meter at half: filled left of the knob, track right of it, the knob white.
+  EXPECT_TRUE(near(p.atRef(kMeterRect.x + 150, kMeterRect.y + 30), kMeterFill, 8));
+  EXPECT_TRUE(near(p.atRef(kMeterRect.x + 650, kMeterRect.y + 30), kMeterBack, 8));
+  EXPECT_TRUE(near(p.atRef(kMeterRect.x + 400, kMeterRect.y + 30), {1, 1, 1, 1}, 8));
+
+  // The label is drawn in white inside its box, and the button in its colour.
+  EXPECT_GT(p.countIn(kLabelRect, [](const Picture::Px& x) { return x.r > 240 && x.g > 240 && x.b > 240; }), 150);
+  EXPECT_TRUE(near(p.atRef(kButtonRect.x + 200, kButtonRect.y + 70), kButtonBlue, 30));
+}
+
+TEST_F(WindowRender, FollowsTheEngineStateFrameByFrame) {
+  OPEN_WINDOW_OR_SKIP();
+  buildStage();
+  frames(2);
+  barFill->setFillAmount(0.25f);
+  meter->setValue(0.9f);
+  frames(1);
+  Picture p = shot();
+  EXPECT_TRUE(near(p.atRef(kBarRect.x + 40, kBarRect.y + 25), kBarGreen, 6));
+  EXPECT_TRUE(near(p.atRef(kBarRect.x + 300, kBarRect.y + 25), kBarBack, 6)) << "the empty part shows the frame";
+  EXPECT_TRUE(near(p.atRef(kMeterRect.x + 650, kMeterRect.y + 30), kMeterFill, 8));
+
+  // A hidden fighter and a see-through group disappear.
+  enemy->setActive(false);
+  auto& group = eng->find("Canvas")->addComponent<engine::ControlGroup>();
+  group.alpha = 0;
+  frames(1);
+  p = shot();
+  EXPECT_LT(p.countIn({560, 600, 520, 700}, reddish), 20);
+  EXPECT_TRUE(near(p.atRef(kBarRect.x + 40, kBarRect.y + 25), kSky, 10));
+}
+
+TEST_F(WindowRender, ButtonsLookPressedAndDisabled) {
+  OPEN_WINDOW_OR_SKIP();
+  buildStage();
+  frames(2);
+  const auto centre = [&](const Picture& p) { return p.atRef(kButtonRect.x + 200, kButtonRect.y + 70); };
+  const Picture::Px normal = centre(shot());
+
+  ASSERT_TRUE(button->press());
+  frames(1);
+  const Picture::Px pressed = centre(shot());
+  EXPECT_LT(pressed.b, normal.b - 25) << "a pressed button darkens";
+  frames(30);  // half a second later it is back
+  EXPECT_NEAR(centre(shot()).b, normal.b, 3);
+
+  button->interactable = false;
+  frames(1);
+  const Picture::Px off = centre(shot());
+  EXPECT_LT(off.b - off.r, (normal.b - normal.r) / 2) << "a disabled button is greyed";
+}
+
+TEST_F(WindowRender, CameraFieldOfViewAndHighestDepthDecideTheView) {
+  OPEN_WINDOW_OR_SKIP();
+  buildStage();
+  frames(1);
+  enemy->setActive(false);
+  player->transform().localPosition = {0, 0, 0};
+  frames(1);
+  const engine::Rect view{0, 300, 1080, 1000};
+  const int wide = shot().countIn(view, bluish);
+  camera->getComponent<engine::Camera>()->fieldOfView = 25;
+  frames(1);
+  const int narrow = shot().countIn(view, bluish);
+  EXPECT_GT(narrow, wide * 2) << "a narrower field of view brings the figures closer";
+
+  // A second camera of higher depth looking at nothing but its own background.
+  auto& other = eng->create("IntroCamera");
+  auto& c2 = other.addComponent<engine::Camera>();
+  c2.depth = 5;
+  c2.background = {0.9f, 0.2f, 0.8f, 1};
+  other.transform().localPosition = {0, 50, 0};
+  frames(1);
+  EXPECT_TRUE(near(shot().atRef(540, 600), c2.background, 4));
+  other.setActive(false);
+  frames(1);
+  EXPECT_TRUE(near(shot().atRef(100, 250), kSky, 6));
+}
+
+TEST_F(WindowRender, HitBurstShowsAtTheHandThenFades) {
+  OPEN_WINDOW_OR_SKIP();
+  buildStage();
+  frames(2);
+  auto isYellow = [](const Picture::Px& x) { return x.r > 200 && x.g > 150 && x.b < 90; };
+  const engine::Rect around{340, 500, 400, 600};
+  const int before = shot().countIn(around, isYellow);
+  auto& fx = eng->create("HitEffect");
+  fx.transform().localPosition = {0, 1.9f, 0};
+  auto& burst = fx.addComponent<engine::ParticleBurst>();
+  burst.particleSize = 0.12f;
+  burst.color = {1, 0.85f, 0.2f, 1};
+  frames(6);
+  EXPECT_GT(shot().countIn(around, isYellow), before + 100);
+  frames(60);
+  EXPECT_LE(shot().countIn(around, isYellow), before + 5) << "the burst is over after its lifetime";
+}
+
+TEST_F(WindowRender, VibrationWithoutRumbleShakesTheCamera) {
+  OPEN_WINDOW_OR_SKIP();
+  buildStage();
+  frames(2);
+  engine::Device::vibrate();
+  auto* cam = camera->getComponent<engine::Camera>();
+  EXPECT_GT(cam->shakeUntil, eng->unscaledTime());
+  EXPECT_LT(cam->shakeUntil, eng->unscaledTime() + 1.0);
+}
+
+TEST_F(WindowRender, LetterboxesAWideWindow) {
+  OPEN_WINDOW_OR_SKIP(800, 800);
+  buildStage();
+  frames(2);
+  const Picture p = shot();
+  ASSERT_EQ(p.w, 800);
+  // The layout is 450 pixels wide, centred: black bars on both sides.
+  EXPECT_NEAR(p.view.w, 450, 1);
+  EXPECT_TRUE(near(p.at(100, 400), {0, 0, 0, 1}, 2));
+  EXPECT_TRUE(near(p.at(700, 400), {0, 0, 0, 1}, 2));
+  EXPECT_TRUE(near(p.atRef(kBarRect.x + 40, kBarRect.y + 25), kBarGreen, 6));
+  EXPECT_TRUE(near(p.atRef(540, 420), kSky, 6));
+}
+
+TEST_F(WindowRender, ScreenshotIsThePictureAsPng) {
+  OPEN_WINDOW_OR_SKIP();
+  buildStage();
+  frames(3);
+  const std::string path = dataDir + "/shot.png";
+  ASSERT_TRUE(backend::saveScreenshot(path));
+  const Picture p = shot();
+  std::ifstream f(path, std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(f)), {});
+  EXPECT_EQ(bytes, backend::encodePng(p.w, p.h, p.rgb)) << "the file holds the frame as drawn";
+
+  EXPECT_FALSE(backend::saveScreenshot(dataDir + "/no/such/folder/shot.png"));
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Cannot write the screenshot " + dataDir + "/no/such/folder/shot.png"));
+}
+
+TEST_F(WindowRender, NoAudioDeviceMeansSilenceAndOneInfoLine) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  std::string why;
+  const bool opened = openWindow(why);
+  if (saved.empty()) unsetenv("SDL_AUDIODRIVER"); else setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  if (!opened) GTEST_SKIP() << "no offscreen OpenGL ES 3 on this machine (" << why << ")";
+  int silent = 0;
+  for (const auto& l : log.lines())
+    silent += l.level == engine::LogLevel::Info && l.text.rfind("No audio device: the game runs silent", 0) == 0;
+  EXPECT_EQ(silent, 1);
+  buildStage();
+  frames(2);  // and the game goes on
+  EXPECT_GT(shot().distinctColours(), 40);
+}
+
+}  // namespace
+}  // namespace backend_test
