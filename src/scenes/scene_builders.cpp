@@ -1,5 +1,6 @@
 #include "scenes/scene_builders.h"
 
+#include "economy/store_content.h"
 #include "levelplay/level_content.h"
 #include "scenes/ads_content.h"
 #include "scenes/frontend_content.h"
@@ -13,6 +14,7 @@ const std::vector<ContentLoader>& contentLoaders() {
       loadAdsContent,
       loadFrontendContent,
       loadFighterContent,
+      loadStoreContent,
   };
   return loaders;
 }
