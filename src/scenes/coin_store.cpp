@@ -27,7 +27,7 @@ const engine::Color kItemCard{0.20f, 0.23f, 0.42f, 1};
 const engine::Color kTag = menu::kGold;
 
 // One item's button. Its direct children "Icon", "Name" and "Price" are
-// filled in by the store when it first opens.
+// filled in by the store when it first opens; its decorations go unnamed.
 engine::Button& itemButton(engine::Engine& e, GameObject& grid, int index, Rect r) {
   const std::string name = "ItemButton" + std::to_string(index);
   GameObject& o = w::panel(e, name, &grid, r, kItemCard, 40);
@@ -35,7 +35,7 @@ engine::Button& itemButton(engine::Engine& e, GameObject& grid, int index, Rect 
   b.normalColor = kItemCard;
 
   const float icon = std::min(220.0f, r.h * 0.42f);
-  w::picture(e, name + "/Glow", &o, {(r.w - icon * 1.2f) / 2, 12, icon * 1.2f, icon * 1.2f}, engine::sprites::Circle,
+  w::picture(e, "", &o, {(r.w - icon * 1.2f) / 2, 12, icon * 1.2f, icon * 1.2f}, engine::sprites::Circle,
              {1, 1, 1, 0.07f});
   w::picture(e, "Icon", &o, {(r.w - icon) / 2, 12 + icon * 0.1f, icon, icon}, "");
   const float nameY = 12 + icon * 1.2f + 4;
@@ -43,9 +43,9 @@ engine::Button& itemButton(engine::Engine& e, GameObject& grid, int index, Rect 
 
   const float tagH = std::min(90.0f, r.h - nameY - 64 - 24);
   const Rect tag{(r.w - 280) / 2, r.h - tagH - 24, 280, tagH};
-  w::panel(e, name + "/Tag", &o, tag, kTag, tagH / 2).getComponent<engine::Image>()->raycastTarget = false;
+  w::panel(e, "", &o, tag, kTag, tagH / 2).getComponent<engine::Image>()->raycastTarget = false;
   const float coin = tagH * 0.7f;
-  w::picture(e, name + "/Coin", &o, {tag.x + 18, tag.y + (tagH - coin) / 2, coin, coin}, engine::sprites::Coin);
+  w::picture(e, "", &o, {tag.x + 18, tag.y + (tagH - coin) / 2, coin, coin}, engine::sprites::Coin);
   w::label(e, "Price", &o, {tag.x + 18 + coin, tag.y, tag.w - 36 - coin, tagH}, "", tagH * 0.55f, menu::kInk, true);
   return b;
 }
@@ -56,9 +56,9 @@ void addCoinStore(engine::Engine& e, GameObject* parent) {
 
   // The control that opens the store: a gold tag with a coin, top right. It
   // comes before the panel so that the open panel covers it.
-  engine::Button& open = w::button(e, "OpenStore", parent, {740, 50, 300, 120}, "", menu::kGold);
+  engine::Button& open = w::button(e, "OpenStore", parent, {710, 50, 330, 120}, "", menu::kGold);
   w::picture(e, "OpenStoreCoin", &open.gameObject(), {18, 15, 90, 90}, engine::sprites::Coin);
-  w::label(e, "OpenStoreCaption", &open.gameObject(), {108, 0, 176, 120}, c.open, 50, menu::kInk, true);
+  w::label(e, "OpenStoreCaption", &open.gameObject(), {108, 0, 206, 120}, c.open, 44, menu::kInk, true);
 
   GameObject& store = w::panel(e, "CoinStore", parent, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight},
                                menu::kDim);
