@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "frontend/velk_main_menu.h"
 #include "platform/widgets.h"
+#include "scenes/coin_store.h"
 #include "scenes/frontend_content.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_builders.h"
@@ -30,6 +31,8 @@ void buildMainMenu(engine::Engine& e) {
   // The button column comes before the dialogs so that they draw over it;
   // its buttons are added once the dialogs they open exist.
   GameObject& column = w::node(e, "MenuButtons", &canvas, {190, 860, 700, 1000});
+  // Before the dialogs, so that they draw over the open store.
+  addCoinStore(e, &canvas);
   GameObject* helpCard = nullptr;
   GameObject& help = menu::dialog(e, "HelpScreen", &canvas, c.helpTitle, menu::kBlue, {90, 440, 900, 1040}, &helpCard);
   GameObject* exitCard = nullptr;

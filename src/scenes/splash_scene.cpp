@@ -9,6 +9,7 @@
 #include "scenes/frontend_content.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_builders.h"
+#include "scenes/service_hooks.h"
 
 namespace scenes {
 
@@ -30,6 +31,7 @@ void buildSplashScreen(engine::Engine& e) {
 
   // Overlays shown over the splash (the advertising consent gate) are added here.
   addConsentGate(e);
+  addServiceHooks(e);
 }
 
 }  // namespace scenes
