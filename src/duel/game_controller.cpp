@@ -42,6 +42,7 @@ void GameController::start() {
 
 void GameController::update() {
   show(powerHitButton, playerController::action && gameStart == 1 && checkPowerHit);
+  endCoinLabels();
 }
 
 // Sweeps 0 -> 1 -> 0 in steps of 0.03; the middle of the meter is the full
@@ -102,26 +103,4 @@ engine::Routine GameController::waitplayer() {
   show(ControlImage, true);
   playerController::action = true;
   show(touchPannel, true);
-}
-
-void GameController::winBranch() {
-  startRoutine(completeTime());
-  if (audioSource) audioSource->playOneShot(cheeringSound);
-  show(nextButton, true);
-}
-
-void GameController::lossBranch() {
-  startRoutine(FailedTime());
-  show(retryButton, true);
-}
-
-engine::Routine GameController::completeTime() {
-  co_await engine::wait(2.0);
-  show(completePannel, true);
-}
-
-engine::Routine GameController::FailedTime() {
-  co_await engine::wait(2.0);
-  show(failPannel, true);
-  if (audioSource) audioSource->playOneShot(cheeringSound);
 }

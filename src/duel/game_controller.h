@@ -64,7 +64,7 @@ class GameController : public engine::Component {
 
   // ---- engine hooks
   void start() override;
-  void update() override;  // the power-hit offer
+  void update() override;  // the power-hit offer and the end panels' coin labels
   void fixedUpdate() override { powerBarMove(); }
 
   // ---- operations
@@ -80,12 +80,14 @@ class GameController : public engine::Component {
   engine::Routine waitEnemy();
   engine::Routine waitplayer();
 
-  // The end of the duel. For now they show the end panel's button and, 2 s
-  // later, the panel; the payout and the level unlock join them here.
+  // The end of the duel (duel_end.cpp): the end panel's buttons and offer at
+  // once, then 2 s later the payout, the level unlock on a win, the panel and
+  // an interstitial; the end panels' coin labels follow the saved coins.
   void winBranch();
   void lossBranch();
   engine::Routine completeTime();
   engine::Routine FailedTime();
+  void endCoinLabels();
 
   bool sliderCheck = true;  // meter direction: true = rising
 };

@@ -1,6 +1,7 @@
 #include "engine/ui.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -110,10 +111,19 @@ Button* UiInput::buttonAt(float x, float y) {
   if (!e) return nullptr;
   GameObject* m = modal();
   if (m && !m->activeInHierarchy()) m = nullptr;
-  // Later objects are drawn over earlier ones: search from the top.
-  const auto& objs = e->objects();
-  for (auto it = objs.rbegin(); it != objs.rend(); ++it) {
-    GameObject* o = it->get();
+  // Search from the top in the order the backend draws: roots in creation
+  // order, each followed by its children. A child added later to an earlier
+  // parent is drawn (and so touched) under the roots that came after it.
+  std::vector<GameObject*> drawn;
+  drawn.reserve(e->objects().size());
+  auto visit = [&drawn](auto& self, GameObject* o) -> void {
+    drawn.push_back(o);
+    for (GameObject* child : o->children()) self(self, child);
+  };
+  for (const auto& root : e->objects())
+    if (!root->parent()) visit(visit, root.get());
+  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+    GameObject* o = *it;
     if (o->destroying() || !o->activeInHierarchy()) continue;
     if (m && !isUnder(o, m)) continue;
     auto* rt = o->getComponent<RectTransform>();

@@ -1,9 +1,17 @@
 // The level controller's side of the duel screen: the tap that requests a
-// strike, the 4 s intro before the duel screen opens, and the rewarded-video
-// notifications. The boosts, the audience's bet and the rewarded payouts
-// arrive with the boosts of the duel screen.
+// strike, the 4 s intro before the duel screen opens, the audience's bet on
+// the fighters' full strengths, and the review prompt.
+#include <cmath>
+#include <string>
+
+#include "duel/ai_fight.h"
+#include "duel/duel_support.h"
+#include "duel/game_controller.h"
+#include "duel/player_controller.h"
 #include "engine/log.h"
+#include "engine/ui.h"
 #include "levelplay/velk_game_controller.h"
+#include "platform/services.h"
 
 void Velk_GameController::SlapHit() {
   slap = true;
@@ -11,11 +19,25 @@ void Velk_GameController::SlapHit() {
   UpdatePriceAndText();
 }
 
-// Boost prices and offers of the duel screen: filled in with the boosts.
-void Velk_GameController::UpdatePriceAndText() {}
-
-// The audience's bet on the fighters' strengths: filled in with the boosts.
-void Velk_GameController::updateAudienceDecission() {}
+// The display has no effect on the duel; it moves only with purchases, since
+// it reads full health and strength, not what is left.
+void Velk_GameController::updateAudienceDecission() {
+  GameController* game = duel::sceneInstance<GameController>(engine());
+  AiFight* enemy = duel::sceneInstance<AiFight>(engine());
+  const int player = (p_Controller ? p_Controller->TotalHealth : 0) + (game ? game->TotalPower : 0);
+  const int opponent = (enemy ? enemy->TotalHealth : 0) + (enemy ? enemy->HighDamage : 0);
+  const float sum = static_cast<float>(player) + static_cast<float>(opponent);
+  // Two fighters of no strength at all are an even bet.
+  float x = sum == 0.0f ? 50.0f : static_cast<float>(player) / sum * 100.0f;
+  x = std::fmin(std::fmax(x, 0.0f), 100.0f);
+  const int pct = static_cast<int>(x);
+  if (chanceWinText) chanceWinText->text = std::to_string(pct) + "%";
+  if (chanceWinImage) chanceWinImage->setFillAmount(x / 100.0f);
+  if (EnemyChanceText) EnemyChanceText->text = std::to_string(100 - pct) + "%";
+  if (betingText)
+    betingText->text = x >= 50.0f ? std::string("Audience is betting on You")
+                                  : "Audience is betting on " + (game ? game->enemyName : std::string());
+}
 
 engine::Routine Velk_GameController::waitBet() {
   co_await engine::wait(4.0);
@@ -25,16 +47,11 @@ engine::Routine Velk_GameController::waitBet() {
   updateAudienceDecission();
 }
 
-void Velk_GameController::OnRewardedVideoLoaded(const std::string& adUnitId) {
-  engine::Log::info("OnRewardedVideoLoaded " + adUnitId);
+engine::Routine Velk_GameController::startWaitBet() {
+  co_await engine::wait(2.0);
+  if (gamePannel) gamePannel->setActive(true);
 }
 
-void Velk_GameController::OnRewardedVideoFailed(const std::string& adUnitId, const std::string& error) {
-  (void)error;
-  engine::Log::info("OnRewardedVideoFailed " + adUnitId);
-}
+void Velk_GameController::ShowRateUs() { platform::dialogs().showReviewPrompt(); }
 
-void Velk_GameController::OnRewardedVideoShown(const std::string& adUnitId) {
-  engine::Log::info("OnRewardedVideoShown " + adUnitId);
-  // The pending payouts (coins, then the power strike) are settled here with the boosts.
-}
+void Velk_GameController::watchAdds() { engine::Log::info("here is call watch and give reward"); }

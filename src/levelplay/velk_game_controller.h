@@ -2,8 +2,10 @@
 // The gameplay scene's level controller, on the object tagged
 // "GameController": it sets the level up from the level records (fighter,
 // environment, tasks, countdown, cameras), settles the level's outcome when
-// the play bridge reports, and carries the end dialogs' navigation. The duel
-// shares its class-level flags slap and powerHit.
+// the play bridge reports, carries the end dialogs' navigation, and runs the
+// duel screen's extras: the health and power boosts, the audience's bet and
+// the rewarded videos that pay coins or earn a power hit. The duel shares its
+// class-level flags slap and powerHit.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -113,14 +115,23 @@ class Velk_GameController : public engine::Component {
   void NextLevel();
   void MainMenu();
 
-  // ---- duel screen
+  // ---- duel screen: boosts, the audience's bet, rewarded help
   void UpdatePriceAndText();
+  void GetHealth();
+  void GetPower();
+  engine::Routine waitHealth();
+  engine::Routine waitPower();
   void updateAudienceDecission();
   engine::Routine waitBet();
+  engine::Routine startWaitBet();  // nothing starts it; a scene may, to open the duel screen 2 s later
   void SlapHit();
+  void PowerHit();
+  void GetReward();
+  void watchAdds();
   void OnRewardedVideoLoaded(const std::string& adUnitId);
   void OnRewardedVideoFailed(const std::string& adUnitId, const std::string& error);
   void OnRewardedVideoShown(const std::string& adUnitId);
+  void ShowRateUs();
 
   // ---- read-only views of the controller's own state (state line, tests)
   int currentLevelNumber() const { return currentLevel; }
@@ -147,6 +158,8 @@ class Velk_GameController : public engine::Component {
   // Writes the error line and goes back to the main menu.
   void rejectLevel(int level, const char* which);
   void playOnFx(const std::string& clip);
+  // Coins short of a boost: the rewarded video that pays coins instead, when one is ready.
+  void offerCoinsVideo();
   static void setControls(engine::ControlGroup* group, bool on);
 
   engine::GameObject* PlayerMain = nullptr;

@@ -1,6 +1,7 @@
 // The level frame of the gameplay scene: the level controller on the object
 // tagged "GameController", wired from content/levels.json, with the level
-// environments, the intro camera, the sounds and the level dialogs.
+// environments, the intro camera, the sounds, the duel screen's boosts and
+// audience display, and the level dialogs.
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render.h"
@@ -43,6 +44,7 @@ void buildLevelFrame(engine::Engine& e, GamePlayRefs& refs) {
   if (c.MainCamera) c.MainCamera->setActive(false);
 
   buildLevelWorld(e, *content, refs, c);
+  buildDuelExtras(e, refs, c);
   buildLevelDialogs(e, *content, refs, c);
 }
 

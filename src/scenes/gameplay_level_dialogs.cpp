@@ -1,13 +1,15 @@
 // The level's screen layer over the duel screen, in the 1080 x 1920 layout:
 // a top bar (exit, countdown, help, pause), the task instruction, the
 // fighters' name tags, then the dialogs, each a dimmed full-screen overlay
-// with a card: level complete, final complete, level failed, exit, pause,
-// help and, on top of everything, the loading screen.
+// with a card: level complete, final complete, level failed (the first and
+// the last with a rewarded-video coin offer), exit, pause, help; the pop-up
+// of coins paid by a video and, on top of everything, the loading screen.
 #include <functional>
 
 #include "engine/art.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
+#include "levelplay/popup_timer.h"
 #include "levelplay/velk_game_controller.h"
 #include "platform/widgets.h"
 #include "scenes/gameplay_level_parts.h"
@@ -29,6 +31,7 @@ const Color kBlue{0.2f, 0.5f, 0.95f, 1};
 const Color kRed{0.9f, 0.27f, 0.25f, 1};
 const Color kGrey{0.38f, 0.42f, 0.5f, 1};
 const Color kGold{1, 0.8f, 0.2f, 1};
+const Color kOrange{1, 0.55f, 0.1f, 1};
 
 constexpr float kCardX = 110, kCardW = 860;
 
@@ -54,6 +57,19 @@ class Layout {
                          std::function<void()> fn) {
     engine::Button& b = w::button(e_, name, &card, {130, y, kCardW - 260, 130}, caption, colour);
     b.addListener(std::move(fn));
+    return b;
+  }
+
+  // "(video) +250 COINS" on a card at row y: the rewarded-video coin offer,
+  // shown by the controller while a video is ready.
+  engine::Button& videoOffer(GameObject& card, const std::string& name, float y, std::function<void()> fn) {
+    engine::Text* caption = nullptr;
+    engine::Button& b = w::button(e_, name, &card, {130, y, kCardW - 260, 130}, "+250 COINS", kOrange, {1, 1, 1, 1},
+                                  &caption);
+    caption->gameObject().getComponent<engine::RectTransform>()->rect = {110, 0, kCardW - 390, 130};
+    w::picture(e_, name + "Video", &b.gameObject(), {30, 22, 86, 86}, engine::sprites::Video);
+    b.addListener(std::move(fn));
+    b.gameObject().setActive(false);
     return b;
   }
 
@@ -113,7 +129,7 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   }
 
   // ---- level complete
-  GameObject& complete = ui.dialog("LevelComplete", texts.levelComplete, kGreen, 520, 880, &d.LevelComplete);
+  GameObject& complete = ui.dialog("LevelComplete", texts.levelComplete, kGreen, 440, 1040, &d.LevelComplete);
   w::picture(e, "LevelCompleteTrophy", &complete, {330, 190, 200, 200}, engine::sprites::Trophy);
   if (refs.NextButton) {
     c.NextButton = refs.NextButton;
@@ -123,6 +139,7 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   }
   ui.button(complete, "CompleteRetryLevel", 580, "RETRY", kBlue, [&c] { c.RetryLevel(); });
   ui.button(complete, "CompleteMainMenu", 730, "MAIN MENU", kGrey, [&c] { c.MainMenu(); });
+  c.succesGetRewardButton = &ui.videoOffer(complete, "succesGetRewardButton", 880, [&c] { c.GetReward(); }).gameObject();
 
   // ---- final level complete
   GameObject& champion = ui.dialog("FinalComplete", texts.finalComplete, kGold, 520, 880, &d.FinalComplete);
@@ -139,7 +156,7 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   ui.button(champion, "FinalMainMenu", 710, "MAIN MENU", kGrey, [&c] { c.MainMenu(); });
 
   // ---- level failed, with the reason when one is given
-  GameObject& failed = ui.dialog("LevelFailed", texts.levelFailed, kRed, 560, 780, &d.LevelFailed);
+  GameObject& failed = ui.dialog("LevelFailed", texts.levelFailed, kRed, 500, 900, &d.LevelFailed);
   GameObject& reason = w::node(e, "ReasonObject", &failed, {60, 180, kCardW - 120, 220});
   reason.listed = true;
   reason.setActive(false);
@@ -148,6 +165,7 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   d.GameOverText = &w::label(e, "GameOverText", &reason, {200, 20, kCardW - 320, 180}, "", 52, {1, 1, 1, 1}, true);
   ui.button(failed, "RetryLevel", 430, "RETRY", kBlue, [&c] { c.RetryLevel(); });
   ui.button(failed, "MainMenu", 580, "MAIN MENU", kGrey, [&c] { c.MainMenu(); });
+  c.failGetRewardButton = &ui.videoOffer(failed, "failGetRewardButton", 730, [&c] { c.GetReward(); }).gameObject();
 
   // ---- leave the fight?
   GameObject& exit = ui.dialog("GameExit", texts.gameExit, kGrey, 640, 560, &d.GameExit);
@@ -168,6 +186,17 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   w::picture(e, "HelpHand", &help, {340, 180, 180, 180}, engine::sprites::Hand);
   w::label(e, "HelpText", &help, {60, 380, kCardW - 120, 300}, texts.help, 42);
   ui.button(help, "CloseHelp", 720, "GOT IT", kGreen, [&d] { show(d.HelpScreen, false); });
+
+  // ---- coins paid by a rewarded video: a pop-up at the foot of the screen
+  // that lets touches through and goes by itself
+  GameObject& congrats = w::panel(e, "CongratePannel", &root, {140, 1655, 800, 220}, kCard, 40);
+  congrats.getComponent<engine::Image>()->raycastTarget = false;
+  w::picture(e, "CongrateCoin", &congrats, {30, 40, 140, 140}, engine::sprites::Coin).raycastTarget = false;
+  w::label(e, "CongrateTitle", &congrats, {190, 25, 580, 80}, "CONGRATULATIONS!", 50, kGold, true);
+  w::label(e, "CongrateText", &congrats, {190, 110, 580, 80}, "+250 COINS", 56, {1, 1, 1, 1}, true);
+  congrats.addComponent<levelplay::PopupTimer>().seconds = 2.0;
+  congrats.setActive(false);
+  c.CongratePannel = &congrats;
 
   // ---- loading, over everything
   GameObject& loading =

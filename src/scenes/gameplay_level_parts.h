@@ -1,7 +1,8 @@
 #pragma once
 // The pieces of the gameplay scene's level frame, one file each: the level
-// environments and places (gameplay_level_world.cpp) and the level HUD and
-// dialogs (gameplay_level_dialogs.cpp). gameplay_level.cpp puts them together.
+// environments and places (gameplay_level_world.cpp), the controller's extras
+// on the duel screen (gameplay_level_boosts.cpp) and the level HUD and dialogs
+// (gameplay_level_dialogs.cpp). gameplay_level.cpp puts them together.
 #include "levelplay/level_content.h"
 
 namespace engine {
@@ -18,6 +19,11 @@ struct GamePlayRefs;
 // and the sound objects, written into the controller's records.
 void buildLevelWorld(engine::Engine& e, const levelplay::LevelContent& content, const GamePlayRefs& refs,
                      Velk_GameController& controller);
+
+// The controller's extras on the duel screen: the audience display, the
+// health and power boosts with their flashes, the rate-us button, and the
+// duel's power-hit and end-panel video offers bound to the controller.
+void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameController& controller);
 
 // The level HUD (countdown, instruction, fighters' controls, pause, help,
 // exit) and the end, pause, exit, help and loading dialogs with their buttons

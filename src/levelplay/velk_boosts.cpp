@@ -1,0 +1,136 @@
+// The duel screen's boosts: health (+25) and power (+15) bought with coins,
+// each purchase raising that boost's price by 50. A button whose price the
+// coins do not reach offers a rewarded video instead, which pays coins, not
+// the boost.
+#include <string>
+
+#include "duel/duel_support.h"
+#include "duel/game_controller.h"
+#include "duel/player_controller.h"
+#include "engine/log.h"
+#include "engine/ui.h"
+#include "levelplay/rewarded_video.h"
+#include "levelplay/velk_game_controller.h"
+#include "persistence/save_data.h"
+#include "persistence/save_load.h"
+
+namespace {
+
+void setText(engine::Text* t, const std::string& s) {
+  if (t) t->text = s;
+}
+void setSprite(engine::Image* i, const std::string& sprite) {
+  if (i) i->sprite = sprite;
+}
+void setInteractable(engine::Button* b, bool on) {
+  if (b) b->interactable = on;
+}
+void show(engine::GameObject* o, bool on) {
+  if (o) o->setActive(on);
+}
+
+// One boost button: its two captions, its icon and whether it can be pressed.
+struct BoostButton {
+  engine::Text* caption;  // "Get Health" / "Watch Ads to"
+  engine::Text* price;    // the price / "Get Health"
+  engine::Image* icon;    // coin or video
+  engine::Button* button;
+  const char* name;       // "Get Health" / "Get Power"
+};
+
+// Coins short of the price: the button offers a video (pressable only when
+// one is ready) and the duel may offer its power hit.
+void refresh(const BoostButton& b, int coins, int price, const std::string& coinsSprite,
+             const std::string& videoSprite) {
+  if (coins < price) {
+    const bool ready = levelplay::rewardedVideoReady();
+    setText(b.caption, "Watch Ads to");
+    setText(b.price, b.name);
+    setSprite(b.icon, videoSprite);
+    setInteractable(b.button, ready);
+    GameController::checkPowerHit = true;
+  } else {
+    setText(b.caption, b.name);
+    setInteractable(b.button, true);
+    setText(b.price, std::to_string(price));
+    setSprite(b.icon, coinsSprite);
+  }
+}
+
+}  // namespace
+
+void Velk_GameController::UpdatePriceAndText() {
+  const SaveData& save = duel::savedProgress();
+  refresh({powerPriceText1, powerPriceText, powerCoinsImage, powerGetButton, "Get Power"}, save.Coins,
+          save.PowerPrice, CoinsSprite, WatchadsSprite);
+  refresh({healthPriceText1, healthPriceText, healthCoinsImage, heathGetButton, "Get Health"}, save.Coins,
+          save.HealthPrice, CoinsSprite, WatchadsSprite);
+  const bool offers = levelplay::rewardedVideoReady();
+  show(failGetRewardButton, offers);
+  show(succesGetRewardButton, offers);
+  setText(TotalCoinsText, std::to_string(save.Coins));
+}
+
+void Velk_GameController::offerCoinsVideo() {
+  if (levelplay::rewardedVideoReady()) {
+    levelplay::showRewardedAd();
+    rewardscoins = true;
+  }
+  engine::Log::info("watch ads to get coins");
+}
+
+void Velk_GameController::GetHealth() {
+  UpdatePriceAndText();
+  SaveData* save = SaveData::Instance.get();
+  if (!save) return;  // nothing loaded, nothing to spend or save
+  if (save->Coins >= save->HealthPrice) {
+    save->Coins -= save->HealthPrice;
+    if (p_Controller) {
+      p_Controller->TotalHealth += 25;
+      p_Controller->playerHealth += 25;
+    }
+    save->PlayerHealth += 25;
+    if (p_Controller) p_Controller->updateText();
+    save->HealthPrice += 50;
+    if (auto* game = duel::sceneInstance<GameController>(engine())) game->updateCoinText();
+    startRoutine(waitHealth());
+  } else {
+    offerCoinsVideo();
+  }
+  updateAudienceDecission();
+  UpdatePriceAndText();
+  Velk_SaveLoad::SaveProgress();
+}
+
+void Velk_GameController::GetPower() {
+  UpdatePriceAndText();
+  SaveData* save = SaveData::Instance.get();
+  if (!save) return;
+  if (save->Coins >= save->PowerPrice) {
+    save->Coins -= save->PowerPrice;
+    if (auto* game = duel::sceneInstance<GameController>(engine())) game->TotalPower += 15;
+    save->PlayerPower += 15;
+    save->PowerPrice += 50;
+    if (auto* game = duel::sceneInstance<GameController>(engine())) game->updateCoinText();
+    startRoutine(waitPower());
+  } else {
+    offerCoinsVideo();
+  }
+  updateAudienceDecission();
+  UpdatePriceAndText();
+  Velk_SaveLoad::SaveProgress();
+}
+
+engine::Routine Velk_GameController::waitHealth() {
+  engine::GameObject* plus = plusHealthText ? &plusHealthText->gameObject() : nullptr;
+  show(plus, true);
+  co_await engine::wait(0.5);
+  show(plus, false);
+}
+
+engine::Routine Velk_GameController::waitPower() {
+  engine::GameObject* plus = plusPowerText ? &plusPowerText->gameObject() : nullptr;
+  show(plus, true);
+  co_await engine::wait(0.5);
+  show(plus, false);
+}
