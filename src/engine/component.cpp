@@ -15,6 +15,7 @@ Engine& Component::engine() const { return owner_->engine(); }
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (owner_) ++owner_->engine_->activationStamp_;
   if (!owner_ || !owner_->activeInHierarchy() || destroyed_) return;
   if (owner_->engine_->building_ > 0) return;
   if (on) {

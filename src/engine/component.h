@@ -37,9 +37,11 @@ class Component {
   virtual void onEnable() {}
   virtual void onDisable() {}
   virtual void start() {}
-  virtual void update() {}
-  virtual void fixedUpdate() {}
-  virtual void lateUpdate() {}
+  // The base per-frame hooks note that the component leaves them alone, so
+  // that the loop stops visiting it for them (an override must not call them).
+  virtual void update() { idleHooks_ |= kIdleUpdate; }
+  virtual void fixedUpdate() { idleHooks_ |= kIdleFixedUpdate; }
+  virtual void lateUpdate() { idleHooks_ |= kIdleLateUpdate; }
   virtual void onDestroy() {}
   virtual void onContactBegin(GameObject& other) { (void)other; }
   virtual void onApplicationPause(bool paused) { (void)paused; }
@@ -66,7 +68,9 @@ class Component {
   static Routine repeatBody(std::function<void()> fn, double delay, double rate);
   void killRoutine(RoutineId id);
 
+  static constexpr std::uint8_t kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4;
   GameObject* owner_ = nullptr;
+  std::uint8_t idleHooks_ = 0;  // per-frame hooks found not overridden
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -70,6 +70,7 @@ GameObject& Engine::instantiate(const GameObject& original, const Vec3& position
     return dst;
   };
   GameObject& root = copy(original, parent);
+  ++activationStamp_;
   root.transform_.setPosition(position);
   root.transform_.setRotation(rotation);
   --building_;
@@ -249,10 +250,10 @@ void Engine::step(double unscaledSeconds) {
   deltaTime_ = unscaledDelta_ * timeScale;
   time_ += deltaTime_;
   runFixedSteps();
-  forEachActive([](Component& c) { c.update(); });
+  forEachActive(Component::kIdleUpdate, [](Component& c) { c.update(); });
   resumeDueRoutines();
   runSystems(Phase::Animate);
-  forEachActive([](Component& c) { c.lateUpdate(); });
+  forEachActive(Component::kIdleLateUpdate, [](Component& c) { c.lateUpdate(); });
   advanceBackgroundLoad();
   runSystems(Phase::Render);
   removeDestroyed();
@@ -268,22 +269,56 @@ void Engine::runFor(double seconds) {
 }
 
 template <class F>
-void Engine::forEachActive(F&& f) {
-  // Objects created during the pass wait for their start next frame.
+void Engine::visitActive(GameObject& o, std::uint8_t hook, F& f) {
+  // None of its components does anything in this hook: not worth a visit.
+  if (o.idleHooks_ & hook) return;
+  if (o.destroying_ || !o.activeInHierarchy()) return;
+  bool allIdle = true;
+  for (std::size_t k = 0; k < o.components_.size(); ++k) {
+    Component* c = o.components_[k].get();
+    if (c->started_ && c->enabled_ && !c->destroyed_) f(*c);
+    if (!(c->idleHooks_ & hook)) allIdle = false;
+    if (!o.activeInHierarchy()) {
+      allIdle = false;
+      break;
+    }
+  }
+  if (allIdle) o.idleHooks_ |= hook;
+}
+
+// Every shown, started component in object order. Most objects of a scene do
+// nothing per frame, so the pass walks a list of the others, kept for as long
+// as nothing is shown, hidden, added or removed. Objects created during the
+// pass wait for their start next frame.
+template <class F>
+void Engine::forEachActive(std::uint8_t hook, F&& f) {
+  const int slot = hook == Component::kIdleUpdate ? 0 : hook == Component::kIdleFixedUpdate ? 1 : 2;
+  std::vector<HotObject>& hot = hot_[slot];
+  if (hotStamp_[slot] != activationStamp_) {
+    hot.clear();
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      GameObject* o = objects_[i].get();
+      if (!(o->idleHooks_ & hook) && !o->destroying_ && o->activeInHierarchy()) hot.push_back({o, i});
+    }
+    hotStamp_[slot] = activationStamp_;
+  }
   const std::size_t n = objects_.size();
-  for (std::size_t i = 0; i < n && i < objects_.size(); ++i) {
-    GameObject* o = objects_[i].get();
-    if (o->destroying_ || !o->activeInHierarchy()) continue;
-    for (std::size_t k = 0; k < o->components_.size(); ++k) {
-      Component* c = o->components_[k].get();
-      if (c->started_ && c->enabled_ && !c->destroyed_) f(*c);
-      if (!o->activeInHierarchy()) break;
+  for (std::size_t h = 0; h < hot.size(); ++h) {
+    const HotObject entry = hot[h];
+    visitActive(*entry.object, hook, f);
+    if (hotStamp_[slot] != activationStamp_) {
+      // The pass itself showed or hid something: finish it over every object.
+      for (std::size_t i = entry.index + 1; i < n && i < objects_.size(); ++i) visitActive(*objects_[i], hook, f);
+      return;
     }
   }
 }
 
 void Engine::runStarts() {
   if (pendingStart_.empty()) return;
+  // Nothing shown, switched or added since the last look: nothing can start.
+  if (startsCheckedAt_ == activationStamp_) return;
+  startsCheckedAt_ = activationStamp_;
   std::vector<Component*> now;
   std::vector<Component*> later;
   for (Component* c : pendingStart_) {
@@ -308,7 +343,7 @@ void Engine::runFixedSteps() {
   while (timeScale > 0 && fixedAccumulator_ + eps >= fixedDeltaTime) {
     fixedAccumulator_ -= fixedDeltaTime;
     fixedTime_ += fixedDeltaTime;
-    forEachActive([](Component& c) { c.fixedUpdate(); });
+    forEachActive(Component::kIdleFixedUpdate, [](Component& c) { c.fixedUpdate(); });
     runSystems(Phase::AfterFixedUpdate);
   }
   if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
@@ -425,6 +460,7 @@ void Engine::removeDestroyed() {
     }
     byId_.erase(o->id());
   }
+  ++activationStamp_;  // the lists of objects to visit hold the removed ones
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                 [](const std::unique_ptr<GameObject>& o) { return o->destroying_; }),
                  objects_.end());

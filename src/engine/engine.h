@@ -143,7 +143,9 @@ class Engine {
   void runStarts();
   void runFixedSteps();
   template <class F>
-  void forEachActive(F&& f);
+  void forEachActive(std::uint8_t hook, F&& f);
+  template <class F>
+  void visitActive(GameObject& o, std::uint8_t hook, F& f);
   void resumeDueRoutines();
   void advanceBackgroundLoad();
   void removeDestroyed();
@@ -161,6 +163,18 @@ class Engine {
   int building_ = 0;  // >0 while a scene builder or a copy wires its objects
   std::vector<GameObject*> built_;
   std::vector<Component*> pendingStart_;
+  // Moves on whenever an object is shown, hidden or re-parented, a component
+  // is switched or added: cached activity and the start check go by it.
+  std::uint64_t activationStamp_ = 1;
+  std::uint64_t startsCheckedAt_ = 0;
+  // Per hook (update, fixedUpdate, lateUpdate): the shown objects that may
+  // still do something in it, in object order, as of an activation stamp.
+  struct HotObject {
+    GameObject* object;
+    std::size_t index;
+  };
+  std::vector<HotObject> hot_[3];
+  std::uint64_t hotStamp_[3] = {0, 0, 0};
   bool destroyQueued_ = false;
   std::vector<DelayedDestroy> delayedDestroys_;
 

@@ -12,15 +12,18 @@ GameObject::GameObject(Engine& engine, std::uint64_t id, std::string n)
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+  if (activeStamp_ == engine_->activationStamp_) return activeCache_;
+  const bool on = active_ && (!parent_ || parent_->activeInHierarchy());
+  activeStamp_ = engine_->activationStamp_;
+  activeCache_ = on;
+  return on;
 }
 
 void GameObject::setActive(bool on) {
   if (active_ == on) return;
   const bool parentActive = !parent_ || parent_->activeInHierarchy();
   active_ = on;
+  ++engine_->activationStamp_;
   if (parentActive && !destroying_) activationChanged(on);
 }
 
@@ -53,6 +56,7 @@ void GameObject::setParent(GameObject* p, bool keepWorld) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   }
   parent_ = p;
+  ++engine_->activationStamp_;
   if (p) {
     p->children_.push_back(this);
     // A child moved under a persistent root survives loads with it.
@@ -78,6 +82,8 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  idleHooks_ = 0;
+  ++engine_->activationStamp_;  // a new component waits for its start
   engine_->pendingStart_.push_back(raw);
   if (engine_->building_ == 0 && activeInHierarchy()) {
     raw->awoken_ = true;

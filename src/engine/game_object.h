@@ -82,6 +82,11 @@ class GameObject {
 
   Engine* engine_;
   std::uint64_t id_;
+  // activeInHierarchy() as of the engine's activation stamp; every show, hide
+  // or re-parenting moves the stamp on.
+  mutable std::uint64_t activeStamp_ = 0;
+  mutable bool activeCache_ = false;
+  std::uint8_t idleHooks_ = 0;  // hooks that none of its components override
   Transform transform_;
   bool active_ = true;
   bool persistent_ = false;

@@ -35,6 +35,24 @@ std::uint64_t& begun() {
   return n;
 }
 
+// World placement of an object in one walk up its parents (Transform's own
+// accessors walk the chain again for every level).
+struct WorldPose {
+  Vec3 position;
+  Quat rotation;
+  Vec3 scale{1, 1, 1};
+};
+
+WorldPose worldPose(const GameObject& o) {
+  const Transform& t = o.transform();
+  if (!o.parent()) return {t.localPosition, t.localRotation, t.localScale};
+  const WorldPose p = worldPose(*o.parent());
+  return {p.position + p.rotation.rotate(t.localPosition.mul(p.scale)), (p.rotation * t.localRotation).normalized(),
+          p.scale.mul(t.localScale)};
+}
+
+float largestAxis(const Vec3& s) { return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}); }
+
 void deliver(GameObject& to, GameObject& other) {
   // By index: a handler may add components.
   for (std::size_t i = 0; i < to.components().size(); ++i) {
@@ -65,10 +83,7 @@ std::unique_ptr<Component> SphereCollider::clone() const {
 
 Vec3 SphereCollider::worldCenter() const { return transform().transformPoint(center); }
 
-float SphereCollider::worldRadius() const {
-  const Vec3 s = transform().lossyScale();
-  return radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-}
+float SphereCollider::worldRadius() const { return radius * largestAxis(transform().lossyScale()); }
 
 bool SphereCollider::overlaps(const SphereCollider& other) const {
   const Vec3 d = worldCenter() - other.worldCenter();
@@ -90,9 +105,11 @@ void SphereCollider::step(Engine& engine) {
   };
   std::vector<Live> live;
   live.reserve(w.colliders.size());
-  for (SphereCollider* c : w.colliders)
-    if (c->isActiveAndEnabled() && !c->gameObject().destroying())
-      live.push_back({c, c->worldCenter(), c->worldRadius()});
+  for (SphereCollider* c : w.colliders) {
+    if (!c->isActiveAndEnabled() || c->gameObject().destroying()) continue;
+    const WorldPose pose = worldPose(c->gameObject());
+    live.push_back({c, pose.position + pose.rotation.rotate(c->center.mul(pose.scale)), c->radius * largestAxis(pose.scale)});
+  }
 
   std::vector<PairKey> now;
   std::vector<std::pair<std::uint64_t, std::uint64_t>> begins;  // object ids
