@@ -74,6 +74,8 @@ int runGame(const Options& o, std::istream& scriptIn, std::ostream& out, std::os
     }
     if (status == 0) status = Driver::run(eng, *in, out, err);
 #ifdef SLAPDUEL_HAS_BACKEND
+    // In a window, --frames N draws that many more frames after the script.
+    for (int i = 0; windowed && status == 0 && i < o.frames && !eng.quitRequested(); ++i) backend::stepFrame(eng);
     if (windowed && status == 0 && !o.screenshot.empty() && !backend::saveScreenshot(o.screenshot)) status = 1;
 #endif
   } else if (windowed) {

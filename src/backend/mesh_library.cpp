@@ -10,7 +10,8 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 
 void vertex(MeshData& m, float x, float y, float z, float nx, float ny, float nz, float side = 0) {
-  m.vertices.insert(m.vertices.end(), {x, y, z, nx, ny, nz, side});
+  // One at a time: GCC 12 warns falsely about inserting a braced list here.
+  for (float v : {x, y, z, nx, ny, nz, side}) m.vertices.push_back(v);
 }
 
 std::uint16_t count(const MeshData& m) {
@@ -19,7 +20,7 @@ std::uint16_t count(const MeshData& m) {
 
 // A quad a-b-c-d given counter-clockwise from outside.
 void quad(MeshData& m, std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d) {
-  m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
+  for (std::uint16_t i : {a, b, c, a, c, d}) m.indices.push_back(i);
 }
 
 GpuMesh upload(const MeshData& d) {
@@ -143,21 +144,21 @@ MeshData makeCylinder(int radial) {
     }
     for (int j = 0; j < radial; ++j) {
       const auto a = static_cast<std::uint16_t>(centre + 1 + j), b = static_cast<std::uint16_t>(a + 1);
-      if (cap == 0)
-        m.indices.insert(m.indices.end(), {centre, b, a});
-      else
-        m.indices.insert(m.indices.end(), {centre, a, b});
+      m.indices.push_back(centre);
+      m.indices.push_back(cap == 0 ? b : a);
+      m.indices.push_back(cap == 0 ? a : b);
     }
   }
   return m;
 }
 
 MeshLibrary::MeshLibrary() {
-  meshes_[static_cast<int>(engine::Shape::Sphere)] = upload(makeSphere(32, 16, false));
-  meshes_[static_cast<int>(engine::Shape::Capsule)] = upload(makeSphere(32, 16, true));
+  // Lit per vertex, 24 x 12 is round enough at phone sizes.
+  meshes_[static_cast<int>(engine::Shape::Sphere)] = upload(makeSphere(24, 12, false));
+  meshes_[static_cast<int>(engine::Shape::Capsule)] = upload(makeSphere(24, 12, true));
   meshes_[static_cast<int>(engine::Shape::Box)] = upload(makeBox());
   meshes_[static_cast<int>(engine::Shape::Plane)] = upload(makePlane());
-  meshes_[static_cast<int>(engine::Shape::Cylinder)] = upload(makeCylinder(32));
+  meshes_[static_cast<int>(engine::Shape::Cylinder)] = upload(makeCylinder(24));
   particle_ = upload(makeSphere(8, 5, false));
 }
 

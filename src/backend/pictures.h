@@ -1,8 +1,12 @@
 #pragma once
-// The named pictures (engine/art.h) are drawn by the UI shader from signed
-// distance shapes, so they stay sharp at any size. This maps a name to the
-// shader's picture number.
+// The named pictures (engine/art.h), drawn from signed-distance shapes into
+// images of exactly the size they are shown at, so they stay sharp at any
+// window size. The UI keeps them as textures like its labels.
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "engine/math.h"
 
 namespace backend {
 
@@ -14,9 +18,8 @@ enum class Picture {
 bool pictureFor(const std::string& sprite, Picture& out);
 bool isPortrait(Picture p);
 
-// The GLSL of the pictures: `vec4 picture(int kind, vec2 q)` with q in
-// -0.5..0.5 (y up), answering a premultiplied colour. Needs `aa` (one pixel
-// in q units) and `u_accent` declared before it.
-const char* pictureShaderSource();
+// RGBA, `size` x `size`, top row first, not premultiplied. `accent` is the
+// shirt of a portrait.
+std::vector<std::uint8_t> drawPicture(Picture p, int size, const engine::Color& accent);
 
 }  // namespace backend

@@ -1,6 +1,7 @@
 #include "backend/synth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -20,6 +21,18 @@ struct Noise {
   }
 };
 
+// A sine by table: the loops below run millions of times at start-up.
+float sine(float phase) {
+  static const auto table = [] {
+    std::array<float, 1025> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = std::sin(kTau * static_cast<float>(i) / 1024.0f);
+    return t;
+  }();
+  const float x = (phase - std::floor(phase)) * 1024.0f;
+  const auto i = static_cast<std::size_t>(x);
+  return table[i] + (table[i + 1] - table[i]) * (x - static_cast<float>(i));
+}
+
 float tri(float phase) { return 4.0f * std::fabs(phase - std::floor(phase + 0.5f)) - 1.0f; }
 float saw(float phase) { return 2.0f * (phase - std::floor(phase + 0.5f)); }
 float square(float phase, float duty = 0.5f) { return phase - std::floor(phase) < duty ? 1.0f : -1.0f; }
@@ -37,18 +50,25 @@ void note(std::vector<float>& out, int rate, float start, float length, float hz
   const auto n = static_cast<std::size_t>(length * static_cast<float>(rate));
   const auto s0 = static_cast<std::size_t>(start * static_cast<float>(rate));
   const float dt = 1.0f / static_cast<float>(rate);
-  float phase = 0;
+  const auto attackN = static_cast<std::size_t>(attack * static_cast<float>(rate)) + 1;
+  const auto fadeN = static_cast<std::size_t>(0.01f * static_cast<float>(rate)) + 1;  // a short fade at the very end
+  const float fall = std::exp(-decay * dt);
+  float phase = 0, env = 0, level = 1;
   for (std::size_t i = 0; i < n; ++i) {
-    const float t = static_cast<float>(i) * dt;
-    float env = t < attack ? t / attack : std::exp(-(t - attack) * decay);
-    const float rel = static_cast<float>(n - i) * dt;  // a short fade at the very end
-    if (rel < 0.01f) env *= rel / 0.01f;
+    if (i < attackN) {
+      env = static_cast<float>(i) / static_cast<float>(attackN);
+    } else {
+      level *= fall;
+      env = level;
+    }
+    float e = env;
+    if (n - i < fadeN) e *= static_cast<float>(n - i) / static_cast<float>(fadeN);
     std::size_t k = s0 + i;
     if (k >= out.size()) {
       if (!wrap) break;
       k %= out.size();
     }
-    out[k] += gain * env * wave(phase);
+    out[k] += gain * e * wave(phase);
     phase += hz * dt;
     if (phase > 1024) phase -= 1024;
   }
@@ -84,7 +104,7 @@ std::vector<float> makeCry(int rate) {
       const float f = f0 * static_cast<float>(k);
       const float g = std::exp(-std::pow((f - 650.0f) / 320.0f, 2.0f)) +
                       0.55f * std::exp(-std::pow((f - 1100.0f) / 300.0f, 2.0f)) + 0.04f;
-      v += g * std::sin(kTau * phase * static_cast<float>(k)) / static_cast<float>(k);
+      v += g * sine(phase * static_cast<float>(k)) / static_cast<float>(k);
     }
     phase += f0 * dt;
     if (phase > 1024) phase -= 1024;
@@ -102,7 +122,7 @@ std::vector<float> makeIntro(int rate) {
     for (const auto& p : partials)
       note(out, rate, 0.26f * static_cast<float>(strike), 1.7f - 0.26f * static_cast<float>(strike), 560.0f * p[0],
            p[1] * 0.5f, 0.002f, 3.0f + p[0],
-           [](float ph) { return std::sin(kTau * ph); });
+           [](float ph) { return sine(ph); });
   return out;
 }
 
@@ -130,22 +150,22 @@ std::vector<float> makeCheering(int rate) {
   for (int w = 0; w < 3; ++w) {
     const float start = 0.3f + 0.7f * static_cast<float>(w);
     const float hz = 1800.0f + 300.0f * static_cast<float>(w);
-    note(out, rate, start, 0.45f, hz, 0.12f, 0.05f, 3.0f, [](float ph) { return std::sin(kTau * ph); });
+    note(out, rate, start, 0.45f, hz, 0.12f, 0.05f, 3.0f, [](float ph) { return sine(ph); });
   }
   return out;
 }
 
 std::vector<float> makeClick(int rate) {
   auto out = silence(rate, 0.06f);
-  note(out, rate, 0, 0.06f, 1800.0f, 0.9f, 0.0005f, 80.0f, [](float ph) { return std::sin(kTau * ph); });
-  note(out, rate, 0, 0.06f, 3600.0f, 0.3f, 0.0005f, 140.0f, [](float ph) { return std::sin(kTau * ph); });
+  note(out, rate, 0, 0.06f, 1800.0f, 0.9f, 0.0005f, 80.0f, [](float ph) { return sine(ph); });
+  note(out, rate, 0, 0.06f, 3600.0f, 0.3f, 0.0005f, 140.0f, [](float ph) { return sine(ph); });
   return out;
 }
 
 std::vector<float> makeCountdown(int rate) {
   auto out = silence(rate, 1.0f);  // one beep a second, looped
   note(out, rate, 0, 0.14f, 880.0f, 0.8f, 0.004f, 12.0f,
-       [](float ph) { return std::sin(kTau * ph) + 0.25f * std::sin(3 * kTau * ph); });
+       [](float ph) { return sine(ph) + 0.25f * sine(3 * ph); });
   return out;
 }
 
@@ -251,7 +271,7 @@ std::vector<float> makeMenuMusic(int rate) {
     const float b0 = static_cast<float>(bar) * 4 * beat;
     for (int v = 0; v < 4; ++v)  // pads ring on into the next bar, round the loop's end too
       note(out, rate, b0, 4 * beat + 0.6f, noteHz(chords[bar][v]), 0.10f, 0.35f, 0.6f,
-           [](float ph) { return tri(ph) * 0.8f + std::sin(kTau * ph * 2.0f) * 0.2f; }, true);
+           [](float ph) { return tri(ph) * 0.8f + sine(ph * 2.0f) * 0.2f; }, true);
     note(out, rate, b0, 4 * beat, noteHz(chords[bar][0] - 12), 0.28f, 0.02f, 0.9f, [](float ph) { return tri(ph); },
          true);
     const int pattern[8] = {0, 2, 1, 3, 2, 1, 3, 2};

@@ -9,7 +9,9 @@
 namespace backend {
 namespace {
 
-constexpr std::uint64_t kKeepFrames = 180;  // three seconds at 60 frames a second
+// A label not drawn for a third of a second goes: the power meter's number
+// changes every frame, and keeping each of its values would only hold memory.
+constexpr std::uint64_t kKeepFrames = 20;
 
 int wrapAlign(engine::TextAlign a) {
   switch (a) {
@@ -62,7 +64,7 @@ const TextImage& TextCache::get(const std::string& text, float pixelSize, bool b
 
 void TextCache::endFrame() {
   ++frame_;
-  if (frame_ % 60 != 0) return;
+  if (frame_ % 10 != 0) return;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
       if (it->second.image.texture) glDeleteTextures(1, &it->second.image.texture);
@@ -96,26 +98,29 @@ TextImage TextCache::render(const std::string& text, int pixelSize, bool bold, e
   }
   if (!surface) return {};
 
-  // Blended output is white with the coverage in alpha; keep only the alpha.
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  // Blended output is white with the coverage in alpha; the UI tints it.
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(surface);
-  if (!argb) return {};
-  std::vector<std::uint8_t> alpha(static_cast<std::size_t>(argb->w) * argb->h);
-  SDL_LockSurface(argb);
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x) alpha[static_cast<std::size_t>(y) * argb->w + x] = static_cast<std::uint8_t>(row[x] >> 24);
-  }
-  SDL_UnlockSurface(argb);
-  TextImage img;
-  img.w = argb->w;
-  img.h = argb->h;
-  SDL_FreeSurface(argb);
+  if (!rgba) return {};
+  TextImage img = uploadTexture(rgba->w, rgba->h, static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch);
+  SDL_FreeSurface(rgba);
+  return img;
+}
 
+TextImage uploadTexture(int w, int h, const std::uint8_t* rgba, int pitch) {
+  TextImage img;
+  img.w = w;
+  img.h = h;
   glGenTextures(1, &img.texture);
   glBindTexture(GL_TEXTURE_2D, img.texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, img.w, img.h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+  if (pitch == w * 4) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  } else {
+    std::vector<std::uint8_t> packed(static_cast<std::size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) std::copy_n(rgba + static_cast<std::size_t>(y) * pitch, w * 4, &packed[static_cast<std::size_t>(y) * w * 4]);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, packed.data());
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

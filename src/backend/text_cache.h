@@ -1,6 +1,7 @@
 #pragma once
 // Labels rendered by SDL2_ttf at the window's own pixel size (so they stay
-// crisp when the window grows) into alpha textures, kept while in use.
+// crisp when the window grows) into white textures with the coverage in
+// alpha, kept while in use.
 #include <GLES3/gl3.h>
 
 #include <cstdint>
@@ -17,6 +18,9 @@ struct TextImage {
   GLuint texture = 0;
   int w = 0, h = 0;  // pixels
 };
+
+// A texture of w x h RGBA pixels (rows `pitch` bytes apart, top row first).
+TextImage uploadTexture(int w, int h, const std::uint8_t* rgba, int pitch);
 
 class TextCache {
  public:

@@ -18,64 +18,55 @@ void main() {
   gl_Position = vec4(p.x * 2.0 - 1.0, 1.0 - p.y * 2.0, 0.0, 1.0);
 })";
 
-const char* kFragmentHead = R"(#version 300 es
+// A rounded rectangle (u_ring 0) or its outline (u_ring: the line's width),
+// with the button shading: lighter at the top and a darker lip at the bottom.
+const char* kShape = R"(#version 300 es
 precision highp float;
 in vec2 v_local;
-uniform vec4 u_rect; uniform vec4 u_color; uniform vec3 u_accent;
-uniform float u_radius; uniform int u_mode; uniform int u_kind;
-uniform float u_shade; uniform float u_clip; uniform float u_ring;
-uniform sampler2D u_tex;
+uniform vec4 u_rect; uniform vec4 u_color; uniform float u_radius; uniform float u_shade; uniform float u_ring;
 out vec4 o;
-float aa;
-)";
+void main() {
+  vec2 size = u_rect.zw, h = size * 0.5;
+  float r = max(0.0, u_radius - u_ring * 0.5);
+  vec2 d2 = abs(v_local - h) - (h - vec2(u_ring * 0.5)) + vec2(r);
+  float d = length(max(d2, 0.0)) + min(max(d2.x, d2.y), 0.0) - r;
+  if (u_ring > 0.0) d = abs(d) - u_ring * 0.5;
+  float t = v_local.y / max(size.y, 1.0);
+  vec3 c = u_color.rgb * (1.0 + u_shade * (0.16 - 0.32 * t));
+  float lip = max(4.0, size.y * 0.10);
+  c *= 1.0 - u_shade * 0.22 * step(size.y - lip, v_local.y);
+  o = vec4(c, u_color.a * clamp(0.5 - d, 0.0, 1.0));
+})";
 
-const char* kFragmentMain = R"(
+const char* kTextured = R"(#version 300 es
+precision highp float;
+in vec2 v_local;
+uniform vec4 u_rect; uniform vec4 u_color; uniform float u_clip; uniform sampler2D u_tex;
+out vec4 o;
 void main() {
   if (v_local.x > u_clip) discard;
-  vec2 size = u_rect.zw, h = size * 0.5;
-  if (u_mode == 0) {
-    float a = clamp(0.5 - sdRBox(v_local - h, h, u_radius), 0.0, 1.0);
-    float t = v_local.y / max(size.y, 1.0);
-    vec3 c = u_color.rgb * (1.0 + u_shade * (0.16 - 0.32 * t));
-    float lip = max(4.0, size.y * 0.10);
-    c *= 1.0 - u_shade * 0.22 * smoothstep(size.y - lip - 1.0, size.y - lip, v_local.y);
-    o = vec4(c, u_color.a * a);
-  } else if (u_mode == 1) {
-    float d = abs(sdRBox(v_local - h, h - vec2(u_ring * 0.5), max(0.0, u_radius - u_ring * 0.5))) - u_ring * 0.5;
-    o = vec4(u_color.rgb, u_color.a * clamp(0.5 - d, 0.0, 1.0));
-  } else if (u_mode == 2) {
-    o = vec4(u_color.rgb, u_color.a * texture(u_tex, v_local / size).r);
-  } else {
-    float m = max(1.0, min(size.x, size.y));
-    vec2 q = (v_local - h) / m;
-    q.y = -q.y;
-    aa = 1.0 / m;
-    vec4 p = picture(u_kind, q);
-    if (p.a <= 0.002) discard;
-    o = vec4(p.rgb / p.a * u_color.rgb, p.a * u_color.a);
-  }
+  o = texture(u_tex, v_local / u_rect.zw) * u_color;
 })";
 
 }  // namespace
 
+bool UiPainter::Program::build(const char* fragment, std::string& error) {
+  id = buildProgram(kVertex, fragment, error);
+  if (!id) return false;
+  rect = glGetUniformLocation(id, "u_rect");
+  screen = glGetUniformLocation(id, "u_screen");
+  color = glGetUniformLocation(id, "u_color");
+  radius = glGetUniformLocation(id, "u_radius");
+  shade = glGetUniformLocation(id, "u_shade");
+  clip = glGetUniformLocation(id, "u_clip");
+  ring = glGetUniformLocation(id, "u_ring");
+  tex = glGetUniformLocation(id, "u_tex");
+  return true;
+}
+
 std::unique_ptr<UiPainter> UiPainter::create(std::string& error) {
   std::unique_ptr<UiPainter> u(new UiPainter());
-  const std::string fragment = std::string(kFragmentHead) + pictureShaderSource() + kFragmentMain;
-  u->program_ = buildProgram(kVertex, fragment.c_str(), error);
-  if (!u->program_) return nullptr;
-  const GLuint p = u->program_;
-  u->uRect_ = glGetUniformLocation(p, "u_rect");
-  u->uScreen_ = glGetUniformLocation(p, "u_screen");
-  u->uColor_ = glGetUniformLocation(p, "u_color");
-  u->uAccent_ = glGetUniformLocation(p, "u_accent");
-  u->uRadius_ = glGetUniformLocation(p, "u_radius");
-  u->uMode_ = glGetUniformLocation(p, "u_mode");
-  u->uKind_ = glGetUniformLocation(p, "u_kind");
-  u->uShade_ = glGetUniformLocation(p, "u_shade");
-  u->uClip_ = glGetUniformLocation(p, "u_clip");
-  u->uRing_ = glGetUniformLocation(p, "u_ring");
-  u->uTex_ = glGetUniformLocation(p, "u_tex");
-
+  if (!u->shape_.build(kShape, error) || !u->textured_.build(kTextured, error)) return nullptr;
   const float quad[12] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0};
   glGenVertexArrays(1, &u->vao_);
   glBindVertexArray(u->vao_);
@@ -91,7 +82,8 @@ std::unique_ptr<UiPainter> UiPainter::create(std::string& error) {
 UiPainter::~UiPainter() {
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
-  if (program_) glDeleteProgram(program_);
+  for (Program* p : {&shape_, &textured_})
+    if (p->id) glDeleteProgram(p->id);
 }
 
 void UiPainter::begin(int drawableW, int drawableH) {
@@ -100,54 +92,57 @@ void UiPainter::begin(int drawableW, int drawableH) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(program_);
-  glUniform2f(uScreen_, static_cast<float>(drawableW), static_cast<float>(drawableH));
-  glUniform1i(uTex_, 0);
+  screenW_ = static_cast<float>(drawableW);
+  screenH_ = static_cast<float>(drawableH);
+  using_ = nullptr;
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
 }
 
-void UiPainter::end() { glBindVertexArray(0); }
+void UiPainter::end() {
+  glBindVertexArray(0);
+  using_ = nullptr;
+}
 
-void UiPainter::rect(const engine::Rect& px) {
-  glUniform4f(uRect_, px.x, px.y, px.w, px.h);
+UiPainter::Program& UiPainter::use(Program& p) {
+  if (using_ != &p) {
+    glUseProgram(p.id);
+    glUniform2f(p.screen, screenW_, screenH_);
+    if (p.tex >= 0) glUniform1i(p.tex, 0);
+    using_ = &p;
+  }
+  return p;
+}
+
+void UiPainter::rect(const Program& p, const engine::Rect& px) {
+  glUniform4f(p.rect, px.x, px.y, px.w, px.h);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
-void UiPainter::panel(const engine::Rect& px, const engine::Color& c, float radius, float shade, float clipWidth) {
-  glUniform1i(uMode_, 0);
-  glUniform4f(uColor_, c.r, c.g, c.b, c.a);
-  glUniform1f(uRadius_, std::clamp(radius, 0.0f, std::min(px.w, px.h) * 0.5f));
-  glUniform1f(uShade_, shade);
-  glUniform1f(uClip_, clipWidth);
-  rect(px);
+void UiPainter::panel(const engine::Rect& px, const engine::Color& c, float radius, float shade) {
+  Program& p = use(shape_);
+  glUniform4f(p.color, c.r, c.g, c.b, c.a);
+  glUniform1f(p.radius, std::clamp(radius, 0.0f, std::min(px.w, px.h) * 0.5f));
+  glUniform1f(p.shade, shade);
+  glUniform1f(p.ring, 0);
+  rect(p, px);
 }
 
 void UiPainter::outline(const engine::Rect& px, const engine::Color& c, float radius, float width) {
-  glUniform1i(uMode_, 1);
-  glUniform4f(uColor_, c.r, c.g, c.b, c.a);
-  glUniform1f(uRadius_, std::clamp(radius, 0.0f, std::min(px.w, px.h) * 0.5f));
-  glUniform1f(uRing_, width);
-  glUniform1f(uClip_, 1e9f);
-  rect(px);
+  Program& p = use(shape_);
+  glUniform4f(p.color, c.r, c.g, c.b, c.a);
+  glUniform1f(p.radius, std::clamp(radius, 0.0f, std::min(px.w, px.h) * 0.5f));
+  glUniform1f(p.shade, 0);
+  glUniform1f(p.ring, width);
+  rect(p, px);
 }
 
-void UiPainter::picture(const engine::Rect& px, Picture pic, const engine::Color& tint, const engine::Color& accent,
-                        float clipWidth) {
-  glUniform1i(uMode_, 3);
-  glUniform1i(uKind_, static_cast<int>(pic));
-  glUniform4f(uColor_, tint.r, tint.g, tint.b, tint.a);
-  glUniform3f(uAccent_, accent.r, accent.g, accent.b);
-  glUniform1f(uClip_, clipWidth);
-  rect(px);
-}
-
-void UiPainter::text(const engine::Rect& px, GLuint texture, const engine::Color& c) {
-  glUniform1i(uMode_, 2);
-  glUniform4f(uColor_, c.r, c.g, c.b, c.a);
-  glUniform1f(uClip_, 1e9f);
+void UiPainter::image(const engine::Rect& px, GLuint texture, const engine::Color& c, float clipWidth) {
+  Program& p = use(textured_);
+  glUniform4f(p.color, c.r, c.g, c.b, c.a);
+  glUniform1f(p.clip, clipWidth);
   glBindTexture(GL_TEXTURE_2D, texture);
-  rect(px);
+  rect(p, px);
 }
 
 }  // namespace backend

@@ -1,13 +1,13 @@
 #pragma once
 // Draws the UI's primitives in framebuffer pixels (origin top-left): rounded
-// panels with an optional button shading, outlines, named pictures and text
-// textures. One small shader does all of them.
+// panels with an optional button shading, outlines, and textures (labels and
+// pictures). Two small shaders: a software rasteriser pays for every
+// instruction of a shader on every pixel it covers.
 #include <GLES3/gl3.h>
 
 #include <memory>
 #include <string>
 
-#include "backend/pictures.h"
 #include "engine/math.h"
 #include "engine/ui.h"
 
@@ -22,21 +22,25 @@ class UiPainter {
   void begin(int drawableW, int drawableH);
   void end();
 
-  // `shade` 0 is flat; 1 gives the raised look of a button. `clipWidth`
-  // keeps only that many pixels from the left (filled images).
-  void panel(const engine::Rect& px, const engine::Color& c, float radius, float shade = 0, float clipWidth = 1e9f);
+  // `shade` 0 is flat; 1 gives the raised look of a button.
+  void panel(const engine::Rect& px, const engine::Color& c, float radius, float shade = 0);
   void outline(const engine::Rect& px, const engine::Color& c, float radius, float width);
-  void picture(const engine::Rect& px, Picture pic, const engine::Color& tint, const engine::Color& accent,
-               float clipWidth = 1e9f);
-  // An alpha-coverage texture, tinted.
-  void text(const engine::Rect& px, GLuint texture, const engine::Color& c);
+  // A texture tinted by `c`; `clipWidth` keeps only that many pixels from the left.
+  void image(const engine::Rect& px, GLuint texture, const engine::Color& c, float clipWidth = 1e9f);
 
  private:
+  struct Program {
+    GLuint id = 0;
+    GLint rect = -1, screen = -1, color = -1, radius = -1, shade = -1, clip = -1, ring = -1, tex = -1;
+    bool build(const char* fragment, std::string& error);
+  };
   UiPainter() = default;
-  void rect(const engine::Rect& px);
-  GLuint program_ = 0, vao_ = 0, vbo_ = 0;
-  GLint uRect_ = -1, uScreen_ = -1, uColor_ = -1, uAccent_ = -1, uRadius_ = -1, uMode_ = -1, uKind_ = -1,
-        uShade_ = -1, uClip_ = -1, uRing_ = -1, uTex_ = -1;
+  Program& use(Program& p);
+  static void rect(const Program& p, const engine::Rect& px);
+  Program shape_, textured_;
+  const Program* using_ = nullptr;
+  GLuint vao_ = 0, vbo_ = 0;
+  float screenW_ = 1, screenH_ = 1;
 };
 
 }  // namespace backend

@@ -63,6 +63,16 @@ void UiRenderer::draw(const engine::Engine& engine, const Viewport& view, const 
   glDisable(GL_SCISSOR_TEST);
   painter_.end();
   if (text_) text_->endFrame();
+  pictures_.endFrame();
+}
+
+void UiRenderer::drawPicture(const engine::Rect& r, Picture pic, const engine::Color& tint,
+                             const engine::Color& accent, float clipRight) {
+  const float m = std::floor(std::min(r.w, r.h));
+  if (m < 1) return;
+  const engine::Rect sq{std::round(r.x + (r.w - m) * 0.5f), std::round(r.y + (r.h - m) * 0.5f), m, m};
+  const TextImage& img = pictures_.get(pic, static_cast<int>(m), accent);
+  painter_.image(sq, img.texture, tint, clipRight - sq.x);
 }
 
 void UiRenderer::node(const engine::GameObject& o, float alpha, bool groupInteractable, bool dimmed) {
@@ -86,7 +96,9 @@ void UiRenderer::node(const engine::GameObject& o, float alpha, bool groupIntera
 
     if (auto* img = o.getComponent<engine::Image>(); img && img->enabled()) {
       engine::Color c = img->color;
-      if (button) c = times(c, button->normalColor);
+      // The button's colour tints its image; scenes that give both the same
+      // colour mean that colour, not its square.
+      if (button && !(button->normalColor == img->color)) c = times(c, button->normalColor);
       if (pressed) c = {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a};
       if (disabled) c = greyed(c);
       c.a *= alpha;
@@ -96,17 +108,17 @@ void UiRenderer::node(const engine::GameObject& o, float alpha, bool groupIntera
         r = {r.x + dx, r.y + dy, r.w - 2 * dx, r.h - 2 * dy};
       }
       r = rounded(r);
-      const float clip = img->filled ? r.w * img->fillAmount() : 1e9f;
       Picture pic;
       if (c.a > 0.003f && (!img->filled || img->fillAmount() > 0)) {
         if (!img->sprite.empty() && pictureFor(img->sprite, pic)) {
+          const float clipRight = img->filled ? r.x + r.w * img->fillAmount() : 1e9f;
           if (isPortrait(pic)) {
             const engine::Color accent = isWhite(img->color) ? (pic == Picture::PortraitEnemy ? kEnemyShirt : kPlayerShirt)
                                                              : img->color;
             const float k = pressed ? 0.78f : 1.0f;
-            painter_.picture(r, pic, {k, k, k, c.a}, accent, clip);
+            drawPicture(r, pic, {k, k, k, c.a}, accent, clipRight);
           } else {
-            painter_.picture(r, pic, c, c, clip);
+            drawPicture(r, pic, c, {}, clipRight);
           }
         } else {
           if (!img->sprite.empty() && unknownSprites_.insert(img->sprite).second)
@@ -134,10 +146,9 @@ void UiRenderer::node(const engine::GameObject& o, float alpha, bool groupIntera
       const float cx = vertical ? r.x + r.w * 0.5f : r.x + r.w * v;
       const float cy = vertical ? r.y + r.h * (1 - v) : r.y + r.h * 0.5f;
       const engine::Rect kr = rounded({cx - knob * 0.5f, cy - knob * 0.5f, knob, knob});
-      painter_.picture(kr, Picture::Circle, {0.15f, 0.15f, 0.2f, 0.9f * alpha}, {});
-      const float in = knob * 0.14f;
-      painter_.picture(rounded({kr.x + in, kr.y + in, kr.w - 2 * in, kr.h - 2 * in}), Picture::Circle,
-                       {1, 1, 1, alpha}, {});
+      painter_.panel(kr, {0.15f, 0.15f, 0.2f, 0.9f * alpha}, kr.w * 0.5f);
+      const float in = std::round(knob * 0.14f);
+      painter_.panel({kr.x + in, kr.y + in, kr.w - 2 * in, kr.h - 2 * in}, {1, 1, 1, alpha}, kr.w * 0.5f - in);
     }
 
     if (auto* t = o.getComponent<engine::Text>(); t && t->enabled() && text_ && !t->text.empty()) {
@@ -157,9 +168,9 @@ void UiRenderer::node(const engine::GameObject& o, float alpha, bool groupIntera
           // Light labels get a soft shadow so they read over the 3D view.
           if (0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.55f) {
             const float d = std::max(1.0f, std::round(t->fontSize * view.scale * 0.05f));
-            painter_.text({tr.x, tr.y + d, tr.w, tr.h}, img.texture, {0, 0, 0, c.a * 0.4f});
+            painter_.image({tr.x, tr.y + d, tr.w, tr.h}, img.texture, {0, 0, 0, c.a * 0.4f});
           }
-          painter_.text(tr, img.texture, c);
+          painter_.image(tr, img.texture, c);
         }
       }
     }

@@ -1,12 +1,14 @@
 #pragma once
 // The UI pass: every shown object with a RectTransform, parents before
 // children, drawn over the 3D view: panels and pictures (Image), sliders,
-// buttons with their pressed and disabled looks, labels, control-group
+// buttons with their pressed and disabled looks (a Button's normalColor tints
+// the Image on its object), labels, control-group
 // opacity, and the keyboard focus ring.
 #include <cstdint>
 #include <set>
 #include <string>
 
+#include "backend/picture_cache.h"
 #include "backend/text_cache.h"
 #include "backend/ui_painter.h"
 #include "backend/viewport.h"
@@ -30,8 +32,12 @@ class UiRenderer {
 
  private:
   void node(const engine::GameObject& o, float alpha, bool groupInteractable, bool dimmed);
+  // The picture in the largest square of `r`, centred; clipped at `clipRight` pixels.
+  void drawPicture(const engine::Rect& r, Picture pic, const engine::Color& tint, const engine::Color& accent,
+                   float clipRight = 1e9f);
   UiPainter& painter_;
   TextCache* text_;
+  PictureCache pictures_;
   const engine::Engine* engine_ = nullptr;
   const Viewport* view_ = nullptr;
   PointerLook look_;

@@ -51,6 +51,8 @@ struct DriverAllocations {
 #if defined(__SANITIZE_ADDRESS__)
   DriverAllocations() { __lsan_disable(); }
   ~DriverAllocations() { __lsan_enable(); }
+#else
+  ~DriverAllocations() {}  // a guard like the other, doing nothing
 #endif
 };
 
@@ -84,10 +86,13 @@ struct Window {
 
   void draw() {
     updateView();
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, view.drawableW, view.drawableH);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Bars round the layout, when the window's shape differs from it.
+    if (view.x >= 0.5f || view.y >= 0.5f) {
+      glDisable(GL_SCISSOR_TEST);
+      glViewport(0, 0, view.drawableW, view.drawableH);
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
     world->draw(*engine, view);
     ui->draw(*engine, view, input->look());
   }
@@ -102,6 +107,7 @@ struct Window {
   }
 
   void pollEvents() {
+    sound.update();
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       if (ev.type == SDL_WINDOWEVENT &&

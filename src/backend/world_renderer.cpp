@@ -16,34 +16,35 @@
 namespace backend {
 namespace {
 
+// Lit per vertex: hemisphere ambient, one directional light and a faint rim
+// that keeps the figures apart from the backdrop. The meshes are fine enough
+// for it to look smooth, and it leaves the software rasteriser's pixels with
+// almost nothing to do.
 const char* kVertex = R"(#version 300 es
 in vec3 a_pos; in vec3 a_nrm; in float a_side;
 uniform mat4 u_mvp; uniform mat4 u_model; uniform mat3 u_normal; uniform float u_stretch;
-out vec3 v_n; out vec3 v_w;
+uniform vec4 u_color; uniform vec3 u_light; uniform vec3 u_eye; uniform float u_unlit; uniform float u_twoSided;
+out vec4 v_color;
 void main() {
   vec3 p = a_pos + vec3(0.0, a_side * u_stretch, 0.0);
-  v_w = (u_model * vec4(p, 1.0)).xyz;
-  v_n = u_normal * a_nrm;
+  vec3 w = (u_model * vec4(p, 1.0)).xyz;
+  vec3 n = normalize(u_normal * a_nrm);
+  vec3 toEye = normalize(u_eye - w);
+  if (u_twoSided > 0.5 && dot(n, toEye) < 0.0) n = -n;
+  float d = max(dot(n, u_light), 0.0);
+  float hemi = 0.5 + 0.5 * n.y;
+  float rim = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+  rim = rim * rim * rim;
+  vec3 lit = u_color.rgb * (0.30 + 0.20 * hemi + 0.62 * d) + vec3(rim * 0.10);
+  v_color = vec4(mix(lit, u_color.rgb, u_unlit), u_color.a);
   gl_Position = u_mvp * vec4(p, 1.0);
 })";
 
-// Hemisphere ambient, one directional light and a faint rim that keeps the
-// figures apart from the backdrop.
 const char* kFragment = R"(#version 300 es
 precision mediump float;
-in vec3 v_n; in vec3 v_w;
-uniform vec4 u_color; uniform vec3 u_light; uniform vec3 u_eye; uniform float u_unlit;
+in vec4 v_color;
 out vec4 o;
-void main() {
-  vec3 n = normalize(v_n);
-  if (!gl_FrontFacing) n = -n;
-  float d = max(dot(n, u_light), 0.0);
-  float hemi = 0.5 + 0.5 * n.y;
-  float rim = 1.0 - clamp(dot(n, normalize(u_eye - v_w)), 0.0, 1.0);
-  rim = rim * rim * rim;
-  vec3 lit = u_color.rgb * (0.30 + 0.20 * hemi + 0.62 * d) + vec3(rim * 0.10);
-  o = vec4(mix(lit, u_color.rgb, u_unlit), u_color.a);
-})";
+void main() { o = v_color; })";
 
 glm::vec3 v3(const engine::Vec3& v) { return {v.x, v.y, v.z}; }
 glm::quat q4(const engine::Quat& q) { return glm::quat(q.w, q.x, q.y, q.z); }
@@ -91,6 +92,7 @@ std::unique_ptr<WorldRenderer> WorldRenderer::create(std::string& error) {
   w->uLight_ = glGetUniformLocation(p, "u_light");
   w->uEye_ = glGetUniformLocation(p, "u_eye");
   w->uUnlit_ = glGetUniformLocation(p, "u_unlit");
+  w->uTwoSided_ = glGetUniformLocation(p, "u_twoSided");
   w->meshes_ = std::make_unique<MeshLibrary>();
   return w;
 }
@@ -112,7 +114,9 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view) {
   const int vh = static_cast<int>(std::lround(view.h));
   const int vyGl = view.drawableH - static_cast<int>(std::lround(view.y)) - vh;
   glViewport(vx, vyGl, vw, vh);
-  glEnable(GL_SCISSOR_TEST);
+  // A clear of the whole framebuffer is the rasteriser's fast path.
+  const bool whole = vx == 0 && vyGl == 0 && vw == view.drawableW && vh == view.drawableH;
+  if (whole) glDisable(GL_SCISSOR_TEST); else glEnable(GL_SCISSOR_TEST);
   glScissor(vx, vyGl, vw, vh);
 
   engine::Camera* cam = activeCamera(engine);
@@ -163,6 +167,10 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view) {
     }
   }
   std::sort(clear.begin(), clear.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+  // Near things first: the depth test then skips shading what they hide,
+  // which is most of the cost of a software rasteriser.
+  std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+
 
   glUseProgram(program_);
   glUniform3fv(uLight_, 1, glm::value_ptr(light));
@@ -175,6 +183,7 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view) {
 
   auto drawItem = [&](const Item& it) {
     if (it.twoSided) glDisable(GL_CULL_FACE); else glEnable(GL_CULL_FACE);
+    glUniform1f(uTwoSided_, it.twoSided ? 1.0f : 0.0f);
     const glm::mat4 mvp = vp * it.model;
     const glm::mat3 nrm = glm::transpose(glm::inverse(glm::mat3(it.model)));
     glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
@@ -194,7 +203,10 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view) {
   glDepthMask(GL_FALSE);
   for (const Item& it : clear) drawItem(it);
 
-  // Hit bursts: small glowing balls that fly out, fall a little, shrink and fade.
+  // Hit bursts: small glowing balls that fly out, fall a little and shrink
+  // away (solid, so that they need no second blending state).
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
   glUniform1f(uUnlit_, 1);
   glUniform1f(uStretch_, 0);
   for (auto* burst : engine.findObjectsOfType<engine::ParticleBurst>()) {
@@ -204,6 +216,8 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view) {
     const float k = age / burst->lifetime;
     const glm::vec3 origin = v3(burst->transform().position());
     const std::uint64_t seed = burst->gameObject().id();
+    engine::Color c = burst->color;
+    c.a = 1;
     for (int i = 0; i < std::clamp(burst->count, 0, 512); ++i) {
       const auto u = static_cast<std::uint32_t>(i * 3);
       const float z = hash01(seed, u) * 2 - 1, a = hash01(seed, u + 1) * 6.2831853f;
@@ -211,11 +225,8 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view) {
       const glm::vec3 dir(s * std::cos(a), z * 0.6f + 0.4f, s * std::sin(a));
       const float speed = burst->speed * (0.55f + 0.45f * hash01(seed, u + 2));
       const glm::vec3 p = origin + dir * speed * age * (1 - 0.45f * k) + glm::vec3(0, -2.5f * age * age, 0);
-      const float size = burst->particleSize * (1 - 0.7f * k);
-      Item it{&meshes_->particle(), glm::scale(glm::translate(glm::mat4(1), p), glm::vec3(size)), 0,
-              burst->color, 0, false};
-      it.color.a *= 1 - k * k;
-      drawItem(it);
+      const float size = burst->particleSize * (1 - k * k);
+      drawItem({&meshes_->particle(), glm::scale(glm::translate(glm::mat4(1), p), glm::vec3(size)), 0, c, 0, false});
     }
   }
   glDepthMask(GL_TRUE);
