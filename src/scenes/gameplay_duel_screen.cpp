@@ -168,8 +168,8 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   game.coinsText = &text(e, "coinsText", &coins, {84, 0, 160, 80}, "0", 44, kGold, true, TextAlign::Left);
 
   // ---- hint until the first strike
-  GameObject& hint = backdrop(e, "downPannel", &screen, {190, 1250, 700, 130}, kShade, 30);
-  text(e, "downPannelText", &hint, {24, 0, 652, 130}, "Stop the meter in the middle for the hardest slap!", 38);
+  GameObject& hint = backdrop(e, "downPannel", &screen, {220, 1250, 640, 130}, kShade, 30);
+  text(e, "downPannelText", &hint, {24, 0, 592, 130}, "Stop the meter in the middle for the hardest slap!", 38);
   player.downPannel = &hint;
 
   // ---- meter
