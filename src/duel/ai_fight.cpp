@@ -24,7 +24,7 @@ void AiFight::start() {
   TotalHealth = TotalHealth + 25 * L - 25;  // 25 more per level above the first
   AiHealth = TotalHealth;
   animator = gameObject().getComponentInChildren<engine::Animator>();
-  if (EnemyHealthImage) EnemyHealthImage->setFillAmount(static_cast<float>(AiHealth) / static_cast<float>(TotalHealth));
+  if (EnemyHealthImage) EnemyHealthImage->setFillAmount(duel::healthFill(AiHealth, TotalHealth));
   if (EnemyHealthText) EnemyHealthText->text = std::to_string(AiHealth);
   duel::setSphereCollider(Hand, false);  // no blows from the opponent in the player's first turn
   // Blows span the 20 values below the upper bound, which gains 13 per level above the first.
@@ -97,7 +97,7 @@ engine::Routine AiFight::waitsound() {
 // The player's count-down, run on the opponent's bar and label.
 engine::Routine AiFight::waitcountHealth(int beforEnemyHealth) {
   for (int value = beforEnemyHealth; value >= AiHealth; value -= 2) {
-    if (EnemyHealthImage) EnemyHealthImage->setFillAmount(static_cast<float>(value) / static_cast<float>(TotalHealth));
+    if (EnemyHealthImage) EnemyHealthImage->setFillAmount(duel::healthFill(value, TotalHealth));
     if (EnemyHealthText) EnemyHealthText->text = value < 1 ? "0" : std::to_string(value);
     co_await engine::wait(0.00001);
   }

@@ -12,6 +12,10 @@ const SaveData& savedProgress() {
   return SaveData::Instance ? *SaveData::Instance : fresh;
 }
 
+float healthFill(int value, int total) {
+  return total > 0 ? static_cast<float>(value) / static_cast<float>(total) : 0.0f;
+}
+
 void setSphereCollider(engine::GameObject* object, bool on) {
   if (!object) return;
   if (auto* c = object->getComponent<engine::SphereCollider>()) c->setEnabled(on);

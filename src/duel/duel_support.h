@@ -18,6 +18,10 @@ T* sceneInstance(const engine::Engine& e) {
 // loaded, so that a duel started on its own still reads sensible numbers.
 const SaveData& savedProgress();
 
+// A health bar's fill for `value` of `total`; an empty bar when the full
+// health is not above 0 (a broken record), never a fill that is not a number.
+float healthFill(int value, int total);
+
 // Switches the sphere collider that the object carries, if it has one.
 void setSphereCollider(engine::GameObject* object, bool on);
 

@@ -71,7 +71,7 @@ void playerController::DemagePlayer(int demage) {
 
 void playerController::updateText() {
   if (PlayerHealthImage)
-    PlayerHealthImage->setFillAmount(static_cast<float>(playerHealth) / static_cast<float>(TotalHealth));
+    PlayerHealthImage->setFillAmount(duel::healthFill(playerHealth, TotalHealth));
   if (PlayerHealthText) PlayerHealthText->text = std::to_string(playerHealth);
 }
 
@@ -96,7 +96,7 @@ engine::Routine playerController::waitSound() {
 // blow, stopping on the last value not below the health as it is now.
 engine::Routine playerController::waitcountHealth(int beforPlayerHealth) {
   for (int value = beforPlayerHealth; value >= playerHealth; value -= 2) {
-    if (PlayerHealthImage) PlayerHealthImage->setFillAmount(static_cast<float>(value) / static_cast<float>(TotalHealth));
+    if (PlayerHealthImage) PlayerHealthImage->setFillAmount(duel::healthFill(value, TotalHealth));
     if (PlayerHealthText) PlayerHealthText->text = value < 1 ? "0" : std::to_string(value);
     co_await engine::wait(0.00001);
   }

@@ -183,3 +183,32 @@ TEST_F(Blows, WrongHandTagIsIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tap while no turn is open waits in slap and fires on the first fixed step of the next turn.
+TEST_F(Blows, EarlyTapWaitsForTheNextTurn) {
+  startDuel(1, 40, 500);
+  skipIntro();
+  ASSERT_TRUE(tap());
+  while (playerController::action) eng->step();
+  eng->runFor(8);  // the opponent's turn
+  Velk_GameController::slap = true;
+  while (!playerController::action) eng->step();
+  const int struck = strikes(playerAnimator());
+  eng->step(0.02);
+  EXPECT_EQ(strikes(playerAnimator()), struck + 1);
+  EXPECT_FALSE(playerController::action);
+  EXPECT_FALSE(Velk_GameController::slap);
+  EXPECT_EQ(GameController::gameStart, 2);
+}
+
+// A record with no full health leaves an empty bar, not a broken one.
+TEST_F(Blows, ZeroFullHealthShowsAnEmptyBar) {
+  startDuel(1, 40, 0);
+  eng->step();
+  EXPECT_EQ(image("PlayerHealthImage")->fillAmount(), 0.0f);
+  EXPECT_EQ(text("PlayerHealthText")->text, "0");
+}
+
+}  // namespace
