@@ -65,11 +65,11 @@ class Reader {
   }
 
  private:
-  PlaceSpec place(const JsonAt& j) { return {vec3(j["position"]), vec3Or(j, "rotation")}; }
+  StagePlace place(const JsonAt& j) { return {vec3(j["position"]), vec3Or(j, "rotation")}; }
 
   void readRig(const JsonAt& rig) {
     for (auto& j : rig["skeleton"].elements()) {
-      JointSpec s;
+      JointDef s;
       s.name = nonEmpty(j["name"]);
       s.parent = j["parent"].string();
       if (!s.parent.empty() && !joints_.count(s.parent)) j["parent"].fail("\"\" or the name of a joint listed before it");
@@ -84,8 +84,8 @@ class Reader {
     for (auto& j : rig["parts"].elements()) c_.parts.push_back(part(j));
   }
 
-  BallSpec ball(const JsonAt& j) {
-    BallSpec b;
+  BallDef ball(const JsonAt& j) {
+    BallDef b;
     b.parent = j["parent"].string();
     if (!joints_.count(b.parent)) j["parent"].fail("the name of a joint of the skeleton");
     b.position = vec3(j["position"]);
@@ -95,8 +95,8 @@ class Reader {
     return b;
   }
 
-  PartSpec part(const JsonAt& j) {
-    PartSpec p;
+  PartDef part(const JsonAt& j) {
+    PartDef p;
     p.name = nonEmpty(j["name"]);
     if (joints_.count(p.name) || p.name == "Head" || p.name == "Hand" || p.name == "HeadParticles" ||
         !partNames_.insert(p.name).second)
@@ -128,7 +128,7 @@ class Reader {
 
   void checkPartColours() {
     for (auto& [path, name] : colourUses_)
-      for (const FighterSpec* f : {&c_.player, &c_.enemy})
+      for (const FighterDef* f : {&c_.player, &c_.enemy})
         if (!f->colors.count(name))
           throw ContentError(path + ": expected a colour that fighters." + (f == &c_.player ? "player" : "enemy") +
                              ".colors defines, found the text \"" + name + "\"");
@@ -174,8 +174,8 @@ class Reader {
     return c;
   }
 
-  FighterSpec fighter(const JsonAt& j, int strikes, bool opponent) {
-    FighterSpec f;
+  FighterDef fighter(const JsonAt& j, int strikes, bool opponent) {
+    FighterDef f;
     f.name = nonEmpty(j["name"]);
     f.portrait = j["portrait"].string();
     f.tag = nonEmpty(j["tag"]);
@@ -214,7 +214,7 @@ class Reader {
   }
 
   void readCamera(const JsonAt& j) {
-    CameraSpec& cam = c_.camera;
+    CameraDef& cam = c_.camera;
     cam.position = vec3(j["position"]);
     cam.pivot = nonEmpty(j["pivot"]);
     const JsonAt main = j["mainCamera"];

@@ -15,12 +15,12 @@
 
 namespace scenes {
 
-struct PlaceSpec {
+struct StagePlace {
   engine::Vec3 position;
   engine::Vec3 rotation;  // Euler degrees
 };
 
-struct JointSpec {
+struct JointDef {
   std::string name;
   std::string parent;  // "" = the fighter's root
   engine::Vec3 position;
@@ -29,7 +29,7 @@ struct JointSpec {
 
 // A shape hung on a joint (or on "Head" / "Hand"); its colour is one of the
 // fighter's colour names or a "#rrggbb" of its own.
-struct PartSpec {
+struct PartDef {
   std::string name;
   std::string parent;
   engine::Shape shape = engine::Shape::Box;
@@ -40,7 +40,7 @@ struct PartSpec {
 };
 
 // The head or the striking hand: a sphere with the collider the duel uses.
-struct BallSpec {
+struct BallDef {
   std::string parent;
   engine::Vec3 position;
   float diameter = 0.2f;
@@ -48,13 +48,13 @@ struct BallSpec {
   std::string color;
 };
 
-struct FighterSpec {
+struct FighterDef {
   std::string name;      // shown on the duel screen
   std::string portrait;  // picture name
   std::string tag;       // "Player" / "Enemy"
   std::string handTag;   // "Player Hand" / "Enemy Hand"
   std::map<std::string, engine::Color> colors;
-  std::vector<PartSpec> parts;  // this fighter's own extras (hair, beard)
+  std::vector<PartDef> parts;  // this fighter's own extras (hair, beard)
   std::string hitSound, crySound, introSound;
   int TotalHealth = 0;  // opponent only: base values the level scales
   int HighDamage = 0;
@@ -62,22 +62,22 @@ struct FighterSpec {
   int strikes = 0;      // "action1" ... "action<strikes>" are its strikes
 };
 
-struct CameraSpec {
+struct CameraDef {
   engine::Vec3 position;  // the rig's root, between the fighters
   std::string pivot;      // the joint the clips turn
-  PlaceSpec mainCamera;   // the camera, relative to the pivot
+  StagePlace mainCamera;   // the camera, relative to the pivot
   float fieldOfView = 60;
   std::shared_ptr<const engine::AnimationLibrary> clips;  // "Player", "Enemy"
 };
 
 struct FighterContent {
   std::string file;
-  PlaceSpec playerStage, enemyStage;
-  CameraSpec camera;
-  std::vector<JointSpec> skeleton;
-  BallSpec head, hand;
-  std::vector<PartSpec> parts;
-  FighterSpec player, enemy;
+  StagePlace playerStage, enemyStage;
+  CameraDef camera;
+  std::vector<JointDef> skeleton;
+  BallDef head, hand;
+  std::vector<PartDef> parts;
+  FighterDef player, enemy;
   std::string cheeringSound;
 };
 

@@ -11,7 +11,7 @@
 namespace scenes {
 namespace {
 
-engine::Color colourOf(const FighterSpec& f, const std::string& ref) {
+engine::Color colourOf(const FighterDef& f, const std::string& ref) {
   if (!ref.empty() && ref[0] == '#') return engine::Color::fromHex(ref);
   auto it = f.colors.find(ref);
   return it == f.colors.end() ? engine::Color{} : it->second;
@@ -32,8 +32,8 @@ engine::MeshRenderer& shape(engine::GameObject& o, engine::Shape s, const engine
 
 }  // namespace
 
-FighterRig buildFighterRig(engine::Engine& e, const FighterContent& c, const FighterSpec& f,
-                           const std::string& rootName, const std::string& prefix, const PlaceSpec& stage) {
+FighterRig buildFighterRig(engine::Engine& e, const FighterContent& c, const FighterDef& f,
+                           const std::string& rootName, const std::string& prefix, const StagePlace& stage) {
   FighterRig rig;
   engine::GameObject& root = e.create(rootName);
   root.tag = f.tag;
@@ -42,14 +42,14 @@ FighterRig buildFighterRig(engine::Engine& e, const FighterContent& c, const Fig
   rig.root = &root;
 
   std::map<std::string, engine::GameObject*> joints;
-  for (const JointSpec& j : c.skeleton) {
+  for (const JointDef& j : c.skeleton) {
     engine::GameObject* parent = j.parent.empty() ? &root : joints.at(j.parent);
     engine::GameObject& o = e.create(prefix + j.name, parent);
     place(o, j.position, j.rotation);
     joints[j.name] = &o;
   }
 
-  auto ball = [&](const BallSpec& b, const std::string& name) -> engine::GameObject& {
+  auto ball = [&](const BallDef& b, const std::string& name) -> engine::GameObject& {
     engine::GameObject& o = e.create(prefix + name, joints.at(b.parent));
     o.listed = true;
     place(o, b.position, {});
@@ -66,13 +66,13 @@ FighterRig buildFighterRig(engine::Engine& e, const FighterContent& c, const Fig
   fx.listed = true;
   rig.headFx = &fx;
 
-  auto addPart = [&](const PartSpec& p) {
+  auto addPart = [&](const PartDef& p) {
     engine::GameObject& o = e.create(prefix + p.name, joints.at(p.parent));
     place(o, p.position, p.rotation);
     shape(o, p.shape, p.size, colourOf(f, p.color));
   };
-  for (const PartSpec& p : c.parts) addPart(p);
-  for (const PartSpec& p : f.parts) addPart(p);
+  for (const PartDef& p : c.parts) addPart(p);
+  for (const PartDef& p : f.parts) addPart(p);
 
   auto& animator = root.addComponent<engine::Animator>();
   animator.jointPrefix = prefix;

@@ -27,7 +27,7 @@ struct FighterRig {
 
 // Every object below the root is named `prefix` + its content name, so that
 // two fighters keep the scene's names unique.
-FighterRig buildFighterRig(engine::Engine& e, const FighterContent& content, const FighterSpec& fighter,
-                           const std::string& rootName, const std::string& prefix, const PlaceSpec& stage);
+FighterRig buildFighterRig(engine::Engine& e, const FighterContent& content, const FighterDef& fighter,
+                           const std::string& rootName, const std::string& prefix, const StagePlace& stage);
 
 }  // namespace scenes

@@ -53,18 +53,18 @@ engine::GameObject& fireHand(engine::Engine& e, engine::GameObject& hand) {
 
 // The camera hangs on a pivot between the fighters; the "Player" and "Enemy"
 // clips swing it round to film over the shoulder of whoever strikes next.
-engine::GameObject& duelCamera(engine::Engine& e, const CameraSpec& spec, engine::Animator** animator) {
+engine::GameObject& duelCamera(engine::Engine& e, const CameraDef& def, engine::Animator** animator) {
   engine::GameObject& rig = e.create("CameraAnimator");
   rig.listed = true;
-  rig.transform().localPosition = spec.position;
-  engine::GameObject& pivot = e.create(spec.pivot, &rig);
+  rig.transform().localPosition = def.position;
+  engine::GameObject& pivot = e.create(def.pivot, &rig);
   engine::GameObject& cam = e.create("MainCamera", &pivot);
   cam.listed = true;
-  cam.transform().localPosition = spec.mainCamera.position;
-  cam.transform().localRotation = engine::Quat::euler(spec.mainCamera.rotation);
-  cam.addComponent<engine::Camera>().fieldOfView = spec.fieldOfView;
+  cam.transform().localPosition = def.mainCamera.position;
+  cam.transform().localRotation = engine::Quat::euler(def.mainCamera.rotation);
+  cam.addComponent<engine::Camera>().fieldOfView = def.fieldOfView;
   auto& a = rig.addComponent<engine::Animator>();
-  a.setLibrary(spec.clips);
+  a.setLibrary(def.clips);
   *animator = &a;
   return cam;
 }
