@@ -66,23 +66,23 @@ struct Boost {
 Boost boostButton(engine::Engine& e, GameObject& screen, const std::string& prefix, const std::string& name, float x,
                   Color colour, const char* symbol, const std::string& gain, const std::string& iconName,
                   const std::string& captionName, const std::string& priceName, const std::string& caption) {
-  GameObject& o = w::panel(e, name, &screen, {x, 1175, 172, 235}, colour, 32);
+  GameObject& o = w::panel(e, name, &screen, {x, 1175, 164, 235}, colour, 32);
   Boost b;
   b.button = &o.addComponent<engine::Button>();
   b.button->normalColor = colour;
-  w::picture(e, prefix + "BoostSymbol", &o, {14, 10, 52, 52}, symbol);
-  text(e, prefix + "BoostGain", &o, {66, 10, 96, 52}, gain, 36, kWhite, true, TextAlign::Left);
-  backdrop(e, prefix + "BoostIconBack", &o, {50, 66, 72, 72}, {0, 0, 0, 0.22f}, 36);
-  b.icon = &w::picture(e, iconName, &o, {56, 72, 60, 60}, engine::sprites::Coin);
-  b.caption = &text(e, captionName, &o, {6, 140, 160, 40}, caption, 28, kWhite, true);
-  b.price = &text(e, priceName, &o, {6, 178, 160, 50}, "", 38, kGold, true);
+  w::picture(e, prefix + "BoostSymbol", &o, {12, 10, 52, 52}, symbol);
+  text(e, prefix + "BoostGain", &o, {64, 10, 92, 52}, gain, 36, kWhite, true, TextAlign::Left);
+  backdrop(e, prefix + "BoostIconBack", &o, {46, 66, 72, 72}, {0, 0, 0, 0.22f}, 36);
+  b.icon = &w::picture(e, iconName, &o, {52, 72, 60, 60}, engine::sprites::Coin);
+  b.caption = &text(e, captionName, &o, {4, 140, 156, 40}, caption, 28, kWhite, true);
+  b.price = &text(e, priceName, &o, {4, 178, 156, 50}, "", 38, kGold, true);
   return b;
 }
 
-// "+25 HEALTH" over the health button: flashed for a moment after a purchase.
+// "+25" over the health button (or "+15" over the power button): flashed for a moment after a purchase.
 engine::Text& plusFlash(engine::Engine& e, GameObject& screen, const std::string& name, float x,
                         const std::string& s, Color c) {
-  engine::Text& t = text(e, name, &screen, {x - 10, 1105, 192, 64}, s, 42, c, true);
+  engine::Text& t = text(e, name, &screen, {x - 10, 1095, 184, 76}, s, 64, c, true);
   t.gameObject().setActive(false);
   return t;
 }
@@ -102,9 +102,11 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   bind(refs.GetRewardFail, [vc] { vc->GetReward(); });
 
   if (refs.completePannel) {
-    engine::Button& rate =
-        w::button(e, "ShowRateUs", refs.completePannel, {340, 1525, 400, 110}, "RATE US", {0.95f, 0.68f, 0.1f, 1});
-    w::picture(e, "ShowRateUsStar", &rate.gameObject(), {28, 20, 70, 70}, engine::sprites::Star);
+    engine::Text* caption = nullptr;
+    engine::Button& rate = w::button(e, "ShowRateUs", refs.completePannel, {340, 1525, 400, 110}, "RATE US",
+                                     {0.95f, 0.68f, 0.1f, 1}, kWhite, &caption);
+    caption->gameObject().getComponent<engine::RectTransform>()->rect = {100, 0, 270, 110};
+    w::picture(e, "ShowRateUsStar", &rate.gameObject(), {30, 20, 70, 70}, engine::sprites::Star);
     rate.addListener([vc] { vc->ShowRateUs(); });
   }
 
@@ -132,7 +134,7 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   c.healthPriceText = health.price;
   health.button->addListener([vc] { vc->GetHealth(); });
 
-  const Boost power = boostButton(e, *screen, "power", "powerGetButton", 896, kPower, engine::sprites::Bolt, "+15",
+  const Boost power = boostButton(e, *screen, "power", "powerGetButton", 904, kPower, engine::sprites::Bolt, "+15",
                                   "powerCoinsImage", "powerPriceText1", "powerPriceText", "Get Power");
   c.powerGetButton = power.button;
   c.powerCoinsImage = power.icon;
@@ -140,8 +142,8 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   c.powerPriceText = power.price;
   power.button->addListener([vc] { vc->GetPower(); });
 
-  c.plusHealthText = &plusFlash(e, *screen, "plusHealthText", 12, "+25 HEALTH", {0.45f, 1, 0.55f, 1});
-  c.plusPowerText = &plusFlash(e, *screen, "plusPowerText", 896, "+15 POWER", {0.55f, 0.8f, 1, 1});
+  c.plusHealthText = &plusFlash(e, *screen, "plusHealthText", 12, "+25", {0.45f, 1, 0.55f, 1});
+  c.plusPowerText = &plusFlash(e, *screen, "plusPowerText", 904, "+15", {0.55f, 0.8f, 1, 1});
 }
 
 }  // namespace scenes

@@ -55,6 +55,8 @@ TEST_F(DuelEnd, WinPaysAtTheUnlockedLevelAndSavesAtOnce) {
     EXPECT_EQ(file["Level"], c.levelAfter);
     EXPECT_FALSE(shown("failPannel"));
     EXPECT_FALSE(shown("GetRewardComplete")) << "no facade, no video";
+    ASSERT_TRUE(button("ShowRateUs")->press());
+    EXPECT_EQ(platform::dialogsStandIn().reviewPrompts(), 1);
   }
 }
 
