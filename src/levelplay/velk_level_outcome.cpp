@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "ads/ad_mediation.h"
+#include "duel/ai_fight.h"
+#include "duel/player_controller.h"
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/ui.h"
@@ -27,6 +29,12 @@ std::string Velk_GameController::formatTime(int minutes, int seconds) {
 
 void Velk_GameController::GameTimer() {
   if (TimerPaused) return;
+  // A knock-out has settled the level: running on would declare "time is up"
+  // over the duel's own end panel, so the countdown and its warning stop.
+  if (AiFight::death || playerController::death) {
+    if (SFX_Elements.CountDown) SFX_Elements.CountDown->setActive(false);
+    return;
+  }
   GameManager& bridge = GameManager::Instance();
   if (LevelTime >= 0 && !lost() && bridge.Objectives >= 1) LevelTime -= 1;
   const int t = static_cast<int>(LevelTime);  // truncates toward zero

@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "level_fixture.h"
+#include "duel/ai_fight.h"
+#include "duel/player_controller.h"
 #include "persistence/save_load.h"
 
 namespace leveltest {
@@ -77,6 +79,24 @@ TEST_F(LevelTest, LossReasonIsShownOnlyWhenReasonBased) {
   GameManager::Instance().GameLoose(9);
   EXPECT_TRUE(log.contains(LogLevel::Error, "Game over reason for index 9 does not exist !"));
   EXPECT_FALSE(shown("ReasonObject"));
+}
+
+TEST_F(LevelTest, KnockOutStopsTheCountdownAndItsWarning) {
+  for (const bool playerDown : {false, true}) {
+    prepare(1);
+    Velk_GameController& c = play(timedLevel(0, 20));
+    eng->runFor(6.0);
+    EXPECT_TRUE(shown("CountDown"));
+    (playerDown ? playerController::death : AiFight::death) = true;
+    const std::string held = timerText();
+    eng->runFor(30.0);
+    EXPECT_EQ(timerText(), held);
+    EXPECT_FALSE(shown("CountDown"));
+    EXPECT_FALSE(GameManager::Instance().GameStatus.has_value());
+    EXPECT_FALSE(shown("LevelFailed"));
+    EXPECT_GT(c.LevelTime, 0);
+    AiFight::death = playerController::death = false;
+  }
 }
 
 TEST_F(LevelTest, PausedCountdownHoldsItsTextUntilResumed) {
