@@ -24,6 +24,7 @@ const char* kShape = R"(#version 300 es
 precision highp float;
 in vec2 v_local;
 uniform vec4 u_rect; uniform vec4 u_color; uniform float u_radius; uniform float u_shade; uniform float u_ring;
+uniform float u_lip;
 out vec4 o;
 void main() {
   vec2 size = u_rect.zw, h = size * 0.5;
@@ -33,7 +34,7 @@ void main() {
   if (u_ring > 0.0) d = abs(d) - u_ring * 0.5;
   float t = v_local.y / max(size.y, 1.0);
   vec3 c = u_color.rgb * (1.0 + u_shade * (0.16 - 0.32 * t));
-  float lip = max(4.0, size.y * 0.10);
+  float lip = clamp(size.y * 0.10, 2.0, u_lip);
   c *= 1.0 - u_shade * 0.22 * step(size.y - lip, v_local.y);
   o = vec4(c, u_color.a * clamp(0.5 - d, 0.0, 1.0));
 })";
@@ -60,6 +61,7 @@ bool UiPainter::Program::build(const char* fragment, std::string& error) {
   shade = glGetUniformLocation(id, "u_shade");
   clip = glGetUniformLocation(id, "u_clip");
   ring = glGetUniformLocation(id, "u_ring");
+  lip = glGetUniformLocation(id, "u_lip");
   tex = glGetUniformLocation(id, "u_tex");
   return true;
 }
@@ -86,7 +88,8 @@ UiPainter::~UiPainter() {
     if (p->id) glDeleteProgram(p->id);
 }
 
-void UiPainter::begin(int drawableW, int drawableH) {
+void UiPainter::begin(int drawableW, int drawableH, float scale) {
+  lipPx_ = std::max(2.0f, 12.0f * scale);
   glViewport(0, 0, drawableW, drawableH);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -109,6 +112,7 @@ UiPainter::Program& UiPainter::use(Program& p) {
     glUseProgram(p.id);
     glUniform2f(p.screen, screenW_, screenH_);
     if (p.tex >= 0) glUniform1i(p.tex, 0);
+    if (p.lip >= 0) glUniform1f(p.lip, lipPx_);
     using_ = &p;
   }
   return p;

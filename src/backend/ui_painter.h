@@ -18,8 +18,9 @@ class UiPainter {
   static std::unique_ptr<UiPainter> create(std::string& error);
   ~UiPainter();
 
-  // Sets the state for a UI pass over the whole framebuffer.
-  void begin(int drawableW, int drawableH);
+  // Sets the state for a UI pass over the whole framebuffer; `scale` is
+  // pixels per reference pixel.
+  void begin(int drawableW, int drawableH, float scale);
   void end();
 
   // `shade` 0 is flat; 1 gives the raised look of a button.
@@ -31,7 +32,7 @@ class UiPainter {
  private:
   struct Program {
     GLuint id = 0;
-    GLint rect = -1, screen = -1, color = -1, radius = -1, shade = -1, clip = -1, ring = -1, tex = -1;
+    GLint rect = -1, screen = -1, color = -1, radius = -1, shade = -1, clip = -1, ring = -1, tex = -1, lip = -1;
     bool build(const char* fragment, std::string& error);
   };
   UiPainter() = default;
@@ -40,7 +41,7 @@ class UiPainter {
   Program shape_, textured_;
   const Program* using_ = nullptr;
   GLuint vao_ = 0, vbo_ = 0;
-  float screenW_ = 1, screenH_ = 1;
+  float screenW_ = 1, screenH_ = 1, lipPx_ = 6;
 };
 
 }  // namespace backend

@@ -42,7 +42,7 @@ void UiRenderer::draw(const engine::Engine& engine, const Viewport& view, const 
   engine_ = &engine;
   view_ = &view;
   look_ = look;
-  painter_.begin(view.drawableW, view.drawableH);
+  painter_.begin(view.drawableW, view.drawableH, view.scale);
   glEnable(GL_SCISSOR_TEST);
   glScissor(static_cast<int>(std::lround(view.x)),
             view.drawableH - static_cast<int>(std::lround(view.y)) - static_cast<int>(std::lround(view.h)),

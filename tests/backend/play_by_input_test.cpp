@@ -1,0 +1,122 @@
+// A level played from the first screen to the win panel by window events
+// alone, as a person would: once with the mouse only, once with the keyboard
+// only. No window is needed: the events are made by hand.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "backend/input_router.h"
+#include "engine/engine.h"
+#include "engine/ui.h"
+#include "platform/platform.h"
+#include "scenes/scenes.h"
+#include "support/fresh_run.h"
+
+namespace {
+
+class PlayByInput : public FreshRun {
+ protected:
+  void SetUp() override {
+    FreshRun::SetUp();
+    std::string error;
+    ASSERT_TRUE(scenes::loadContent(error)) << error;
+    scenes::registerAll(*eng);
+    platform::install(*eng, {true, std::nullopt, std::nullopt});
+    eng->loadScene("SplashScreen");
+    router = std::make_unique<backend::InputRouter>(*eng);
+  }
+  void TearDown() override {
+    router.reset();
+    platform::uninstall();
+    FreshRun::TearDown();
+  }
+
+  bool shown(const std::string& name) const {
+    engine::GameObject* o = eng->find(name);
+    return o && o->activeInHierarchy();
+  }
+  // Frames until `done`, at most `seconds` of game time.
+  bool waitFor(const std::function<bool()>& done, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      if (done()) return true;
+      eng->step();
+    }
+    return done();
+  }
+  bool pressable(const std::string& name) const {
+    engine::GameObject* o = eng->find(name);
+    auto* b = o ? o->getComponent<engine::Button>() : nullptr;
+    return b && b->canPress();
+  }
+
+  void send(const SDL_Event& ev) { router->handle(ev, view, 540, 960); }
+  void key(SDL_Keycode k) {
+    SDL_Event ev{};
+    ev.type = SDL_KEYDOWN;
+    ev.key.keysym.sym = k;
+    send(ev);
+  }
+  // Clicks the middle of what the player sees as the button.
+  void click(const std::string& name) {
+    auto* rt = eng->find(name)->getComponent<engine::RectTransform>();
+    const engine::Rect r = rt->worldRect();
+    SDL_Event ev{};
+    ev.button.button = SDL_BUTTON_LEFT;
+    ev.button.x = static_cast<Sint32>((r.x + r.w / 2) / 2);
+    ev.button.y = static_cast<Sint32>((r.y + r.h / 2) / 2);
+    ev.type = SDL_MOUSEBUTTONDOWN;
+    send(ev);
+    ev.type = SDL_MOUSEBUTTONUP;
+    send(ev);
+  }
+  // Walks the focus with Tab to the button, then Enter: false if Tab never reaches it.
+  bool enterOn(const std::string& name) {
+    const std::uint64_t id = eng->find(name)->id();
+    for (int i = 0; i < 30; ++i) {
+      if (router->look().focusedButton == id) {
+        key(SDLK_RETURN);
+        return true;
+      }
+      key(SDLK_TAB);
+    }
+    return false;
+  }
+
+  // Through the screens to the duel, pressing each button with `press`.
+  void reachTheDuel(const std::function<void(const std::string&)>& press) {
+    ASSERT_TRUE(waitFor([&] { return pressable("AcceptConsent"); }, 3));
+    press("AcceptConsent");
+    ASSERT_TRUE(waitFor([&] { return eng->activeScene() == "MainMenu" && pressable("PlayBtn"); }, 8));
+    press("PlayBtn");
+    ASSERT_TRUE(waitFor([&] { return eng->activeScene() == "PlayerSelection" && pressable("PlayBtn"); }, 5));
+    press("PlayBtn");
+    ASSERT_TRUE(waitFor([&] { return eng->activeScene() == "LevelSelection" && pressable("1"); }, 5));
+    press("1");
+    ASSERT_TRUE(waitFor([&] { return eng->activeScene() == "GamePlay"; }, 10));
+  }
+  // Taps whenever the tap surface takes a tap, until the win panel shows.
+  void slapToTheEnd(const std::function<void()>& tap) {
+    for (int i = 0; i < 200 * 60 && !shown("completePannel") && !shown("failPannel"); ++i) {
+      if (pressable("touchPannel") && i % 30 == 0) tap();
+      eng->step();
+    }
+  }
+
+  backend::Viewport view = backend::Viewport::fit(540, 960);
+  std::unique_ptr<backend::InputRouter> router;
+};
+
+TEST_F(PlayByInput, WithTheMouseAlone) {
+  reachTheDuel([this](const std::string& name) { click(name); });
+  slapToTheEnd([this] { click("touchPannel"); });
+  EXPECT_TRUE(shown("completePannel")) << "the first level is won by slapping";
+}
+
+TEST_F(PlayByInput, WithTheKeyboardAlone) {
+  reachTheDuel([this](const std::string& name) { ASSERT_TRUE(enterOn(name)) << "Tab reaches " << name; });
+  slapToTheEnd([this] { key(SDLK_SPACE); });
+  EXPECT_TRUE(shown("completePannel")) << "the first level is won by slapping";
+}
+
+}  // namespace
