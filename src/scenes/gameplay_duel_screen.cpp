@@ -183,14 +183,17 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   game.slider = &slider;
   backdrop(e, "MeterSweetSpot", &meter, {476, 160, 8, 84}, kWhite, 0);
 
-  // ---- the player's control overlay
-  GameObject& controls = backdrop(e, "ControlImage", &screen, {190, 1720, 700, 150}, kShade, 75);
-  w::picture(e, "ControlHand", &controls, {40, 15, 120, 120}, engine::sprites::Hand);
-  text(e, "ControlText", &controls, {170, 0, 500, 150}, "TAP TO SLAP!", 64, kWhite, true, TextAlign::Left);
+  // ---- the player's control overlay, holding the tap surface: the prompt
+  // shows only while a tap can still fire the strike, so it goes with the tap
+  // and not with the whole turn.
+  GameObject& controls = w::node(e, "ControlImage", &screen, {190, 1720, 700, 150});
   game.ControlImage = &controls;
 
   // ---- the tap surface: the whole screen, and the space bar
-  GameObject& tap = w::node(e, "touchPannel", &screen, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight});
+  GameObject& tap = w::node(e, "touchPannel", &controls, {-190, -1720, engine::kReferenceWidth, engine::kReferenceHeight});
+  GameObject& prompt = backdrop(e, "TapPrompt", &tap, {190, 1720, 700, 150}, kShade, 75);
+  w::picture(e, "ControlHand", &prompt, {40, 15, 120, 120}, engine::sprites::Hand);
+  text(e, "ControlText", &prompt, {170, 0, 500, 150}, "TAP TO SLAP!", 64, kWhite, true, TextAlign::Left);
   auto& tapButton = tap.addComponent<engine::Button>();
   tapButton.shortcut = engine::Key::Space;
   tapButton.addListener(onLevelController(e, &Velk_GameController::SlapHit));
