@@ -4,13 +4,10 @@
 #include <optional>
 
 #include "engine/art.h"
-#include "engine/log.h"
-#include "engine/paths.h"
-#include "levelplay/content_reader.h"
+#include "engine/content_reader.h"
 
 namespace {
-using levelplay::ContentError;
-using levelplay::JsonAt;
+using engine::JsonAt;
 
 std::optional<StoreContent>& loaded() {
   static std::optional<StoreContent> c;
@@ -38,7 +35,7 @@ StoreItemDef readItem(const JsonAt& j) {
   return d;
 }
 
-void read(const JsonAt& root, StoreContent& c) {
+void readStore(const JsonAt& root, StoreContent& c) {
   if (root.has("texts")) {
     const JsonAt t = root["texts"];
     if (t.has("title")) c.title = nonEmpty(t["title"], "the store's title, a non-empty text");
@@ -54,33 +51,16 @@ void read(const JsonAt& root, StoreContent& c) {
 }  // namespace
 
 bool readStoreContent(const std::string& file, StoreContent& out, std::string& error) {
-  StoreContent fresh;
-  try {
-    const nlohmann::json doc = levelplay::readJsonFile(file);
-    read(JsonAt(doc, "$"), fresh);
-  } catch (const ContentError& e) {
-    error = file + ": " + e.what();
-    return false;
-  }
-  out = std::move(fresh);
-  return true;
+  return engine::readContentFile(file, out, error, readStore);
 }
 
 bool loadStoreContent(std::string& error) {
-  StoreContent c;
-  if (!readStoreContent(engine::Paths::contentFile("store.json"), c, error)) return false;
-  setStoreContent(std::move(c));
-  return true;
+  return engine::loadContentFile("store.json", readStoreContent, setStoreContent, error);
 }
 
 const StoreContent& storeContent() {
-  if (!loaded()) {
-    std::string error;
-    if (!loadStoreContent(error)) {
-      engine::Log::error(error);
-      loaded() = StoreContent{};  // nothing for sale; the rest of the screen works
-    }
-  }
+  // Nothing for sale; the rest of the screen works.
+  if (!engine::loadOnFirstUse(loaded(), loadStoreContent)) loaded() = StoreContent{};
   return *loaded();
 }
 

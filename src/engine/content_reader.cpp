@@ -1,10 +1,11 @@
-#include "levelplay/content_reader.h"
+#include "engine/content_reader.h"
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
-namespace levelplay {
+namespace engine {
 namespace {
 
 std::string describe(const nlohmann::json& v) {
@@ -110,6 +111,19 @@ std::string JsonAt::stringOr(const char* key, const std::string& fallback) const
   return has(key) ? (*this)[key].string() : fallback;
 }
 
+bool isHexColour(const std::string& s) {
+  if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
+  for (std::size_t i = 1; i < s.size(); ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
+  return true;
+}
+
+Color readColour(const JsonAt& j) {
+  const std::string s = j.string();
+  if (!isHexColour(s)) j.fail("a colour \"#rrggbb\" or \"#rrggbbaa\"");
+  return Color::fromHex(s);
+}
+
 nlohmann::json readJsonFile(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ContentError("cannot be read");
@@ -124,4 +138,4 @@ nlohmann::json readJsonFile(const std::string& file) {
   }
 }
 
-}  // namespace levelplay
+}  // namespace engine

@@ -1,14 +1,22 @@
 #pragma once
-// Checked reading of a content file: every value is read through its JSON
-// path, so that a broken file is reported as "<path>: expected <what>, found
-// <what>" and the loader can name the exact place.
+// Checked reading of the game's content files (content/*.json): every value
+// is read through its JSON path, so that a broken file is reported as
+// "<file>: <path>: expected <what>, found <what>", one line that names the
+// exact place. Also the steps every content loader shares: parse into fresh
+// content, keep the old content when the file is broken, load on first use.
 #include <climits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
-namespace levelplay {
+#include "engine/log.h"
+#include "engine/math.h"
+#include "engine/paths.h"
+
+namespace engine {
 
 class ContentError : public std::runtime_error {
  public:
@@ -50,7 +58,54 @@ class JsonAt {
   std::string path_;
 };
 
+// "#rrggbb" or "#rrggbbaa".
+bool isHexColour(const std::string& text);
+// A colour written "#rrggbb" or "#rrggbbaa".
+Color readColour(const JsonAt& j);
+
 // Reads and parses a file; throws ContentError ("cannot be read", "not valid JSON ...").
 nlohmann::json readJsonFile(const std::string& file);
 
-}  // namespace levelplay
+// Reads one content file into fresh content with `parse(root, fresh)`, which
+// throws ContentError where the file is broken. Then answers false and sets
+// `error` to "<file>: <path>: expected <what>, found <what>"; `out` keeps
+// what it held, so a bad edit never leaves half-read content behind.
+template <class T, class Parse>
+bool readContentFile(const std::string& file, T& out, std::string& error, Parse&& parse) {
+  T fresh;
+  try {
+    const nlohmann::json doc = readJsonFile(file);
+    parse(JsonAt(doc, "$"), fresh);
+  } catch (const ContentError& e) {
+    error = file + ": " + e.what();
+    return false;
+  }
+  out = std::move(fresh);
+  return true;
+}
+
+// A content loader: reads `name` from the content folder with `read` (the
+// loader's readContentFile) and hands sound content to `keep`.
+template <class T, class Keep>
+bool loadContentFile(const char* name, bool (*read)(const std::string&, T&, std::string&), Keep&& keep,
+                     std::string& error) {
+  T content;
+  if (!read(Paths::contentFile(name), content, error)) return false;
+  keep(std::move(content));
+  return true;
+}
+
+// Content is loaded by the loaders at start; tests that build a scene
+// directly get it on first use instead. Runs `load` (which fills `slot`)
+// unless `slot` already holds content; false, with the error logged, when
+// the file is broken, and the caller decides what stands in its place.
+template <class T, class Load>
+bool loadOnFirstUse(const std::optional<T>& slot, Load&& load) {
+  if (slot) return true;
+  std::string error;
+  if (load(error)) return true;
+  Log::error(error);
+  return false;
+}
+
+}  // namespace engine

@@ -1,15 +1,14 @@
 #include "levelplay/level_content.h"
 
-#include <cctype>
 #include <set>
 
-#include "engine/log.h"
-#include "engine/paths.h"
+#include "engine/content_reader.h"
 #include "engine/static_state.h"
-#include "levelplay/content_reader.h"
 
 namespace levelplay {
 namespace {
+
+using engine::JsonAt;
 
 const std::vector<std::string> kSceneNames = {"SplashScreen", "MainMenu", "LevelSelection", "PlayerSelection",
                                               "GamePlay"};
@@ -20,15 +19,6 @@ engine::Vec3 readVec3(const JsonAt& j) {
   const auto xs = j.elements();
   if (xs.size() != 3) j.fail("three numbers [x, y, z]");
   return {xs[0].number(), xs[1].number(), xs[2].number()};
-}
-
-engine::Color readColor(const JsonAt& j) {
-  const std::string s = j.string();
-  auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
-  bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#';
-  for (std::size_t i = 1; ok && i < s.size(); ++i) ok = hex(s[i]);
-  if (!ok) j.fail("a colour \"#rrggbb\" or \"#rrggbbaa\"");
-  return engine::Color::fromHex(s);
 }
 
 const std::vector<std::string> kAnchors = {"playerFighter", "enemyFighter", "MainCamera"};
@@ -123,7 +113,7 @@ class Reader {
     s.position = readVec3(j["position"]);
     if (j.has("rotation")) s.rotation = readVec3(j["rotation"]);
     s.size = readVec3(j["size"]);
-    s.color = readColor(j["color"]);
+    s.color = engine::readColour(j["color"]);
     if (j.has("spin")) {
       const JsonAt spin = j["spin"];
       const std::string axis = spin["axis"].oneOf(kAxes);
@@ -171,7 +161,7 @@ class Reader {
   void readLevel(const JsonAt& j) {
     LevelDef l;
     l.title = j["title"].string();
-    l.sky = j.has("sky") ? readColor(j["sky"]) : engine::Color{0.45f, 0.62f, 0.85f, 1};
+    l.sky = j.has("sky") ? engine::readColour(j["sky"]) : engine::Color{0.45f, 0.62f, 0.85f, 1};
     l.environment = readShapes(j["environment"]);
     l.PrimaryPlayer = readSpawn(j["PrimaryPlayer"]);
     l.EnableSecondarySpawns = j.booleanOr("EnableSecondarySpawns", false);
@@ -211,35 +201,18 @@ const bool kResetLoaded = engine::StaticState::onReset([] { loaded().reset(); })
 }  // namespace
 
 bool readLevelContent(const std::string& file, LevelContent& out, std::string& error) {
-  LevelContent fresh;
-  fresh.file = file;
-  try {
-    const nlohmann::json doc = readJsonFile(file);
-    Reader(fresh).read(JsonAt(doc, "$"));
-  } catch (const ContentError& e) {
-    error = file + ": " + e.what();
-    return false;
-  }
-  out = std::move(fresh);
-  return true;
+  return engine::readContentFile(file, out, error, [&](const JsonAt& root, LevelContent& c) {
+    c.file = file;
+    Reader(c).read(root);
+  });
 }
 
 bool loadLevelContent(std::string& error) {
-  LevelContent c;
-  if (!readLevelContent(engine::Paths::contentFile("levels.json"), c, error)) return false;
-  loaded() = std::move(c);
-  return true;
+  return engine::loadContentFile("levels.json", readLevelContent, setLevelContent, error);
 }
 
 const LevelContent* levelContent() {
-  if (!loaded()) {
-    std::string error;
-    if (!loadLevelContent(error)) {
-      engine::Log::error(error);
-      return nullptr;
-    }
-  }
-  return &*loaded();
+  return engine::loadOnFirstUse(loaded(), loadLevelContent) ? &*loaded() : nullptr;
 }
 
 void setLevelContent(LevelContent content) { loaded() = std::move(content); }

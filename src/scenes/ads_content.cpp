@@ -2,15 +2,12 @@
 
 #include <optional>
 
-#include "engine/log.h"
-#include "engine/paths.h"
-#include "levelplay/content_reader.h"
+#include "engine/content_reader.h"
 #include "platform/browser_opener.h"
 
 namespace scenes {
 namespace {
-using levelplay::ContentError;
-using levelplay::JsonAt;
+using engine::JsonAt;
 
 std::optional<AdsContent>& loaded() {
   static std::optional<AdsContent> c;
@@ -32,7 +29,7 @@ double seconds(const JsonAt& root, const char* key, double fallback, float lo, f
   return root.has(key) ? root[key].number(lo, hi) : fallback;
 }
 
-void read(const JsonAt& root, AdsContent& c) {
+void readAds(const JsonAt& root, AdsContent& c) {
   c.sdk.fillRate = seconds(root, "fillRate", c.sdk.fillRate, 0, 1);
   c.sdk.loadLatency = seconds(root, "loadLatency", c.sdk.loadLatency, 0, 3600);
   c.sdk.videoSeconds = seconds(root, "videoSeconds", c.sdk.videoSeconds, 0.1f, 600);
@@ -83,33 +80,16 @@ void read(const JsonAt& root, AdsContent& c) {
 }  // namespace
 
 bool readAdsContent(const std::string& file, AdsContent& out, std::string& error) {
-  AdsContent fresh;
-  try {
-    const nlohmann::json doc = levelplay::readJsonFile(file);
-    read(JsonAt(doc, "$"), fresh);
-  } catch (const ContentError& e) {
-    error = file + ": " + e.what();
-    return false;
-  }
-  out = std::move(fresh);
-  return true;
+  return engine::readContentFile(file, out, error, readAds);
 }
 
 bool loadAdsContent(std::string& error) {
-  AdsContent c;
-  if (!readAdsContent(engine::Paths::contentFile("ads.json"), c, error)) return false;
-  setAdsContent(std::move(c));
-  return true;
+  return engine::loadContentFile("ads.json", readAdsContent, setAdsContent, error);
 }
 
 const AdsContent& adsContent() {
-  if (!loaded()) {
-    std::string error;
-    if (!loadAdsContent(error)) {
-      engine::Log::error(error);
-      loaded() = AdsContent{};  // no ad unit ids: adverts stay off, the game goes on
-    }
-  }
+  // No ad unit ids: adverts stay off, the game goes on.
+  if (!engine::loadOnFirstUse(loaded(), loadAdsContent)) loaded() = AdsContent{};
   return *loaded();
 }
 

@@ -1,19 +1,17 @@
 #include "scenes/fighter_content.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <set>
 
-#include "engine/log.h"
-#include "engine/paths.h"
-#include "levelplay/content_reader.h"
+#include "engine/content_reader.h"
 
 namespace scenes {
 namespace {
 
-using levelplay::ContentError;
-using levelplay::JsonAt;
+using engine::ContentError;
+using engine::isHexColour;
+using engine::JsonAt;
 
 engine::Vec3 vec3(const JsonAt& j) {
   const auto e = j.elements();
@@ -28,13 +26,6 @@ float positive(const JsonAt& j) {
 }
 
 engine::Vec3 vec3Or(const JsonAt& j, const char* key) { return j.has(key) ? vec3(j[key]) : engine::Vec3{}; }
-
-bool isHexColour(const std::string& s) {
-  if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
-  for (std::size_t i = 1; i < s.size(); ++i)
-    if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
-  return true;
-}
 
 // The clip names every fighter's animation set must hold besides its strikes.
 const std::vector<std::string>& reactionClips() {
@@ -242,35 +233,19 @@ std::optional<FighterContent>& loaded() {
 }  // namespace
 
 bool readFighterContent(const std::string& file, FighterContent& out, std::string& error) {
-  FighterContent fresh;
-  fresh.file = file;
-  try {
-    const nlohmann::json doc = levelplay::readJsonFile(file);
-    Reader(fresh).read(JsonAt(doc, "$"));
-  } catch (const ContentError& e) {
-    error = file + ": " + e.what();
-    return false;
-  }
-  out = std::move(fresh);
-  return true;
+  return engine::readContentFile(file, out, error, [&](const JsonAt& root, FighterContent& c) {
+    c.file = file;
+    Reader(c).read(root);
+  });
 }
 
 bool loadFighterContent(std::string& error) {
-  FighterContent c;
-  if (!readFighterContent(engine::Paths::contentFile("fighters.json"), c, error)) return false;
-  loaded() = std::move(c);
-  return true;
+  return engine::loadContentFile("fighters.json", readFighterContent,
+                                 [](FighterContent c) { loaded() = std::move(c); }, error);
 }
 
 const FighterContent* fighterContent() {
-  if (!loaded()) {
-    std::string error;
-    if (!loadFighterContent(error)) {
-      engine::Log::error(error);
-      return nullptr;
-    }
-  }
-  return &*loaded();
+  return engine::loadOnFirstUse(loaded(), loadFighterContent) ? &*loaded() : nullptr;
 }
 
 }  // namespace scenes

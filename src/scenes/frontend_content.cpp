@@ -1,17 +1,13 @@
 #include "scenes/frontend_content.h"
 
-#include <cctype>
 #include <optional>
 
-#include "engine/log.h"
-#include "engine/paths.h"
+#include "engine/content_reader.h"
 #include "engine/static_state.h"
-#include "levelplay/content_reader.h"
 
 namespace scenes {
 namespace {
-using levelplay::ContentError;
-using levelplay::JsonAt;
+using engine::JsonAt;
 
 std::optional<FrontendContent>& loaded() {
   static std::optional<FrontendContent> c;
@@ -26,14 +22,6 @@ Scenes readScene(const JsonAt& j) {
   Scenes s{};
   sceneFromName(j.oneOf(names), s);
   return s;
-}
-
-engine::Color readColor(const JsonAt& j) {
-  const std::string s = j.string();
-  bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#';
-  for (std::size_t i = 1; ok && i < s.size(); ++i) ok = std::isxdigit(static_cast<unsigned char>(s[i])) != 0;
-  if (!ok) j.fail("a colour \"#rrggbb\" or \"#rrggbbaa\"");
-  return engine::Color::fromHex(s);
 }
 
 // A text the screen shows: optional, but never empty when given.
@@ -82,7 +70,7 @@ SelectableFighter readFighter(const JsonAt& j) {
   f.Handling = j["Handling"].integer(0, 100);
   f.Acceleration = j["Acceleration"].integer(0, 100);
   f.LevelRequired = j["LevelRequired"].integer(1, 1000);
-  if (j.has("color")) f.color = readColor(j["color"]);
+  if (j.has("color")) f.color = engine::readColour(j["color"]);
   return f;
 }
 
@@ -128,38 +116,21 @@ FrontendContent builtIn() {
 }  // namespace
 
 bool readFrontendContent(const std::string& file, FrontendContent& out, std::string& error) {
-  FrontendContent fresh;
-  fresh.file = file;
-  try {
-    const nlohmann::json doc = levelplay::readJsonFile(file);
-    const JsonAt root(doc, "$");
-    readSplash(root["SplashScreen"], fresh.splash);
-    readMenu(root["MainMenu"], fresh.menu);
-    readPlayers(root["PlayerSelection"], fresh.players);
-    readLevels(root["LevelSelection"], fresh.levels);
-  } catch (const ContentError& e) {
-    error = file + ": " + e.what();
-    return false;
-  }
-  out = std::move(fresh);
-  return true;
+  return engine::readContentFile(file, out, error, [&](const JsonAt& root, FrontendContent& c) {
+    c.file = file;
+    readSplash(root["SplashScreen"], c.splash);
+    readMenu(root["MainMenu"], c.menu);
+    readPlayers(root["PlayerSelection"], c.players);
+    readLevels(root["LevelSelection"], c.levels);
+  });
 }
 
 bool loadFrontendContent(std::string& error) {
-  FrontendContent c;
-  if (!readFrontendContent(engine::Paths::contentFile("frontend.json"), c, error)) return false;
-  loaded() = std::move(c);
-  return true;
+  return engine::loadContentFile("frontend.json", readFrontendContent, setFrontendContent, error);
 }
 
 const FrontendContent& frontendContent() {
-  if (!loaded()) {
-    std::string error;
-    if (!loadFrontendContent(error)) {
-      engine::Log::error(error);
-      loaded() = builtIn();
-    }
-  }
+  if (!engine::loadOnFirstUse(loaded(), loadFrontendContent)) loaded() = builtIn();
   return *loaded();
 }
 
