@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/autoplay.h"
 #include "app/driver.h"
 #include "app/wiring.h"
 #include "engine/audio.h"
@@ -60,6 +61,8 @@ int runGame(const Options& o, std::istream& scriptIn, std::ostream& out, std::os
   }
 #endif
 
+  if (o.autoplay) startAutoplay(eng);
+
   int status = 0;
   if (!o.script.empty()) {
     std::ifstream file;
@@ -83,8 +86,13 @@ int runGame(const Options& o, std::istream& scriptIn, std::ostream& out, std::os
     status = backend::run(eng);
 #endif
   } else {
-    // Headless with nothing to do: run the requested frames (or a second) and stop.
-    eng.runFrames(o.frames > 0 ? o.frames : 60);
+    // Headless with nothing to do: run the requested frames (or a second, or
+    // five minutes of play for the bot) and stop.
+    eng.runFrames(o.frames > 0 ? o.frames : (o.autoplay ? 5 * 60 * 60 : 60));
+  }
+  if (o.autoplay) {
+    out << autoplaySummary() << "\n";
+    stopAutoplay(eng);
   }
 #ifdef SLAPDUEL_HAS_BACKEND
   if (windowed) backend::close();
