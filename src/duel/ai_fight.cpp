@@ -96,9 +96,5 @@ engine::Routine AiFight::waitsound() {
 
 // The player's count-down, run on the opponent's bar and label.
 engine::Routine AiFight::waitcountHealth(int beforEnemyHealth) {
-  for (int value = beforEnemyHealth; value >= AiHealth; value -= 2) {
-    if (EnemyHealthImage) EnemyHealthImage->setFillAmount(duel::healthFill(value, TotalHealth));
-    if (EnemyHealthText) EnemyHealthText->text = value < 1 ? "0" : std::to_string(value);
-    co_await engine::wait(0.00001);
-  }
+  return duel::countHealthDown(beforEnemyHealth, AiHealth, TotalHealth, EnemyHealthImage, EnemyHealthText);
 }

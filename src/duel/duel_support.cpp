@@ -3,6 +3,7 @@
 #include "duel/player_controller.h"
 #include "engine/physics.h"
 #include "engine/render.h"
+#include "engine/ui.h"
 #include "persistence/save_data.h"
 
 namespace duel {
@@ -14,6 +15,15 @@ const SaveData& savedProgress() {
 
 float healthFill(int value, int total) {
   return total > 0 ? static_cast<float>(value) / static_cast<float>(total) : 0.0f;
+}
+
+engine::Routine countHealthDown(int before, const std::int32_t& health, const std::int32_t& total, engine::Image* bar,
+                                engine::Text* label) {
+  for (int value = before; value >= health; value -= 2) {
+    if (bar) bar->setFillAmount(healthFill(value, total));
+    if (label) label->text = value < 1 ? "0" : std::to_string(value);
+    co_await engine::wait(0.00001);
+  }
 }
 
 void setSphereCollider(engine::GameObject* object, bool on) {

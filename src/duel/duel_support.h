@@ -1,7 +1,13 @@
 #pragma once
 // Small look-ups and actions the duel's classes share.
+#include <cstdint>
+
 #include "engine/engine.h"
 
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
 class SaveData;
 
 namespace duel {
@@ -21,6 +27,13 @@ const SaveData& savedProgress();
 // A health bar's fill for `value` of `total`; an empty bar when the full
 // health is not above 0 (a broken record), never a fill that is not a number.
 float healthFill(int value, int total);
+
+// A fighter's health bar and label after a blow: counted down two points a
+// frame from the health before it, stopping on the last value not below the
+// health as it is now. `health` and `total` are the fighter's own fields,
+// read at every step, so a blow or a boost during the count is followed.
+engine::Routine countHealthDown(int before, const std::int32_t& health, const std::int32_t& total, engine::Image* bar,
+                                engine::Text* label);
 
 // Switches the sphere collider that the object carries, if it has one.
 void setSphereCollider(engine::GameObject* object, bool on);

@@ -92,12 +92,6 @@ engine::Routine playerController::waitSound() {
   if (audioSource) audioSource->playOneShot(CrySound);
 }
 
-// Counts the bar and label down two points a frame from the health before the
-// blow, stopping on the last value not below the health as it is now.
 engine::Routine playerController::waitcountHealth(int beforPlayerHealth) {
-  for (int value = beforPlayerHealth; value >= playerHealth; value -= 2) {
-    if (PlayerHealthImage) PlayerHealthImage->setFillAmount(duel::healthFill(value, TotalHealth));
-    if (PlayerHealthText) PlayerHealthText->text = value < 1 ? "0" : std::to_string(value);
-    co_await engine::wait(0.00001);
-  }
+  return duel::countHealthDown(beforPlayerHealth, playerHealth, TotalHealth, PlayerHealthImage, PlayerHealthText);
 }
