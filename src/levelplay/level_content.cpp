@@ -10,8 +10,6 @@ namespace {
 
 using engine::JsonAt;
 
-const std::vector<std::string> kSceneNames = {"SplashScreen", "MainMenu", "LevelSelection", "PlayerSelection",
-                                              "GamePlay"};
 const std::vector<std::string> kShapes = {"Box", "Sphere", "Capsule", "Plane", "Cylinder"};
 const std::vector<std::string> kAxes = {"X", "Y", "Z"};
 
@@ -35,7 +33,7 @@ PlaceDef readPlace(const JsonAt& j) {
 
 Scenes readScene(const JsonAt& j) {
   Scenes s{};
-  sceneFromName(j.oneOf(kSceneNames), s);
+  sceneFromName(j.oneOf(sceneNames()), s);
   return s;
 }
 

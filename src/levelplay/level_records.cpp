@@ -14,6 +14,11 @@ const char* sceneName(Scenes scene) {
   return i < kSceneNames.size() ? kSceneNames[i] : "";
 }
 
+const std::vector<std::string>& sceneNames() {
+  static const std::vector<std::string> names(kSceneNames.begin(), kSceneNames.end());
+  return names;
+}
+
 bool sceneFromName(const std::string& name, Scenes& out) {
   for (std::size_t i = 0; i < kSceneNames.size(); ++i)
     if (name == kSceneNames[i]) {

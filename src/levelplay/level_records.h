@@ -21,6 +21,8 @@ const char* rewardTypeName(RewardTypes type);
 // The game's scenes; a scene is loaded by the enumerator's name.
 enum class Scenes : std::int32_t { SplashScreen = 0, MainMenu = 1, LevelSelection = 2, PlayerSelection = 3, GamePlay = 4 };
 const char* sceneName(Scenes scene);
+// Every scene's name, in the enumerators' order (what content files may name).
+const std::vector<std::string>& sceneNames();
 // False when the text names no scene.
 bool sceneFromName(const std::string& name, Scenes& out);
 

@@ -17,10 +17,8 @@ std::optional<FrontendContent>& loaded() {
 const bool kResetLoaded = engine::StaticState::onReset([] { loaded().reset(); });
 
 Scenes readScene(const JsonAt& j) {
-  static const std::vector<std::string> names = {"SplashScreen", "MainMenu", "LevelSelection", "PlayerSelection",
-                                                 "GamePlay"};
   Scenes s{};
-  sceneFromName(j.oneOf(names), s);
+  sceneFromName(j.oneOf(sceneNames()), s);
   return s;
 }
 
