@@ -153,17 +153,29 @@ MeshData makeCylinder(int radial) {
 }
 
 MeshLibrary::MeshLibrary() {
-  // Lit per vertex, 24 x 12 is round enough at phone sizes.
-  meshes_[static_cast<int>(engine::Shape::Sphere)] = upload(makeSphere(24, 12, false));
-  meshes_[static_cast<int>(engine::Shape::Capsule)] = upload(makeSphere(24, 12, true));
-  meshes_[static_cast<int>(engine::Shape::Box)] = upload(makeBox());
-  meshes_[static_cast<int>(engine::Shape::Plane)] = upload(makePlane());
-  meshes_[static_cast<int>(engine::Shape::Cylinder)] = upload(makeCylinder(24));
+  // Lit per vertex, 24 x 12 is round enough for a head filling part of a
+  // phone's screen; smaller shapes take fewer vertices.
+  const int radial[kDetails] = {24, 16, 10};
+  for (int d = 0; d < kDetails; ++d) {
+    meshes_[static_cast<int>(engine::Shape::Sphere)][d] = upload(makeSphere(radial[d], radial[d] / 2, false));
+    meshes_[static_cast<int>(engine::Shape::Capsule)][d] = upload(makeSphere(radial[d], radial[d] / 2, true));
+    meshes_[static_cast<int>(engine::Shape::Cylinder)][d] = upload(makeCylinder(radial[d]));
+  }
+  // Flat shapes have nothing to round.
+  for (engine::Shape s : {engine::Shape::Box, engine::Shape::Plane}) {
+    meshes_[static_cast<int>(s)][0] = upload(s == engine::Shape::Box ? makeBox() : makePlane());
+    for (int d = 1; d < kDetails; ++d) meshes_[static_cast<int>(s)][d] = meshes_[static_cast<int>(s)][0];
+  }
   particle_ = upload(makeSphere(8, 5, false));
 }
 
 MeshLibrary::~MeshLibrary() {
-  for (auto& m : meshes_) release(m);
+  for (auto& shape : meshes_) {
+    for (int d = kDetails - 1; d >= 0; --d) {
+      const bool shared = d > 0 && shape[d].vao == shape[0].vao;
+      if (!shared) release(shape[d]);
+    }
+  }
   release(particle_);
 }
 

@@ -37,11 +37,16 @@ class MeshLibrary {
   MeshLibrary(const MeshLibrary&) = delete;
   MeshLibrary& operator=(const MeshLibrary&) = delete;
 
-  const GpuMesh& shape(engine::Shape s) const { return meshes_[static_cast<int>(s)]; }
+  // Round shapes come in three levels of detail: 0 for shapes large on the
+  // screen, 2 for small ones (a finger, a ball in the distance).
+  static constexpr int kDetails = 3;
+  const GpuMesh& shape(engine::Shape s, int detail = 0) const {
+    return meshes_[static_cast<int>(s)][detail < 0 ? 0 : detail >= kDetails ? kDetails - 1 : detail];
+  }
   const GpuMesh& particle() const { return particle_; }
 
  private:
-  GpuMesh meshes_[5];
+  GpuMesh meshes_[5][kDetails];
   GpuMesh particle_;
 };
 

@@ -22,8 +22,9 @@ bool SoundBank::open(std::string& why) {
     why = SDL_GetError();
     return false;
   }
-  // The device takes our format as it is: SDL converts if the hardware differs.
-  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+  // Every sound is mono; the device takes that format as it is and SDL
+  // converts for the hardware.
+  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
     why = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
@@ -38,7 +39,7 @@ bool SoundBank::open(std::string& why) {
   maker_ = std::thread([this] {
     for (auto& slot : slots_) {
       if (stopMaking_.load(std::memory_order_relaxed)) return;
-      slot->samples = toStereo16(slot->recipe->make(kRate), slot->recipe->volume);
+      slot->samples = toPcm16(slot->recipe->make(kRate), slot->recipe->volume);
       slot->ready.store(true, std::memory_order_release);
     }
   });

@@ -301,16 +301,13 @@ const std::vector<ClipRecipe>& clipRecipes() {
   return recipes;
 }
 
-std::vector<short> toStereo16(const std::vector<float>& mono, float volume) {
+std::vector<short> toPcm16(const std::vector<float>& mono, float volume) {
   float peak = 0;
   for (float v : mono) peak = std::max(peak, std::fabs(v));
   const float k = peak > 0 ? volume / peak : 0;
-  std::vector<short> out(mono.size() * 2);
-  for (std::size_t i = 0; i < mono.size(); ++i) {
-    const auto s = static_cast<short>(std::lround(std::clamp(mono[i] * k, -1.0f, 1.0f) * 32767.0f));
-    out[2 * i] = s;
-    out[2 * i + 1] = s;
-  }
+  std::vector<short> out(mono.size());
+  for (std::size_t i = 0; i < mono.size(); ++i)
+    out[i] = static_cast<short>(std::lround(std::clamp(mono[i] * k, -1.0f, 1.0f) * 32767.0f));
   return out;
 }
 

@@ -18,7 +18,7 @@ struct ClipRecipe {
 // Every clip the window can play.
 const std::vector<ClipRecipe>& clipRecipes();
 
-// 16-bit stereo frames of a mono clip, peak-normalised to `volume`.
-std::vector<short> toStereo16(const std::vector<float>& mono, float volume);
+// 16-bit samples of a clip, peak-normalised to `volume`.
+std::vector<short> toPcm16(const std::vector<float>& mono, float volume);
 
 }  // namespace backend

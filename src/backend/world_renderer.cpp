@@ -19,25 +19,37 @@ namespace {
 // Lit per vertex: hemisphere ambient, one directional light and a faint rim
 // that keeps the figures apart from the backdrop. The meshes are fine enough
 // for it to look smooth, and it leaves the software rasteriser's pixels with
-// almost nothing to do.
+// almost nothing to do. Every shape of one kind is one instanced draw: each
+// instance brings its placement, its normals' matrix, its colour and
+// (stretch, two-sided, unlit).
 const char* kVertex = R"(#version 300 es
-in vec3 a_pos; in vec3 a_nrm; in float a_side;
-uniform mat4 u_mvp; uniform mat4 u_model; uniform mat3 u_normal; uniform float u_stretch;
-uniform vec4 u_color; uniform vec3 u_light; uniform vec3 u_eye; uniform float u_unlit; uniform float u_twoSided;
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec3 a_nrm;
+layout(location = 2) in float a_side;
+layout(location = 3) in vec4 i_m0;
+layout(location = 4) in vec4 i_m1;
+layout(location = 5) in vec4 i_m2;
+layout(location = 6) in vec4 i_m3;
+layout(location = 7) in vec3 i_n0;
+layout(location = 8) in vec3 i_n1;
+layout(location = 9) in vec3 i_n2;
+layout(location = 10) in vec4 i_color;
+layout(location = 11) in vec3 i_params;
+uniform mat4 u_vp; uniform vec3 u_light; uniform vec3 u_eye;
 out vec4 v_color;
 void main() {
-  vec3 p = a_pos + vec3(0.0, a_side * u_stretch, 0.0);
-  vec3 w = (u_model * vec4(p, 1.0)).xyz;
-  vec3 n = normalize(u_normal * a_nrm);
-  vec3 toEye = normalize(u_eye - w);
-  if (u_twoSided > 0.5 && dot(n, toEye) < 0.0) n = -n;
+  vec3 p = a_pos + vec3(0.0, a_side * i_params.x, 0.0);
+  vec4 w = mat4(i_m0, i_m1, i_m2, i_m3) * vec4(p, 1.0);
+  vec3 n = normalize(mat3(i_n0, i_n1, i_n2) * a_nrm);
+  vec3 toEye = normalize(u_eye - w.xyz);
+  if (i_params.y > 0.5 && dot(n, toEye) < 0.0) n = -n;
   float d = max(dot(n, u_light), 0.0);
   float hemi = 0.5 + 0.5 * n.y;
   float rim = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
   rim = rim * rim * rim;
-  vec3 lit = u_color.rgb * (0.30 + 0.20 * hemi + 0.62 * d) + vec3(rim * 0.10);
-  v_color = vec4(mix(lit, u_color.rgb, u_unlit), u_color.a);
-  gl_Position = u_mvp * vec4(p, 1.0);
+  vec3 lit = i_color.rgb * (0.30 + 0.20 * hemi + 0.62 * d) + vec3(rim * 0.10);
+  v_color = vec4(mix(lit, i_color.rgb, i_params.z), i_color.a);
+  gl_Position = u_vp * w;
 })";
 
 const char* kFragment = R"(#version 300 es
@@ -45,6 +57,8 @@ precision mediump float;
 in vec4 v_color;
 out vec4 o;
 void main() { o = v_color; })";
+
+constexpr int kInstanceFloats = 16 + 9 + 4 + 3;
 
 glm::vec3 v3(const engine::Vec3& v) { return {v.x, v.y, v.z}; }
 glm::quat q4(const engine::Quat& q) { return glm::quat(q.w, q.x, q.y, q.z); }
@@ -54,9 +68,26 @@ struct Item {
   glm::mat4 model;
   float stretch;
   engine::Color color;
-  float depth;  // along the camera's view, for sorting see-through shapes
+  float depth;  // along the camera's view, for sorting
   bool twoSided;
 };
+
+// A run of instances of one mesh in the frame's instance buffer.
+struct Batch {
+  const GpuMesh* mesh;
+  bool twoSided, blend;
+  std::size_t first, count;
+};
+
+void appendInstance(std::vector<float>& out, const Item& it, float unlit) {
+  const glm::mat3 nrm = glm::transpose(glm::inverse(glm::mat3(it.model)));
+  const float* m = glm::value_ptr(it.model);
+  const float* n = glm::value_ptr(nrm);
+  out.insert(out.end(), m, m + 16);
+  out.insert(out.end(), n, n + 9);
+  for (float v : {it.color.r, it.color.g, it.color.b, it.color.a, it.stretch, it.twoSided ? 1.0f : 0.0f, unlit})
+    out.push_back(v);
+}
 
 // Shape scale and the capsule's stretch for a MeshRenderer's size.
 void shapeScale(const engine::MeshRenderer& r, glm::vec3& scale, float& stretch) {
@@ -84,21 +115,17 @@ std::unique_ptr<WorldRenderer> WorldRenderer::create(std::string& error) {
   w->program_ = buildProgram(kVertex, kFragment, error);
   if (!w->program_) return nullptr;
   const GLuint p = w->program_;
-  w->uMvp_ = glGetUniformLocation(p, "u_mvp");
-  w->uModel_ = glGetUniformLocation(p, "u_model");
-  w->uNormal_ = glGetUniformLocation(p, "u_normal");
-  w->uStretch_ = glGetUniformLocation(p, "u_stretch");
-  w->uColor_ = glGetUniformLocation(p, "u_color");
+  w->uVp_ = glGetUniformLocation(p, "u_vp");
   w->uLight_ = glGetUniformLocation(p, "u_light");
   w->uEye_ = glGetUniformLocation(p, "u_eye");
-  w->uUnlit_ = glGetUniformLocation(p, "u_unlit");
-  w->uTwoSided_ = glGetUniformLocation(p, "u_twoSided");
+  glGenBuffers(1, &w->instances_);
   w->meshes_ = std::make_unique<MeshLibrary>();
   return w;
 }
 
 WorldRenderer::~WorldRenderer() {
   meshes_.reset();
+  if (instances_) glDeleteBuffers(1, &instances_);
   if (program_) glDeleteProgram(program_);
 }
 
@@ -146,6 +173,8 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view) {
                                           std::max(0.001f, cam->nearClip), std::max(cam->nearClip + 0.01f, cam->farClip));
   const glm::mat4 vp = proj * viewM;
   const glm::vec3 forward = camRot * glm::vec3(0, 0, 1);
+  // Pixels per world unit at a distance of 1, for choosing the detail of round shapes.
+  const float focalPx = view.h * 0.5f / std::tan(glm::radians(std::clamp(cam->fieldOfView, 1.0f, 179.0f)) * 0.5f);
   const glm::vec3 light = glm::normalize(camRot * glm::vec3(-0.45f, 0.8f, -0.4f));
 
   std::vector<Item> opaque, clear;
@@ -161,54 +190,35 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view) {
       const glm::mat4 model = glm::translate(glm::mat4(1), v3(t.position())) * glm::mat4_cast(q4(t.rotation())) *
                               glm::scale(glm::mat4(1), v3(t.lossyScale())) *
                               glm::translate(glm::mat4(1), v3(r->offset)) * glm::scale(glm::mat4(1), scale);
-      Item it{&meshes_->shape(r->shape), model, stretch, r->color, glm::dot(glm::vec3(model[3]) - eye, forward),
-              r->shape == engine::Shape::Plane};
+      const float depth = glm::dot(glm::vec3(model[3]) - eye, forward);
+      const float extent = 0.5f * std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])) * (1 + 2 * stretch),
+                                            glm::length(glm::vec3(model[2]))});
+      const float px = depth > 0.01f ? extent * focalPx / depth : 1e9f;
+      const int detail = px > 40 ? 0 : px > 14 ? 1 : 2;
+      Item it{&meshes_->shape(r->shape, detail), model, stretch, r->color, depth, r->shape == engine::Shape::Plane};
       (r->color.a < 0.999f ? clear : opaque).push_back(it);
     }
   }
   std::sort(clear.begin(), clear.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
-  // Near things first: the depth test then skips shading what they hide,
-  // which is most of the cost of a software rasteriser.
-  std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+  // Near things first within each shape: the depth test then skips what they hide.
+  std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
+    return a.mesh != b.mesh ? a.mesh < b.mesh : a.depth < b.depth;
+  });
 
-
-  glUseProgram(program_);
-  glUniform3fv(uLight_, 1, glm::value_ptr(light));
-  glUniform3fv(uEye_, 1, glm::value_ptr(eye));
-  glUniform1f(uUnlit_, 0);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glFrontFace(GL_CW);  // the world is mirrored into GL's right-handed view
-  glCullFace(GL_BACK);
-
-  auto drawItem = [&](const Item& it) {
-    if (it.twoSided) glDisable(GL_CULL_FACE); else glEnable(GL_CULL_FACE);
-    glUniform1f(uTwoSided_, it.twoSided ? 1.0f : 0.0f);
-    const glm::mat4 mvp = vp * it.model;
-    const glm::mat3 nrm = glm::transpose(glm::inverse(glm::mat3(it.model)));
-    glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(it.model));
-    glUniformMatrix3fv(uNormal_, 1, GL_FALSE, glm::value_ptr(nrm));
-    glUniform1f(uStretch_, it.stretch);
-    glUniform4f(uColor_, it.color.r, it.color.g, it.color.b, it.color.a);
-    glBindVertexArray(it.mesh->vao);
-    glDrawElements(GL_TRIANGLES, it.mesh->count, GL_UNSIGNED_SHORT, nullptr);
+  // One buffer of instances for the frame: the solid shapes by mesh, then the
+  // hit bursts' balls (solid too, so that they need no blending state of
+  // their own), then the see-through shapes one by one, far to near.
+  std::vector<float> data;
+  data.reserve((opaque.size() + clear.size() + 64) * kInstanceFloats);
+  std::vector<Batch> batches;
+  auto add = [&](const Item& it, bool blend, float unlit) {
+    const std::size_t index = data.size() / kInstanceFloats;
+    if (batches.empty() || batches.back().mesh != it.mesh || batches.back().blend != blend || blend)
+      batches.push_back({it.mesh, it.twoSided, blend, index, 0});
+    ++batches.back().count;
+    appendInstance(data, it, unlit);
   };
-
-  glDisable(GL_BLEND);
-  for (const Item& it : opaque) drawItem(it);
-
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  for (const Item& it : clear) drawItem(it);
-
-  // Hit bursts: small glowing balls that fly out, fall a little and shrink
-  // away (solid, so that they need no second blending state).
-  glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
-  glUniform1f(uUnlit_, 1);
-  glUniform1f(uStretch_, 0);
+  for (const Item& it : opaque) add(it, false, 0);
   for (auto* burst : engine.findObjectsOfType<engine::ParticleBurst>()) {
     if (!burst->enabled() || burst->bornAt < 0 || burst->lifetime <= 0) continue;
     const float age = static_cast<float>(engine.time() - burst->bornAt);
@@ -218,6 +228,7 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view) {
     const std::uint64_t seed = burst->gameObject().id();
     engine::Color c = burst->color;
     c.a = 1;
+    // Small glowing balls that fly out, fall a little and shrink away.
     for (int i = 0; i < std::clamp(burst->count, 0, 512); ++i) {
       const auto u = static_cast<std::uint32_t>(i * 3);
       const float z = hash01(seed, u) * 2 - 1, a = hash01(seed, u + 1) * 6.2831853f;
@@ -226,8 +237,54 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view) {
       const float speed = burst->speed * (0.55f + 0.45f * hash01(seed, u + 2));
       const glm::vec3 p = origin + dir * speed * age * (1 - 0.45f * k) + glm::vec3(0, -2.5f * age * age, 0);
       const float size = burst->particleSize * (1 - k * k);
-      drawItem({&meshes_->particle(), glm::scale(glm::translate(glm::mat4(1), p), glm::vec3(size)), 0, c, 0, false});
+      add({&meshes_->particle(), glm::scale(glm::translate(glm::mat4(1), p), glm::vec3(size)), 0, c, 0, false}, false, 1);
     }
+  }
+  for (const Item& it : clear) add(it, true, 0);
+  if (batches.empty()) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+
+  glUseProgram(program_);
+  glUniformMatrix4fv(uVp_, 1, GL_FALSE, glm::value_ptr(vp));
+  glUniform3fv(uLight_, 1, glm::value_ptr(light));
+  glUniform3fv(uEye_, 1, glm::value_ptr(eye));
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glFrontFace(GL_CW);  // the world is mirrored into GL's right-handed view
+  glCullFace(GL_BACK);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+
+  const GLsizei stride = kInstanceFloats * sizeof(float);
+  bool blending = true;
+  for (const Batch& b : batches) {
+    if (b.blend != blending) {
+      blending = b.blend;
+      if (blending) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+      } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+      }
+    }
+    if (b.twoSided) glDisable(GL_CULL_FACE); else glEnable(GL_CULL_FACE);
+    glBindVertexArray(b.mesh->vao);
+    const std::size_t base = b.first * stride;
+    // Placement (4 columns), normals' matrix (3 columns), colour, parameters.
+    const int sizes[9] = {4, 4, 4, 4, 3, 3, 3, 4, 3};
+    std::size_t offset = 0;
+    for (GLuint k = 0; k < 9; ++k) {
+      glEnableVertexAttribArray(kAttribInstance + k);
+      glVertexAttribPointer(kAttribInstance + k, sizes[k], GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(base + offset * sizeof(float)));
+      glVertexAttribDivisor(kAttribInstance + k, 1);
+      offset += static_cast<std::size_t>(sizes[k]);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, b.mesh->count, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(b.count));
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);

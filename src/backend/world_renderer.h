@@ -35,8 +35,8 @@ class WorldRenderer {
  private:
   WorldRenderer() = default;
   GLuint program_ = 0;
-  GLint uMvp_ = -1, uModel_ = -1, uNormal_ = -1, uStretch_ = -1, uColor_ = -1, uLight_ = -1, uEye_ = -1,
-        uUnlit_ = -1, uTwoSided_ = -1;
+  GLint uVp_ = -1, uLight_ = -1, uEye_ = -1;
+  GLuint instances_ = 0;  // the frame's instance data
   std::unique_ptr<MeshLibrary> meshes_;
 };
 

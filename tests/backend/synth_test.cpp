@@ -19,8 +19,8 @@ TEST(Synth, EveryClipNameIsMadeAndSoundsRight) {
     made.insert(r.name);
     const auto mono = r.make(22050);
     ASSERT_GT(mono.size(), 1000u) << r.name;
-    const auto pcm = backend::toStereo16(mono, r.volume);
-    ASSERT_EQ(pcm.size(), mono.size() * 2);
+    const auto pcm = backend::toPcm16(mono, r.volume);
+    ASSERT_EQ(pcm.size(), mono.size());
     int peak = 0;
     double energy = 0;
     for (short s : pcm) {
@@ -31,9 +31,9 @@ TEST(Synth, EveryClipNameIsMadeAndSoundsRight) {
     EXPECT_GT(std::sqrt(energy / pcm.size()), 600) << r.name << " is audible";
     if (r.loop) {
       // The last sample leads into the first without a jump.
-      EXPECT_LT(std::abs(pcm[pcm.size() - 2] - pcm[0]), 2500) << r.name;
+      EXPECT_LT(std::abs(pcm.back() - pcm[0]), 2500) << r.name;
     } else {
-      EXPECT_LT(std::abs(static_cast<int>(pcm[pcm.size() - 2])), 400) << r.name << " fades out";
+      EXPECT_LT(std::abs(static_cast<int>(pcm.back())), 400) << r.name << " fades out";
     }
   }
   for (const char* name : {c::Slap, c::Cry, c::Intro, c::Cheering, c::Click, c::Countdown, c::LevelComplete,
