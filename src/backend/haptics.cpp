@@ -10,6 +10,7 @@
 namespace backend {
 
 void Haptics::open() {
+  looked_ = true;
   if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return;
   subsystem_ = true;
   for (int i = 0; i < SDL_NumHaptics() && !rumble_; ++i) {
@@ -27,6 +28,7 @@ void Haptics::close() {
   rumble_ = nullptr;
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
   subsystem_ = false;
+  looked_ = false;
 }
 
 void Haptics::install(engine::Engine& engine) {
@@ -34,6 +36,7 @@ void Haptics::install(engine::Engine& engine) {
 }
 
 void Haptics::vibrate(engine::Engine& engine) {
+  if (!looked_) open();
   if (rumble_ && SDL_HapticRumblePlay(rumble_, 0.7f, 150) == 0) return;
   if (engine::Camera* cam = WorldRenderer::activeCamera(engine)) cam->shakeUntil = engine.unscaledTime() + kShakeSeconds;
 }

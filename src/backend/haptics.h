@@ -1,6 +1,7 @@
 #pragma once
 // Vibration: a short rumble on a device that has one, otherwise a brief shake
-// of the camera that draws the view.
+// of the camera that draws the view. The devices are looked for at the first
+// vibration, not while the game starts.
 #include <SDL2/SDL_haptic.h>
 
 namespace engine { class Engine; }
@@ -9,7 +10,6 @@ namespace backend {
 
 class Haptics {
  public:
-  void open();
   void close();
   ~Haptics() { close(); }
   // Installs the engine's vibrate handler.
@@ -20,8 +20,9 @@ class Haptics {
   static constexpr double kShakeSeconds = 0.25;
 
  private:
+  void open();
   SDL_Haptic* rumble_ = nullptr;
-  bool subsystem_ = false;
+  bool subsystem_ = false, looked_ = false;
 };
 
 }  // namespace backend

@@ -36,6 +36,12 @@ bool SoundBank::open(std::string& why) {
     slots_.push_back(std::move(slot));
   }
   stopMaking_ = false;
+  open_ = true;
+  return true;
+}
+
+void SoundBank::startMaking() {
+  if (!open_ || maker_.joinable() || slots_.empty() || slots_.front()->ready) return;
   maker_ = std::thread([this] {
     for (auto& slot : slots_) {
       if (stopMaking_.load(std::memory_order_relaxed)) return;
@@ -43,8 +49,6 @@ bool SoundBank::open(std::string& why) {
       slot->ready.store(true, std::memory_order_release);
     }
   });
-  open_ = true;
-  return true;
 }
 
 void SoundBank::close() {
@@ -64,6 +68,7 @@ void SoundBank::close() {
 }
 
 void SoundBank::waitUntilReady() {
+  startMaking();
   if (maker_.joinable()) maker_.join();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Sound through SDL2_mixer: every clip is synthesised when the window opens
-// (on a helper thread, so that the first picture does not wait for the
-// music), one-shots mix on free channels, loops are held per audio source,
+// Sound through SDL2_mixer: every clip is synthesised once the window shows
+// its first picture (on a helper thread, so that neither waits for the
+// other), one-shots mix on free channels, loops are held per audio source,
 // and one pause serves the game's global pause and the app going to the
 // background. A clip asked for before it is ready plays as soon as it is (a
 // one-shot only if that is within a moment).
@@ -30,6 +30,8 @@ class SoundBank {
 
   // Hooks this bank into engine::Audio.
   void install();
+  // Starts making the clips (once).
+  void startMaking();
   // Once a frame, on the main thread: plays what waited for its clip.
   void update();
   // Blocks until every clip is made (tests).

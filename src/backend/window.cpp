@@ -100,6 +100,7 @@ struct Window {
   void present() {
     SDL_GL_SwapWindow(window);
     if (++presented == 1) {
+      sound.startMaking();
       firstPresent = Clock::now();
       firstCpu = cpuMs();
       if (timing) std::printf("first_frame_ms=%.2f\n", msSince(kProcessStart));
@@ -191,7 +192,6 @@ bool open(engine::Engine& engine, const WindowOptions& options, std::string& why
     engine::Log::info("No audio device: the game runs silent (" + silent + ")");
   else
     win.sound.install();
-  win.haptics.open();
   win.haptics.install(engine);
 
   engine.ensureSystem(kEventsHook, engine::Phase::FrameStart, [](engine::Engine&) {
