@@ -47,7 +47,7 @@ struct PlayerSelectionContent {
   bool LoadingSequence = false;
   std::vector<SelectableFighter> Players;
   std::string title = "CHOOSE YOUR FIGHTER", play = "FIGHT";
-  std::string speed = "SPEED", handling = "HANDLING", acceleration = "ACCELERATION";
+  std::string speed = "SPEED", handling = "AIM", acceleration = "STRENGTH";
   std::string loading = "Loading...";
 };
 

@@ -103,7 +103,7 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
 
   if (refs.completePannel) {
     engine::Text* caption = nullptr;
-    engine::Button& rate = w::button(e, "ShowRateUs", refs.completePannel, {340, 1525, 400, 110}, "RATE US",
+    engine::Button& rate = w::button(e, "ShowRateUs", refs.completePannel, {340, 1268, 400, 110}, "RATE US",
                                      {0.95f, 0.68f, 0.1f, 1}, kWhite, &caption);
     caption->gameObject().getComponent<engine::RectTransform>()->rect = {100, 0, 270, 110};
     w::picture(e, "ShowRateUsStar", &rate.gameObject(), {30, 20, 70, 70}, engine::sprites::Star);

@@ -114,10 +114,12 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   bar.getComponent<engine::Image>()->raycastTarget = false;
   d.InstructionText = &w::label(e, "InstructionText", &bar, {20, 0, 860, 90}, "", 40);
 
-  // ---- the fighters' controls: a name tag each, shown for the active fighter
+  // ---- the fighters' controls: a name tag each, shown for the active fighter.
+  // They belong to the duel screen, so that its end panels cover them.
+  GameObject& tagParent = refs.gamePannel ? *refs.gamePannel : root;
   for (std::size_t i = 0; i < content.Players.size() && i < c.Players.size(); ++i) {
     const levelplay::FighterDef& f = content.Players[i];
-    GameObject& tag = w::node(e, f.PlayerControls, &root, {30, 300, 380, 80});
+    GameObject& tag = w::node(e, f.PlayerControls, &tagParent, {30, 300, 380, 80});
     auto& group = tag.addComponent<engine::ControlGroup>();
     group.alpha = 0;
     group.interactable = false;
