@@ -17,14 +17,22 @@ engine::GameObject& panel(engine::Engine& e, const std::string& name, engine::Ga
   return o;
 }
 
+engine::GameObject& backdrop(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Rect rect,
+                             engine::Color color, float cornerRadius) {
+  engine::GameObject& o = panel(e, name, parent, rect, color, cornerRadius);
+  o.getComponent<engine::Image>()->raycastTarget = false;
+  return o;
+}
+
 engine::Text& label(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Rect rect,
-                    const std::string& text, float fontSize, engine::Color color, bool bold) {
+                    const std::string& text, float fontSize, engine::Color color, bool bold, engine::TextAlign align) {
   engine::GameObject& o = node(e, name, parent, rect);
   auto& t = o.addComponent<engine::Text>();
   t.text = text;
   t.fontSize = fontSize;
   t.color = color;
   t.bold = bold;
+  t.align = align;
   return t;
 }
 

@@ -17,8 +17,13 @@ engine::GameObject& node(engine::Engine& e, const std::string& name, engine::Gam
 engine::GameObject& panel(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Rect rect,
                           engine::Color color, float cornerRadius = 0);
 
+// A tinted panel that only shows: touches pass to what lies under it.
+engine::GameObject& backdrop(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Rect rect,
+                             engine::Color color, float cornerRadius = 0);
+
 engine::Text& label(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Rect rect,
-                    const std::string& text, float fontSize, engine::Color color = {1, 1, 1, 1}, bool bold = false);
+                    const std::string& text, float fontSize, engine::Color color = {1, 1, 1, 1}, bool bold = false,
+                    engine::TextAlign align = engine::TextAlign::Center);
 
 // A rounded button with a centred caption on an unnamed child; the caption is
 // returned through *caption when asked for.

@@ -43,18 +43,11 @@ const Color kGrey{0.38f, 0.42f, 0.5f, 1};
 const Color kWhite{1, 1, 1, 1};
 const Color kPale{0.8f, 0.83f, 0.9f, 1};
 
-// A panel that only shows: touches pass to what lies under it.
-GameObject& backdrop(engine::Engine& e, const std::string& name, GameObject* parent, Rect r, Color c, float radius) {
-  GameObject& o = w::panel(e, name, parent, r, c, radius);
-  o.getComponent<engine::Image>()->raycastTarget = false;
-  return o;
-}
+using w::backdrop;
 
 engine::Text& text(engine::Engine& e, const std::string& name, GameObject* parent, Rect r, const std::string& s,
                    float size, Color c = kWhite, bool bold = false, TextAlign align = TextAlign::Center) {
-  engine::Text& t = w::label(e, name, parent, r, s, size, c, bold);
-  t.align = align;
-  return t;
+  return w::label(e, name, parent, r, s, size, c, bold, align);
 }
 
 // The level controller's operations are reached at press time: it is the

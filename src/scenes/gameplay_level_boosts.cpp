@@ -34,18 +34,11 @@ const Color kEnemyShare{0.93f, 0.3f, 0.26f, 1};
 const Color kGold{1, 0.8f, 0.2f, 1};
 const Color kWhite{1, 1, 1, 1};
 
-// A panel that only shows: touches pass to what lies under it.
-GameObject& backdrop(engine::Engine& e, const std::string& name, GameObject* parent, Rect r, Color c, float radius) {
-  GameObject& o = w::panel(e, name, parent, r, c, radius);
-  o.getComponent<engine::Image>()->raycastTarget = false;
-  return o;
-}
+using w::backdrop;
 
 engine::Text& text(engine::Engine& e, const std::string& name, GameObject* parent, Rect r, const std::string& s,
                    float size, Color c = kWhite, bool bold = true, TextAlign align = TextAlign::Center) {
-  engine::Text& t = w::label(e, name, parent, r, s, size, c, bold);
-  t.align = align;
-  return t;
+  return w::label(e, name, parent, r, s, size, c, bold, align);
 }
 
 void bind(GameObject* o, std::function<void()> fn) {
