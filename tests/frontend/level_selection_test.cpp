@@ -5,7 +5,7 @@
 
 namespace {
 
-struct PanelSpec {
+struct PanelSetup {
   std::vector<std::string> names;  // the level buttons under the panel, in hierarchy order
   bool locked = false;
   int playable = 6;
@@ -15,13 +15,13 @@ class LevelSelection : public FrontendRun {
  protected:
   // A bare level selection: the controller, a panel of buttons with the given
   // names, a loading screen, its bar and the click sound.
-  void openPanel(const PanelSpec& spec) {
-    eng->registerScene("Panel", [spec](engine::Engine& e) {
+  void openPanel(const PanelSetup& setup) {
+    eng->registerScene("Panel", [setup](engine::Engine& e) {
       auto& s = e.create("LevelSelection").addComponent<Velk_LevelSelection>();
-      s.Locked = spec.locked;
-      s.PlayableLevels = spec.playable;
+      s.Locked = setup.locked;
+      s.PlayableLevels = setup.playable;
       s.LevelsPanel = &e.create("LevelsPanel");
-      for (const std::string& n : spec.names) e.create(n, s.LevelsPanel).addComponent<engine::Button>();
+      for (const std::string& n : setup.names) e.create(n, s.LevelsPanel).addComponent<engine::Button>();
       s.LoadingScreen = &e.create("LoadingScreen");
       s.FillBar = &e.create("FillBar").addComponent<engine::Slider>();
       auto& click = e.create("ButtonClick").addComponent<engine::AudioSource>();
