@@ -35,14 +35,7 @@ const TextImage& PictureCache::get(Picture p, int size, const engine::Color& acc
 void PictureCache::endFrame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.image.texture) glDeleteTextures(1, &it->second.image.texture);
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  dropUnusedTextures(entries_, frame_, kKeepFrames);
 }
 
 }  // namespace backend

@@ -19,10 +19,7 @@ class PictureCache {
 
  private:
   using Key = std::tuple<int, int, std::uint32_t>;
-  struct Entry {
-    TextImage image;
-    std::uint64_t lastUsed = 0;
-  };
+  using Entry = CachedTexture;
   std::map<Key, Entry> entries_;
   std::uint64_t frame_ = 0;
 };

@@ -65,14 +65,7 @@ const TextImage& TextCache::get(const std::string& text, float pixelSize, bool b
 void TextCache::endFrame() {
   ++frame_;
   if (frame_ % 10 != 0) return;
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.image.texture) glDeleteTextures(1, &it->second.image.texture);
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  dropUnusedTextures(entries_, frame_, kKeepFrames);
 }
 
 TextImage TextCache::render(const std::string& text, int pixelSize, bool bold, engine::TextAlign align, int boxW,

@@ -22,6 +22,26 @@ struct TextImage {
 // A texture of w x h RGBA pixels (rows `pitch` bytes apart, top row first).
 TextImage uploadTexture(int w, int h, const std::uint8_t* rgba, int pitch);
 
+// A cached texture and the frame it was last drawn in.
+struct CachedTexture {
+  TextImage image;
+  std::uint64_t lastUsed = 0;
+};
+
+// Frees the textures of a cache (any map to CachedTexture) that have not been
+// drawn for more than keepFrames frames.
+template <class Map>
+void dropUnusedTextures(Map& cache, std::uint64_t frame, std::uint64_t keepFrames) {
+  for (auto it = cache.begin(); it != cache.end();) {
+    if (frame - it->second.lastUsed > keepFrames) {
+      if (it->second.image.texture) glDeleteTextures(1, &it->second.image.texture);
+      it = cache.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 class TextCache {
  public:
   // Opens DejaVu Sans (regular and bold) from `fontDir`; false with the reason.
@@ -38,10 +58,7 @@ class TextCache {
   std::size_t size() const { return entries_.size(); }
 
  private:
-  struct Entry {
-    TextImage image;
-    std::uint64_t lastUsed = 0;
-  };
+  using Entry = CachedTexture;
   TextImage render(const std::string& text, int pixelSize, bool bold, engine::TextAlign align, int boxW, int boxH);
   TTF_Font* regular_ = nullptr;
   TTF_Font* bold_ = nullptr;
