@@ -17,6 +17,7 @@
 #include "levelplay/velk_game_controller.h"
 #include "platform/widgets.h"
 #include "scenes/gameplay_duel_parts.h"
+#include "scenes/gameplay_palette.h"
 #include "scenes/gameplay_refs.h"
 
 namespace scenes {
@@ -28,19 +29,10 @@ using engine::GameObject;
 using engine::Rect;
 using engine::TextAlign;
 
-const Color kShade{0, 0, 0, 0.5f};
-const Color kDim{0, 0, 0, 0.72f};
-const Color kCard{0.13f, 0.15f, 0.22f, 0.97f};
+using namespace gameplay_palette;
 const Color kBarBack{0.16f, 0.16f, 0.2f, 1};
 const Color kHealthPlayer{0.25f, 0.82f, 0.36f, 1};
 const Color kHealthEnemy{0.93f, 0.3f, 0.26f, 1};
-const Color kGold{1, 0.8f, 0.2f, 1};
-const Color kGreen{0.18f, 0.72f, 0.38f, 1};
-const Color kBlue{0.2f, 0.5f, 0.95f, 1};
-const Color kRed{0.9f, 0.27f, 0.25f, 1};
-const Color kOrange{1, 0.55f, 0.1f, 1};
-const Color kGrey{0.38f, 0.42f, 0.5f, 1};
-const Color kWhite{1, 1, 1, 1};
 const Color kPale{0.8f, 0.83f, 0.9f, 1};
 
 using w::backdrop;

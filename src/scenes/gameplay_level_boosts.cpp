@@ -15,6 +15,7 @@
 #include "levelplay/velk_game_controller.h"
 #include "platform/widgets.h"
 #include "scenes/gameplay_level_parts.h"
+#include "scenes/gameplay_palette.h"
 #include "scenes/gameplay_refs.h"
 
 namespace scenes {
@@ -26,13 +27,11 @@ using engine::GameObject;
 using engine::Rect;
 using engine::TextAlign;
 
-const Color kShade{0, 0, 0, 0.5f};
+using namespace gameplay_palette;
 const Color kHealth{0.18f, 0.68f, 0.36f, 1};
 const Color kPower{0.2f, 0.45f, 0.92f, 1};
 const Color kPlayerShare{0.3f, 0.6f, 1, 1};
 const Color kEnemyShare{0.93f, 0.3f, 0.26f, 1};
-const Color kGold{1, 0.8f, 0.2f, 1};
-const Color kWhite{1, 1, 1, 1};
 
 using w::backdrop;
 

@@ -13,6 +13,7 @@
 #include "levelplay/velk_game_controller.h"
 #include "platform/widgets.h"
 #include "scenes/gameplay_level_parts.h"
+#include "scenes/gameplay_palette.h"
 #include "scenes/gameplay_refs.h"
 
 namespace scenes {
@@ -23,15 +24,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Rect;
 
-const Color kDim{0, 0, 0, 0.72f};
-const Color kCard{0.13f, 0.15f, 0.22f, 0.97f};
+using namespace gameplay_palette;
 const Color kBar{0, 0, 0, 0.45f};
-const Color kGreen{0.18f, 0.72f, 0.38f, 1};
-const Color kBlue{0.2f, 0.5f, 0.95f, 1};
-const Color kRed{0.9f, 0.27f, 0.25f, 1};
-const Color kGrey{0.38f, 0.42f, 0.5f, 1};
-const Color kGold{1, 0.8f, 0.2f, 1};
-const Color kOrange{1, 0.55f, 0.1f, 1};
 
 constexpr float kCardX = 110, kCardW = 860;
 
