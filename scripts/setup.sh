@@ -26,6 +26,7 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-jobs=$(nproc 2>/dev/null || echo 2)
+# SLAPDUEL_JOBS caps the parallel jobs, for machines shared by several builds.
+jobs=${SLAPDUEL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"
