@@ -13,7 +13,11 @@ std::vector<AdMediation*>& liveFacades() {
   static std::vector<AdMediation*> v;
   return v;
 }
-[[maybe_unused]] const bool kReset = engine::StaticState::onReset([] { AdMediation::Instance = nullptr; });
+bool withdrawn = false;
+[[maybe_unused]] const bool kReset = engine::StaticState::onReset([] {
+  AdMediation::Instance = nullptr;
+  withdrawn = false;
+});
 }  // namespace
 
 AdMediation::AdMediation() {
@@ -26,6 +30,15 @@ AdMediation::~AdMediation() {
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
   if (Instance == this) Instance = v.empty() ? nullptr : v.back();
 }
+
+void AdMediation::withdrawAdverts() {
+  if (withdrawn) return;
+  if (Instance && !Instance->_bannerAdUnits_Android.empty())
+    platform::ads().destroyBanner(Instance->_bannerAdUnits_Android.front());
+  withdrawn = true;
+}
+
+bool AdMediation::advertsWithdrawn() { return withdrawn; }
 
 const std::string* AdMediation::firstId(const std::vector<std::string>& list, const char* operation) const {
   if (!list.empty()) return &list.front();
@@ -43,11 +56,13 @@ void AdMediation::LoadPluginsForAdUnits() {
 }
 
 void AdMediation::RequestInterstitial() {
+  if (withdrawn) return;
   if (const std::string* id = firstId(_interstitialAdUnits_Android, "RequestInterstitial"))
     platform::ads().requestInterstitialAd(*id, "", "");
 }
 
 void AdMediation::ShowInterstitial() {
+  if (withdrawn) return;
   const std::string* id = firstId(_interstitialAdUnits_Android, "ShowInterstitial");
   if (!id) return;
   platform::ads().showInterstitialAd(*id);
@@ -55,11 +70,13 @@ void AdMediation::ShowInterstitial() {
 }
 
 void AdMediation::RequestRewardedAd() {
+  if (withdrawn) return;
   if (const std::string* id = firstId(_rewardedVideoAdUnits_Android, "RequestRewardedAd"))
     platform::ads().requestRewardedVideo(*id, {}, "", "", platform::kNoLocation, platform::kNoLocation, "");
 }
 
 bool AdMediation::IsRewardedVideoReady() {
+  if (withdrawn) return false;
   const std::string* id = firstId(_rewardedVideoAdUnits_Android, "IsRewardedVideoReady");
   if (!id) return false;
   if (platform::ads().hasRewardedVideo(*id)) return true;
@@ -68,6 +85,7 @@ bool AdMediation::IsRewardedVideoReady() {
 }
 
 void AdMediation::ShowRewardedAd() {
+  if (withdrawn) return;
   if (_rewardedVideoAdUnits_Android.empty()) {
     firstId(_rewardedVideoAdUnits_Android, "ShowRewardedAd");
     return;
@@ -76,11 +94,13 @@ void AdMediation::ShowRewardedAd() {
 }
 
 void AdMediation::RequestBanner() {
+  if (withdrawn) return;
   if (const std::string* id = firstId(_bannerAdUnits_Android, "RequestBanner"))
     platform::ads().requestBanner(*id, bannerPosition, bannerSize);
 }
 
 void AdMediation::ShowBanner(bool status) {
+  if (withdrawn) return;
   if (const std::string* id = firstId(_bannerAdUnits_Android, "ShowBanner")) platform::ads().showBanner(*id, status);
 }
 

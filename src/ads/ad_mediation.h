@@ -47,6 +47,12 @@ class AdMediation : public engine::Component {
   void onEnable() override;
   void onDisable() override;
 
+  // Once the player has withdrawn the advertising consent, no facade shows
+  // or asks for an advert again in this run: a rewarded video is never
+  // ready, interstitials and banners stay away, and the banner on screen goes.
+  static void withdrawAdverts();
+  static bool advertsWithdrawn();
+
  private:
   void OnInterstitialLoadedEvent(const std::string& adUnitId);
   void OnInterstitialFailedEvent(const std::string& adUnitId, const std::string& error);

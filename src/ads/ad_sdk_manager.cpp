@@ -1,5 +1,7 @@
 #include "ads/ad_sdk_manager.h"
 
+#include "ads/ad_mediation.h"
+
 #include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -73,4 +75,15 @@ void AdSdkManager::OnSdkInitialized(const std::string& adUnitId) {
   auto listeners = Initialized;  // a listener may change the list
   for (auto& listener : listeners)
     if (listener) listener(adUnitId);
+}
+
+AdSdkManager::Consent AdSdkManager::consent() {
+  if (AdMediation::advertsWithdrawn()) return Consent::Withdrawn;
+  return engine::Prefs::getInt(kConsentKey) == 1 ? Consent::Given : Consent::NotGiven;
+}
+
+void AdSdkManager::WithdrawConsent() {
+  engine::Prefs::deleteKey(kConsentKey);
+  if (Instance) Instance->consentStatus = false;
+  AdMediation::withdrawAdverts();
 }

@@ -40,6 +40,14 @@ class AdSdkManager : public engine::Component {
   void Quit();
   void Init();
 
+  // The player's consent as the game holds it now, for the settings to show.
+  enum class Consent { Given, NotGiven, Withdrawn };
+  static Consent consent();
+  // Takes the consent back as easily as it was given: the remembered
+  // acceptance is forgotten (the panel asks again at the next start) and no
+  // advert is shown for the rest of the run.
+  static void WithdrawConsent();
+
   void awake() override;
   void start() override;
 

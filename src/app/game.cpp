@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/random.h"
+#include "frontend/game_settings.h"
 #include "platform/platform.h"
 #include "scenes/scenes.h"
 #ifdef SLAPDUEL_HAS_BACKEND
@@ -29,6 +30,7 @@ int runGame(const Options& o, std::istream& scriptIn, std::ostream& out, std::os
   if (!o.contentDir.empty()) engine::Paths::setContentDir(o.contentDir);
   engine::Device::setPlatform(o.platform);
   if (o.seed) engine::Random::seed(*o.seed);
+  GameSettings::load();
 
   std::string contentError;
   if (!scenes::loadContent(contentError)) {
@@ -94,6 +96,9 @@ int runGame(const Options& o, std::istream& scriptIn, std::ostream& out, std::os
     out << autoplaySummary() << "\n";
     stopAutoplay(eng);
   }
+  // However the game ends (the window closed, a quit control, the script's
+  // end), it leaves as it leaves for the background: what is pending is saved.
+  eng.setApplicationPaused(true);
 #ifdef SLAPDUEL_HAS_BACKEND
   if (windowed) backend::close();
 #endif

@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "app/ads_state.h"
+#include "app/device_state.h"
 #include "app/driver.h"
 #include "app/duel_state.h"
 #include "app/level_state.h"
@@ -16,6 +17,7 @@ void wireSubsystems() {
   StateSections::add("duel", duelState);
   StateSections::add("level", levelState);
   wireAds();
+  wireDevice();
 }
 
 }  // namespace app

@@ -78,6 +78,8 @@ void SoundBank::install() {
       [this](const std::string& clip, std::uint64_t source, float volume) { startLoop(clip, source, volume); },
       [this](std::uint64_t source) { stopLoop(source); },
       [this](bool paused) { setGamePaused(paused); },
+      [this](std::uint64_t source, float volume) { setLoopVolume(source, volume); },
+      [this] { silenceShots(); },
   });
   setGamePaused(engine::Audio::paused());
 }
@@ -133,6 +135,18 @@ void SoundBank::stopLoop(std::uint64_t source) {
   if (it == loops_.end()) return;
   if (open_) Mix_HaltChannel(it->second);
   loops_.erase(it);
+}
+
+void SoundBank::setLoopVolume(std::uint64_t source, float volume) {
+  if (auto w = waitingLoops_.find(source); w != waitingLoops_.end()) w->second.volume = volume;
+  if (auto it = loops_.find(source); open_ && it != loops_.end())
+    Mix_Volume(it->second, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+void SoundBank::silenceShots() {
+  waitingShots_.clear();
+  for (int ch = 0; open_ && ch < kChannels; ++ch)
+    if (std::none_of(loops_.begin(), loops_.end(), [ch](const auto& l) { return l.second == ch; })) Mix_HaltChannel(ch);
 }
 
 void SoundBank::update() {

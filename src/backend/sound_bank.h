@@ -40,6 +40,9 @@ class SoundBank {
   void playOnce(const std::string& clip, float volume);
   void startLoop(const std::string& clip, std::uint64_t source, float volume);
   void stopLoop(std::uint64_t source);
+  void setLoopVolume(std::uint64_t source, float volume);
+  // Cuts short every one-shot still sounding (the player turned the sound off).
+  void silenceShots();
   void setGamePaused(bool paused);
   void setAppPaused(bool paused);
   // Channels playing now, paused ones included.

@@ -1,18 +1,45 @@
 #include "engine/audio.h"
 
+#include <algorithm>
+#include <map>
+
 #include "engine/engine.h"
 #include "engine/game_object.h"
 
 namespace engine {
 namespace {
+struct HeldLoop {
+  std::string clip;
+  std::string source;
+  bool music = false;
+  float sourceVolume = 1;
+  float playing = 0;  // the volume the player holds it at; 0: not handed to it
+};
 struct AudioState {
   Audio::Player player;
   bool paused = false;
+  AudioSettings settings;
   std::vector<PlayedSound> played;
+  std::map<std::uint64_t, HeldLoop> loops;  // by the source's object id
 };
 AudioState& as() {
   static AudioState s;
   return s;
+}
+
+// Brings one loop to the volume the settings give it.
+void follow(std::uint64_t id, HeldLoop& loop) {
+  auto& p = as().player;
+  const float want = Audio::audibleVolume(loop.sourceVolume, loop.music);
+  if (want == loop.playing) return;
+  if (want <= 0) {
+    if (p.stopLoop) p.stopLoop(id);
+  } else if (loop.playing <= 0 || !p.setLoopVolume) {
+    if (p.startLoop) p.startLoop(loop.clip, id, want);
+  } else {
+    p.setLoopVolume(id, want);
+  }
+  loop.playing = want;
 }
 }  // namespace
 
@@ -35,6 +62,7 @@ std::unique_ptr<Component> AudioSource::clone() const {
   c->loop = loop;
   c->priority = priority;
   c->volume = volume;
+  c->music = music;
   return c;
 }
 
@@ -46,6 +74,30 @@ void Audio::pause(bool paused) {
 }
 
 bool Audio::paused() { return as().paused; }
+
+void Audio::setSettings(const AudioSettings& wanted) {
+  AudioSettings s = wanted;
+  s.volume = std::clamp(s.volume, 0.0f, 1.0f);
+  const bool effectsWereHeard = audibleVolume(1, false) > 0;
+  as().settings = s;
+  for (auto& [id, loop] : as().loops) follow(id, loop);
+  if (effectsWereHeard && audibleVolume(1, false) <= 0 && as().player.silenceShots) as().player.silenceShots();
+}
+
+const AudioSettings& Audio::settings() { return as().settings; }
+
+float Audio::audibleVolume(float sourceVolume, bool music) {
+  const AudioSettings& s = as().settings;
+  if (!(music ? s.music : s.effects)) return 0;
+  return std::clamp(sourceVolume, 0.0f, 1.0f) * s.volume;
+}
+
+std::vector<SoundingLoop> Audio::sounding() {
+  std::vector<SoundingLoop> out;
+  for (auto& [id, loop] : as().loops) out.push_back({loop.clip, loop.source, loop.playing});
+  return out;
+}
+
 const std::vector<PlayedSound>& Audio::played() { return as().played; }
 
 int Audio::playCount(const std::string& clip) {
@@ -56,21 +108,30 @@ int Audio::playCount(const std::string& clip) {
 
 void Audio::reset() {
   as().played.clear();
+  as().loops.clear();
   as().paused = false;
+  as().settings = {};
 }
 
 void Audio::recordOneShot(const AudioSource& source, const std::string& clip) {
-  as().played.push_back({clip, source.gameObject().name, source.engine().time()});
-  if (as().player.oneShot) as().player.oneShot(clip, source.volume);
+  const float volume = audibleVolume(source.volume, source.music);
+  as().played.push_back({clip, source.gameObject().name, source.engine().time(), volume});
+  if (volume > 0 && as().player.oneShot) as().player.oneShot(clip, volume);
 }
 
 void Audio::loopStarted(const AudioSource& source) {
-  as().played.push_back({source.clip, source.gameObject().name, source.engine().time()});
-  if (as().player.startLoop) as().player.startLoop(source.clip, source.gameObject().id(), source.volume);
+  const std::uint64_t id = source.gameObject().id();
+  HeldLoop& loop = as().loops[id];
+  if (loop.playing > 0 && as().player.stopLoop) as().player.stopLoop(id);
+  loop = {source.clip, source.gameObject().name, source.music, source.volume, 0};
+  follow(id, loop);
+  as().played.push_back({source.clip, loop.source, source.engine().time(), loop.playing});
 }
 
 void Audio::loopStopped(const AudioSource& source) {
-  if (as().player.stopLoop) as().player.stopLoop(source.gameObject().id());
+  const std::uint64_t id = source.gameObject().id();
+  as().loops.erase(id);
+  if (as().player.stopLoop) as().player.stopLoop(id);
 }
 
 }  // namespace engine

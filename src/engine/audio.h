@@ -1,6 +1,10 @@
 #pragma once
 // Sound: sources play named clips. Headless, a play is only recorded; the
-// window backend installs a player that makes it heard.
+// window backend installs a player that makes it heard. The player's own
+// settings (music and sound effects on or off, one volume over both) are
+// applied here, before any player hears of a sound, so that every backend
+// honours them as they change without knowing of them.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +17,22 @@ struct PlayedSound {
   std::string clip;
   std::string source;  // name of the source's object
   double time;         // scaled game time
+  float volume = 1;    // as handed to the player; 0 when the settings silenced it
+};
+
+// What the player chose to hear.
+struct AudioSettings {
+  bool music = true;    // the music loops
+  bool effects = true;  // everything else: blows, cries, clicks, fanfares, warnings
+  float volume = 1;     // over both, 0 to 1
+  bool operator==(const AudioSettings&) const = default;
+};
+
+// A loop playing now (shown source, looping clip), and how loud the player plays it.
+struct SoundingLoop {
+  std::string clip;
+  std::string source;
+  float volume;  // 0: held silent by the settings
 };
 
 class AudioSource : public Component {
@@ -21,6 +41,7 @@ class AudioSource : public Component {
   bool loop = false;
   int priority = 128;
   float volume = 1;
+  bool music = false;  // music, which the music switch governs, rather than a sound effect
   void playOneShot(const std::string& clipName);
   void onEnable() override;
   void onDisable() override;
@@ -35,8 +56,18 @@ class Audio {
     std::function<void(const std::string& clip, std::uint64_t source, float volume)> startLoop;
     std::function<void(std::uint64_t source)> stopLoop;
     std::function<void(bool paused)> pauseAll;
+    // Optional: a held loop's new volume (without it the loop starts again at
+    // that volume), and an end to the one-shots still sounding.
+    std::function<void(std::uint64_t source, float volume)> setLoopVolume;
+    std::function<void()> silenceShots;
   };
   static void setPlayer(Player player);
+  // Takes effect at once, on what is sounding too.
+  static void setSettings(const AudioSettings& settings);
+  static const AudioSettings& settings();
+  // How loud a source of that volume plays under the settings.
+  static float audibleVolume(float sourceVolume, bool music);
+  static std::vector<SoundingLoop> sounding();
   static void pause(bool paused);
   static bool paused();
   static const std::vector<PlayedSound>& played();

@@ -9,8 +9,12 @@ namespace engine {
 
 class Device {
  public:
+  // Rumbles only while the player leaves vibration on.
   static void vibrate();
+  // Rumbles made (not those the setting held back).
   static int vibrations();
+  static void setVibrationEnabled(bool on);
+  static bool vibrationEnabled();
   static void setVibrateHandler(std::function<void()> handler);
 
   static void openURL(const std::string& url);

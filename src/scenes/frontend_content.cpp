@@ -54,7 +54,8 @@ void readMenu(const JsonAt& j, MenuContent& c) {
              {"reset", &c.reset},         {"helpTitle", &c.helpTitle},     {"helpText", &c.helpText},
              {"helpClose", &c.helpClose}, {"exitTitle", &c.exitTitle},     {"exitMessage", &c.exitMessage},
              {"exitYes", &c.exitYes},     {"exitNo", &c.exitNo},           {"resetTitle", &c.resetTitle},
-             {"resetMessage", &c.resetMessage}, {"resetYes", &c.resetYes}, {"resetNo", &c.resetNo}})
+             {"resetMessage", &c.resetMessage}, {"resetYes", &c.resetYes}, {"resetNo", &c.resetNo},
+             {"settings", &c.settings}})
       text(t, key, *field);
   });
 }

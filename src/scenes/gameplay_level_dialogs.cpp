@@ -2,7 +2,7 @@
 // a top bar (exit, countdown, help, pause), the task instruction, the
 // fighters' name tags, then the dialogs, each a dimmed full-screen overlay
 // with a card: level complete, final complete, level failed (the first and
-// the last with a rewarded-video coin offer), exit, pause, help; the pop-up
+// the last with a rewarded-video coin offer), exit, pause and its settings, help; the pop-up
 // of coins paid by a video and, on top of everything, the loading screen.
 #include <functional>
 
@@ -15,6 +15,7 @@
 #include "scenes/gameplay_level_parts.h"
 #include "scenes/gameplay_palette.h"
 #include "scenes/gameplay_refs.h"
+#include "scenes/settings_screen.h"
 
 namespace scenes {
 namespace {
@@ -169,13 +170,16 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   ui.button(exit, "GameExitStay", 360, "STAY", kBlue, [&d] { show(d.GameExit, false); });
 
   // ---- pause
-  GameObject& pause = ui.dialog("PauseMenu", texts.pause, kBlue, 560, 740, &d.PauseMenu);
+  GameObject& pause = ui.dialog("PauseMenu", texts.pause, kBlue, 480, 900, &d.PauseMenu);
   ui.button(pause, "ResumeGame", 200, "RESUME", kGreen, [&c, &d] {
     show(d.PauseMenu, false);
     c.ResumeGame();
   });
   ui.button(pause, "PauseRetryLevel", 360, "RESTART LEVEL", kBlue, [&c] { c.RetryLevel(); });
-  ui.button(pause, "PauseMainMenu", 520, "MAIN MENU", kGrey, [&c] { c.MainMenu(); });
+  ui.button(pause, "PauseMainMenu", 680, "MAIN MENU", kGrey, [&c] { c.MainMenu(); });
+  // Over the pause menu, which stays beneath it.
+  GameObject* settings = &addSettingsPanel(e, &root);
+  ui.button(pause, "OpenSettings", 520, "SETTINGS", kGrey, [settings] { settings->setActive(true); });
 
   // ---- help
   GameObject& help = ui.dialog("HelpScreen", "HOW TO SLAP", kBlue, 480, 900, &d.HelpScreen);

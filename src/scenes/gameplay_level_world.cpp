@@ -154,6 +154,7 @@ void buildLevelWorld(engine::Engine& e, const levelplay::LevelContent& content, 
     auto& source = music.addComponent<engine::AudioSource>();
     source.clip = m.clip;
     source.loop = true;
+    source.music = true;
     source.volume = 0.6f;
     c.SFX_Elements.BGMusicLoops.push_back(&music);
   }

@@ -1,6 +1,7 @@
 // The main menu: the emblem and the game's name over a column of big
 // buttons (play, how to play, rate us, quit) and a quiet reset control, with
-// the help panel, the exit dialogue and the reset confirmation over them.
+// the help panel, the exit dialogue and the reset confirmation over them; the
+// settings open from a pill at the top left, across from the store's.
 #include "engine/art.h"
 #include "engine/engine.h"
 #include "frontend/velk_main_menu.h"
@@ -9,6 +10,7 @@
 #include "scenes/frontend_content.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_builders.h"
+#include "scenes/settings_screen.h"
 
 namespace scenes {
 
@@ -40,6 +42,7 @@ void buildMainMenu(engine::Engine& e) {
   GameObject* resetCard = nullptr;
   GameObject& reset =
       menu::dialog(e, "ResetDialogue", &canvas, c.resetTitle, menu::kRed, {110, 620, 860, 680}, &resetCard);
+  GameObject& settings = addSettingsPanel(e, &canvas);
   m.HelpScreen = &help;
   m.ExitDialogue = &exit;
 
@@ -47,6 +50,11 @@ void buildMainMenu(engine::Engine& e) {
   GameObject* helpPtr = &help;
   GameObject* exitPtr = &exit;
   GameObject* resetPtr = &reset;
+  GameObject* settingsPtr = &settings;
+
+  // Before the column's buttons, across from the store's pill and as large.
+  menu::button(e, "OpenSettings", &canvas, {40, 50, 330, 120}, c.settings, {0.05f, 0.06f, 0.15f, 0.6f},
+               [settingsPtr] { settingsPtr->setActive(true); }, menu::kSoftText);
 
   menu::button(e, "PlayBtn", &column, {0, 0, 700, 200}, c.play, menu::kGreen, [menuPtr] { menuPtr->PlayBtn(); });
   menu::button(e, "OpenHelp", &column, {0, 250, 700, 140}, c.help, menu::kBlue, [helpPtr] { helpPtr->setActive(true); });

@@ -80,6 +80,7 @@ void music(engine::Engine& e) {
   auto& source = e.create("MenuMusic").addComponent<engine::AudioSource>();
   source.clip = engine::clips::MenuMusic;
   source.loop = true;
+  source.music = true;
   source.volume = 0.6f;
 }
 

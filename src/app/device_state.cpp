@@ -1,0 +1,72 @@
+#include "app/device_state.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "ads/ad_sdk_manager.h"
+#include "engine/audio.h"
+#include "engine/device.h"
+#include "engine/engine.h"
+#include "frontend/game_settings.h"
+
+namespace app {
+namespace {
+const char* consentName(AdSdkManager::Consent c) {
+  switch (c) {
+    case AdSdkManager::Consent::Given: return "given";
+    case AdSdkManager::Consent::Withdrawn: return "withdrawn";
+    case AdSdkManager::Consent::NotGiven: break;
+  }
+  return "not given";
+}
+
+DriverResult leaveCommand(bool paused, engine::Engine& e, const std::vector<std::string>& args, std::ostream& out) {
+  if (!args.empty()) {
+    out << "usage: " << (paused ? "background" : "foreground") << "\n";
+    return DriverResult::Failed;
+  }
+  e.setApplicationPaused(paused);
+  return DriverResult::Continue;
+}
+}  // namespace
+
+Json settingsState() {
+  const GameSettings::Values v = GameSettings::current();
+  Json j;
+  j["Music"] = v.music;
+  j["SoundEffects"] = v.soundEffects;
+  j["Vibration"] = v.vibration;
+  j["Volume"] = v.volume;
+  j["AdConsent"] = consentName(AdSdkManager::consent());
+  return j;
+}
+
+Json deviceState() {
+  Json j;
+  engine::Engine* e = engine::Engine::current();
+  j["background"] = e && e->applicationPaused();
+  j["audioPaused"] = engine::Audio::paused();
+  Json loops = Json::array();
+  for (const engine::SoundingLoop& l : engine::Audio::sounding())
+    if (l.volume > 0) loops.push_back(Json{{"clip", l.clip}, {"source", l.source}, {"volume", std::round(l.volume * 1000) / 1000}});
+  j["sounding"] = loops;
+  int heard = 0, silenced = 0;
+  for (const engine::PlayedSound& p : engine::Audio::played()) (p.volume > 0 ? heard : silenced) += 1;
+  j["heard"] = heard;
+  j["silenced"] = silenced;
+  j["vibrations"] = engine::Device::vibrations();
+  return j;
+}
+
+void wireDevice() {
+  StateSections::add("settings", settingsState);
+  StateSections::add("device", deviceState);
+  Driver::addCommand("background", [](engine::Engine& e, const std::vector<std::string>& a, std::ostream& out) {
+    return leaveCommand(true, e, a, out);
+  });
+  Driver::addCommand("foreground", [](engine::Engine& e, const std::vector<std::string>& a, std::ostream& out) {
+    return leaveCommand(false, e, a, out);
+  });
+}
+
+}  // namespace app

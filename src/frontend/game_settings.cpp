@@ -1,0 +1,71 @@
+#include "frontend/game_settings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio.h"
+#include "engine/device.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+
+namespace {
+// The stored value when it is one of those allowed, else the default (with a warning).
+int stored(const char* key, int lowest, int highest, int fallback) {
+  if (!engine::Prefs::hasKey(key)) return fallback;
+  const int v = engine::Prefs::getInt(key, fallback);
+  if (v >= lowest && v <= highest) return v;
+  engine::Log::warning(std::string("Setting ") + key + " holds " + std::to_string(v) + ", which is not one of " +
+                       std::to_string(lowest) + " to " + std::to_string(highest) + ": it is back to " +
+                       std::to_string(fallback));
+  return fallback;
+}
+}  // namespace
+
+GameSettings::Values GameSettings::load() {
+  const Values d;
+  Values v;
+  v.music = stored(kMusicKey, 0, 1, d.music) == 1;
+  v.soundEffects = stored(kSoundEffectsKey, 0, 1, d.soundEffects) == 1;
+  v.vibration = stored(kVibrationKey, 0, 1, d.vibration) == 1;
+  v.volume = stored(kVolumeKey, 0, 100, d.volume);
+  apply(v);
+  return v;
+}
+
+GameSettings::Values GameSettings::current() {
+  const engine::AudioSettings& a = engine::Audio::settings();
+  Values v;
+  v.music = a.music;
+  v.soundEffects = a.effects;
+  v.vibration = engine::Device::vibrationEnabled();
+  v.volume = static_cast<int>(std::lround(a.volume * 100));
+  return v;
+}
+
+void GameSettings::apply(const Values& v) {
+  engine::Audio::setSettings({v.music, v.soundEffects, static_cast<float>(v.volume) / 100.0f});
+  engine::Device::setVibrationEnabled(v.vibration);
+}
+
+// One setting changed: applied, then stored as the integer `edit` answers.
+template <class Edit>
+void GameSettings::change(const char* key, Edit edit) {
+  Values v = current();
+  const int value = edit(v);
+  apply(v);
+  engine::Prefs::setInt(key, value);
+}
+
+void GameSettings::setMusic(bool on) { change(kMusicKey, [on](Values& v) { return (v.music = on) ? 1 : 0; }); }
+
+void GameSettings::setSoundEffects(bool on) {
+  change(kSoundEffectsKey, [on](Values& v) { return (v.soundEffects = on) ? 1 : 0; });
+}
+
+void GameSettings::setVibration(bool on) {
+  change(kVibrationKey, [on](Values& v) { return (v.vibration = on) ? 1 : 0; });
+}
+
+void GameSettings::setVolume(int percent) {
+  change(kVolumeKey, [percent](Values& v) { return v.volume = std::clamp(percent, 0, 100); });
+}

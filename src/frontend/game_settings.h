@@ -1,0 +1,40 @@
+#pragma once
+// The player's settings: music, sound effects and vibration switches and a
+// volume. They live in the integer preferences ("Music", "SoundEffects",
+// "Vibration" 1 or 0, "Volume" 0 to 100) and take effect at once in the
+// engine's sound and vibration, which every presentation honours. A value
+// that is missing or damaged reads as its default: everything on, full volume.
+#include <string>
+
+class GameSettings {
+ public:
+  struct Values {
+    bool music = true;
+    bool soundEffects = true;
+    bool vibration = true;
+    int volume = 100;  // percent
+    bool operator==(const Values&) const = default;
+  };
+  static constexpr int kVolumeStep = 10;
+
+  // Reads the preferences (a warning names each damaged value) and applies them.
+  static Values load();
+  // What is in effect now.
+  static Values current();
+
+  // Each applies at once and is stored.
+  static void setMusic(bool on);
+  static void setSoundEffects(bool on);
+  static void setVibration(bool on);
+  static void setVolume(int percent);  // clamped to 0..100
+
+  static constexpr const char* kMusicKey = "Music";
+  static constexpr const char* kSoundEffectsKey = "SoundEffects";
+  static constexpr const char* kVibrationKey = "Vibration";
+  static constexpr const char* kVolumeKey = "Volume";
+
+ private:
+  static void apply(const Values& v);
+  template <class Edit>
+  static void change(const char* key, Edit edit);
+};

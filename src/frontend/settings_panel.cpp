@@ -1,0 +1,79 @@
+#include "frontend/settings_panel.h"
+
+#include "ads/ad_sdk_manager.h"
+#include "engine/device.h"
+#include "engine/game_object.h"
+#include "engine/ui.h"
+#include "frontend/game_settings.h"
+
+namespace {
+const engine::Color kOn{0.18f, 0.72f, 0.38f, 1};
+const engine::Color kOff{0.36f, 0.40f, 0.52f, 1};
+}  // namespace
+
+void SettingsPanel::onEnable() { refresh(); }
+
+void SettingsPanel::ToggleMusic() {
+  GameSettings::setMusic(!GameSettings::current().music);
+  refresh();
+}
+
+void SettingsPanel::ToggleSoundEffects() {
+  GameSettings::setSoundEffects(!GameSettings::current().soundEffects);
+  refresh();
+}
+
+void SettingsPanel::ToggleVibration() {
+  const bool on = !GameSettings::current().vibration;
+  GameSettings::setVibration(on);
+  if (on) engine::Device::vibrate();  // a short buzz says what the switch means
+  refresh();
+}
+
+void SettingsPanel::VolumeDown() {
+  GameSettings::setVolume(GameSettings::current().volume - GameSettings::kVolumeStep);
+  refresh();
+}
+
+void SettingsPanel::VolumeUp() {
+  GameSettings::setVolume(GameSettings::current().volume + GameSettings::kVolumeStep);
+  refresh();
+}
+
+void SettingsPanel::WithdrawConsent() {
+  AdSdkManager::WithdrawConsent();
+  refresh();
+}
+
+void SettingsPanel::ReadPrivacyPolicy() {
+  const std::string& link =
+      AdSdkManager::Instance ? AdSdkManager::Instance->PrivacyPolicyLink : privacyPolicyLink;
+  if (!link.empty()) engine::Device::openURL(link);
+}
+
+void SettingsPanel::CloseSettings() { gameObject().setActive(false); }
+
+void SettingsPanel::showSwitch(Switch& s, bool on) const {
+  if (s.caption) s.caption->text = on ? onCaption : offCaption;
+  if (!s.button) return;
+  s.button->normalColor = on ? kOn : kOff;
+  if (auto* face = s.button->gameObject().getComponent<engine::Image>()) face->color = s.button->normalColor;
+}
+
+void SettingsPanel::refresh() {
+  const GameSettings::Values v = GameSettings::current();
+  showSwitch(music, v.music);
+  showSwitch(soundEffects, v.soundEffects);
+  showSwitch(vibration, v.vibration);
+  if (volumeText) volumeText->text = std::to_string(v.volume) + "%";
+  if (volumeBar) volumeBar->setValue(static_cast<float>(v.volume) / 100.0f);
+  if (volumeDown) volumeDown->interactable = v.volume > 0;
+  if (volumeUp) volumeUp->interactable = v.volume < 100;
+
+  const AdSdkManager::Consent consent = AdSdkManager::consent();
+  if (consentText)
+    consentText->text = consent == AdSdkManager::Consent::Given      ? consentGivenText
+                        : consent == AdSdkManager::Consent::Withdrawn ? consentWithdrawnText
+                                                                      : consentNotGivenText;
+  if (withdrawButton) withdrawButton->gameObject().setActive(consent == AdSdkManager::Consent::Given);
+}

@@ -1,0 +1,91 @@
+// The settings card: three switch rows (a name on the left, an ON / OFF pill
+// on the right), the volume as a bar between minus and plus with its percent,
+// then the adverts section (what the player agreed to, withdraw, the privacy
+// policy) and a wide DONE at the foot.
+#include "scenes/settings_screen.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/ui.h"
+#include "frontend/settings_panel.h"
+#include "platform/widgets.h"
+#include "scenes/ads_content.h"
+#include "scenes/menu_widgets.h"
+
+namespace scenes {
+namespace {
+namespace w = platform::widgets;
+using engine::GameObject;
+using engine::Rect;
+
+constexpr Rect kCard{90, 165, 900, 1590};
+constexpr float kLeft = 60, kInner = kCard.w - 2 * kLeft;
+const engine::Color kWell{0.05f, 0.06f, 0.15f, 0.9f};
+
+engine::Text& rowName(engine::Engine& e, GameObject& card, const std::string& name, float y, const std::string& text) {
+  engine::Text& t = w::label(e, name, &card, {kLeft, y, 460, 130}, text, 52, menu::kWhite, true);
+  t.align = engine::TextAlign::Left;
+  return t;
+}
+
+// A switch row; the pill calls `fn`.
+SettingsPanel::Switch switchRow(engine::Engine& e, GameObject& card, const std::string& op, const std::string& label,
+                                float y, std::function<void()> fn) {
+  rowName(e, card, op + "Label", y, label);
+  SettingsPanel::Switch s;
+  s.button = &w::button(e, op, &card, {kCard.w - kLeft - 260, y + 5, 260, 120}, "ON", menu::kGreen, menu::kWhite,
+                        &s.caption);
+  s.button->addListener(std::move(fn));
+  return s;
+}
+}  // namespace
+
+GameObject& addSettingsPanel(engine::Engine& e, GameObject* parent) {
+  GameObject* cardPtr = nullptr;
+  GameObject& overlay = menu::dialog(e, "SettingsPanel", parent, "SETTINGS", menu::kBlue, kCard, &cardPtr);
+  GameObject& card = *cardPtr;
+  SettingsPanel& p = overlay.addComponent<SettingsPanel>();
+  SettingsPanel* panel = &p;
+
+  p.music = switchRow(e, card, "ToggleMusic", "Music", 200, [panel] { panel->ToggleMusic(); });
+  p.soundEffects = switchRow(e, card, "ToggleSoundEffects", "Sound effects", 350, [panel] { panel->ToggleSoundEffects(); });
+  p.vibration = switchRow(e, card, "ToggleVibration", "Vibration", 500, [panel] { panel->ToggleVibration(); });
+
+  // ---- volume
+  rowName(e, card, "VolumeLabel", 650, "Volume");
+  p.volumeText = &w::label(e, "VolumeText", &card, {kCard.w - kLeft - 260, 650, 260, 130}, "100%", 56, menu::kGold, true);
+  p.volumeText->align = engine::TextAlign::Right;
+  p.volumeDown = &menu::button(e, "VolumeDown", &card, {kLeft, 790, 130, 130}, "-", menu::kBlue,
+                               [panel] { panel->VolumeDown(); });
+  p.volumeUp = &menu::button(e, "VolumeUp", &card, {kCard.w - kLeft - 130, 790, 130, 130}, "+", menu::kBlue,
+                             [panel] { panel->VolumeUp(); });
+  GameObject& bar = w::node(e, "VolumeBar", &card, {kLeft + 170, 830, kInner - 340, 50});
+  p.volumeBar = &bar.addComponent<engine::Slider>();
+  p.volumeBar->background = kWell;
+  p.volumeBar->fill = menu::kGold;
+
+  // ---- adverts
+  w::backdrop(e, "", &card, {kLeft, 975, kInner, 4}, {1, 1, 1, 0.12f});
+  engine::Text& heading = w::label(e, "ConsentHeading", &card, {kLeft, 1000, kInner, 70}, "Adverts", 48, menu::kGold, true);
+  heading.align = engine::TextAlign::Left;
+  p.consentText = &w::label(e, "ConsentText", &card, {kLeft, 1075, kInner, 190}, "", 36, menu::kSoftText);
+  p.consentText->align = engine::TextAlign::Left;
+  p.consentGivenText =
+      "You allow our advertising partners to use your device's advertising identifier to choose adverts and to "
+      "count how they perform.";
+  p.consentNotGivenText = "You have not agreed to adverts. We ask when the game starts.";
+  p.consentWithdrawnText =
+      "Consent withdrawn: no more adverts in this session. We will ask again the next time you start Slap Duel.";
+  p.privacyPolicyLink = adsContent().privacyPolicyLink;
+  p.withdrawButton = &menu::button(e, "WithdrawConsent", &card, {kLeft, 1285, 370, 110}, "WITHDRAW", menu::kRed,
+                                   [panel] { panel->WithdrawConsent(); });
+  menu::button(e, "ReadPrivacyPolicy", &card, {kCard.w - kLeft - 370, 1285, 370, 110}, "PRIVACY POLICY", kWell,
+               [panel] { panel->ReadPrivacyPolicy(); }, menu::kSoftText);
+
+  menu::button(e, "CloseSettings", &card, {150, 1430, 600, 130}, "DONE", menu::kGreen, [panel] { panel->CloseSettings(); });
+  return overlay;
+}
+
+}  // namespace scenes
