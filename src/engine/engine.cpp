@@ -492,6 +492,7 @@ void Engine::setApplicationPaused(bool paused) {
   if (appPaused_ == paused) return;
   appPaused_ = paused;
   for (auto* c : findObjectsOfType<Component>()) c->onApplicationPause(paused);
+  if (paused) runSystems(Phase::Leave);
 }
 
 }  // namespace engine

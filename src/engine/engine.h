@@ -26,6 +26,9 @@ enum class Phase {
   AfterFixedUpdate,  // after each fixed step's fixedUpdate: physics
   Animate,           // after routines, before lateUpdate: animators
   Render,            // the backend draws
+  Leave,             // not per frame: the app is leaving the screen (background, hidden page,
+                     // closed window), after every component has heard of it; whatever is
+                     // pending is saved here
 };
 
 class Engine {
@@ -110,7 +113,9 @@ class Engine {
   void ensureSystem(const std::string& key, Phase phase, System system);
   void removeSystem(const std::string& key);
 
-  // Tells every component that the app went to the background or came back.
+  // Tells every component that the app went to the background or came back;
+  // on the way out, then runs the Leave hooks before returning. Every way of
+  // leaving calls this (window focus, minimising, closing, the page hidden).
   void setApplicationPaused(bool paused);
   bool applicationPaused() const { return appPaused_; }
   void quit() { quitRequested_ = true; }

@@ -7,10 +7,12 @@
 #include "levelplay/game_manager.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
+#include "persistence/save_on_leave.h"
 
 void startSceneController() {
   if (engine::Engine* e = engine::Engine::current()) e->timeScale = 1.0f;
   engine::Audio::pause(false);
+  saveWhenLeaving();
   InitializeGameOnce();
 }
 

@@ -13,6 +13,7 @@
 #include "levelplay/game_manager.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
+#include "persistence/save_on_leave.h"
 #include "platform/services.h"
 
 namespace {
@@ -38,6 +39,7 @@ void Velk_GameController::start() {
   bridge.GameStatus.reset();
   engine().timeScale = 1.0f;
   engine::Audio::pause(false);
+  saveWhenLeaving();
   currentLevel = bridge.CurrentLevel;
   currentPlayer = bridge.CurrentPlayer;
   platform::analytics().logEvent("current_level_" + std::to_string(bridge.CurrentLevel));

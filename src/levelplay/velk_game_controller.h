@@ -111,6 +111,8 @@ class Velk_GameController : public engine::Component {
   void ShowAds(int id);
   void PauseGame();
   void ResumeGame();
+  // Leaving the app mid-fight holds the fight under the pause menu.
+  void onApplicationPause(bool paused) override;
   void RetryLevel();
   void NextLevel();
   void MainMenu();

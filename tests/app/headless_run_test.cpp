@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/atomic_file.h"
+#include "persistence/save_load.h"
 #include "support/fresh_run.h"
 
 namespace fs = std::filesystem;
@@ -171,6 +172,46 @@ TEST_F(HeadlessRun, DriverAndCommandLineFailuresHaveTheirExitStatus) {
       EXPECT_EQ(r.out.find("{\"scene\""), std::string::npos);
     }
   }
+}
+
+// Boosts bought mid-duel, then the app leaves for the background and the
+// process ends there: the next start has every coin and boost, and the pause
+// menu held the fight until then. The sound switches set on the pause menu's
+// settings panel are in effect from the first frame of the next start.
+TEST_F(HeadlessRun, LeavingMidDuelAndStartingAgainKeepsBoostsAndSettings) {
+  SaveData::Instance = std::make_unique<SaveData>(1, 300, 100, 40, 0, 0, 50, 50);
+  Velk_SaveLoad::SaveProgress();
+  SaveData::Instance.reset();
+
+  const GameRun left = run("wait 6\nclick heathGetButton\nclick powerGetButton\nkey space\nwait 1\n"
+                           "background\nstate\nforeground\nclick OpenSettings\nclick ToggleSoundEffects\n"
+                           "click ToggleMusic\nstate\n",
+                           "--headless --data-dir {data} --scene GamePlay");
+  ASSERT_EQ(left.status, 0) << left.err;
+  std::istringstream lines(left.out);
+  std::vector<nlohmann::ordered_json> states;
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line[0] == '{') states.push_back(nlohmann::ordered_json::parse(line));
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states[0]["device"]["background"], true);
+  EXPECT_EQ(states[0]["timeScale"], 0);
+  EXPECT_EQ(states[0]["objects"]["PauseMenu"]["active"], true);
+  EXPECT_EQ(states[0]["save"]["Coins"], 200);
+  EXPECT_EQ(states[1]["objects"]["SettingsPanel"]["active"], true);
+  EXPECT_EQ(states[1]["device"]["sounding"].size(), 0u) << "the duel's music stopped at the press";
+
+  const GameRun again = run(kStateScript, "--headless --data-dir {data} --scene GamePlay");
+  ASSERT_EQ(again.status, 0) << again.err;
+  const auto s = stateLine(again);
+  EXPECT_EQ(s["save"]["Coins"], 200);
+  EXPECT_EQ(s["save"]["PlayerHealth"], 125);
+  EXPECT_EQ(s["save"]["PlayerPower"], 55);
+  EXPECT_EQ(s["save"]["HealthPrice"], 100);
+  EXPECT_EQ(s["save"]["PowerPrice"], 100);
+  EXPECT_EQ(s["settings"]["Music"], false);
+  EXPECT_EQ(s["settings"]["SoundEffects"], false);
+  EXPECT_EQ(s["device"]["heard"], 0);
+  EXPECT_GT(s["device"]["silenced"].get<int>(), 0) << "the level's music started silent";
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// Leaving the app (background, hidden page, closed window) in the middle of
+// a fight stops it where it stands under the pause menu, so that coming back
+// finds the game waiting rather than a fight that went on without the
+// player. Unlike the pause button it shows no advert. A level that is over or
+// on its way to another scene is left as it is: its own panel is the screen
+// to come back to.
+#include "duel/ai_fight.h"
+#include "duel/player_controller.h"
+#include "engine/audio.h"
+#include "engine/game_object.h"
+#include "levelplay/game_manager.h"
+#include "levelplay/velk_game_controller.h"
+
+void Velk_GameController::onApplicationPause(bool paused) {
+  const Game_Dialogues& d = Game_Elements;
+  if (!paused || !levelReady_ || !d.PauseMenu || d.PauseMenu->activeSelf()) return;
+  if (GameManager::Instance().GameStatus || playerController::death || AiFight::death) return;
+  for (engine::GameObject* over : {d.LevelComplete, d.FinalComplete, d.LevelFailed, d.LoadingScreen})
+    if (over && over->activeSelf()) return;
+  d.PauseMenu->setActive(true);
+  engine().timeScale = 0;
+  engine::Audio::pause(true);
+}

@@ -1,0 +1,13 @@
+#include "persistence/save_on_leave.h"
+
+#include "engine/engine.h"
+#include "persistence/save_data.h"
+#include "persistence/save_load.h"
+
+void saveWhenLeaving() {
+  engine::Engine* e = engine::Engine::current();
+  if (!e) return;
+  e->ensureSystem("persistence.saveOnLeave", engine::Phase::Leave, [](engine::Engine&) {
+    if (SaveData::Instance) Velk_SaveLoad::SaveProgress();
+  });
+}

@@ -1,0 +1,100 @@
+// Leaving the app mid-level, as the window, a phone or a browser tab leaves
+// it: the fight stops under the pause menu with no advert, whatever is
+// pending is in the save file before the handler returns, and coming back
+// finds the pause menu.
+#include <gtest/gtest.h>
+
+#include "levelplay/duel_screen_run.h"
+
+namespace {
+
+class Leaving : public DuelScreenRun {
+ protected:
+  // The save file as the next start of the app reads it.
+  SaveData reloaded() {
+    SaveData::Instance = std::make_unique<SaveData>();
+    Velk_SaveLoad::LoadProgress();
+    return *SaveData::Instance;
+  }
+};
+
+TEST_F(Leaving, MidDuelPausesAndKeepsEveryCoinAndBoost) {
+  start({.coins = 300});
+  adsReady();
+  skipIntro();
+  ASSERT_TRUE(button("heathGetButton")->press());
+  ASSERT_TRUE(button("powerGetButton")->press());
+  strike();
+  SaveData& r = record();
+  r.Coins += 7;  // a change still waiting for a save (a loss pays this way)
+  const SaveData before = r;
+  const double frozenAt = eng->time();
+
+  eng->setApplicationPaused(true);
+  EXPECT_TRUE(shown("PauseMenu"));
+  EXPECT_EQ(eng->timeScale, 0.0f);
+  EXPECT_TRUE(engine::Audio::paused());
+  EXPECT_FALSE(sdk().advertOnScreen().has_value()) << "leaving shows no interstitial";
+  const nlohmann::json file = savedFile();
+  EXPECT_EQ(file["Coins"], 300 - 50 - 50 + 7);
+  EXPECT_EQ(file["PlayerHealth"], 125);
+  EXPECT_EQ(file["PlayerPower"], 55);
+  EXPECT_EQ(file["HealthPrice"], 100);
+  EXPECT_EQ(file["PowerPrice"], 100);
+
+  eng->runFor(5);  // in the background, nothing of the fight moves
+  EXPECT_DOUBLE_EQ(eng->time(), frozenAt);
+  eng->setApplicationPaused(false);
+  eng->step();
+  EXPECT_TRUE(shown("PauseMenu")) << "coming back shows the pause menu";
+  EXPECT_EQ(eng->timeScale, 0.0f);
+  ASSERT_TRUE(button("ResumeGame")->press());
+  EXPECT_EQ(eng->timeScale, 1.0f);
+  EXPECT_FALSE(shown("PauseMenu"));
+
+  const SaveData again = reloaded();
+  EXPECT_EQ(again.Coins, before.Coins);
+  EXPECT_EQ(again.PlayerHealth, before.PlayerHealth);
+  EXPECT_EQ(again.PlayerPower, before.PlayerPower);
+  EXPECT_EQ(again.HealthPrice, before.HealthPrice);
+  EXPECT_EQ(again.PowerPrice, before.PowerPrice);
+}
+
+// A lost duel pays in memory only; leaving on its panel saves the coins and
+// leaves the panel as the screen to come back to.
+TEST_F(Leaving, OnTheLossPanelSavesItsCoinsAndShowsNoPauseMenu) {
+  start({.level = 2, .coins = 10, .playerHealth = 30, .playerPower = 2});
+  Velk_SaveLoad::SaveProgress();
+  skipIntro();
+  strike();
+  ASSERT_TRUE(runUntil([&] { return strikes(enemyAnimator()) == 1; }));
+  player->playerHealth = AiFight::power - 8;
+  ASSERT_TRUE(runUntil([&] { return shown("failPannel"); }, 15));
+  ASSERT_EQ(savedFile()["Coins"], 10);
+
+  eng->setApplicationPaused(true);
+  EXPECT_FALSE(shown("PauseMenu"));
+  EXPECT_TRUE(shown("failPannel"));
+  EXPECT_EQ(savedFile()["Coins"], 72);
+  EXPECT_EQ(reloaded().Coins, 72);
+}
+
+// Leaving twice (focus lost, then minimised) or while the pause menu is up
+// changes nothing more; a new level does not carry the pause over.
+TEST_F(Leaving, IsHarmlessWhenAlreadyPaused) {
+  start({.coins = 0});
+  skipIntro();
+  ASSERT_TRUE(button("PauseGame")->press());
+  ASSERT_TRUE(shown("PauseMenu"));
+  eng->setApplicationPaused(true);
+  eng->setApplicationPaused(true);
+  EXPECT_TRUE(shown("PauseMenu"));
+  eng->setApplicationPaused(false);
+  ASSERT_TRUE(button("PauseRetryLevel")->press());
+  eng->step();
+  eng->step();
+  EXPECT_FALSE(shown("PauseMenu"));
+  EXPECT_EQ(eng->timeScale, 1.0f);
+}
+
+}  // namespace
