@@ -20,7 +20,7 @@ namespace w = platform::widgets;
 using engine::GameObject;
 using engine::Rect;
 
-constexpr Rect kCard{90, 165, 900, 1590};
+constexpr Rect kCard{90, 200, 900, 1520};
 constexpr float kLeft = 60, kInner = kCard.w - 2 * kLeft;
 const engine::Color kWell{0.05f, 0.06f, 0.15f, 0.9f};
 
@@ -49,28 +49,28 @@ GameObject& addSettingsPanel(engine::Engine& e, GameObject* parent) {
   SettingsPanel& p = overlay.addComponent<SettingsPanel>();
   SettingsPanel* panel = &p;
 
-  p.music = switchRow(e, card, "ToggleMusic", "Music", 200, [panel] { panel->ToggleMusic(); });
-  p.soundEffects = switchRow(e, card, "ToggleSoundEffects", "Sound effects", 350, [panel] { panel->ToggleSoundEffects(); });
-  p.vibration = switchRow(e, card, "ToggleVibration", "Vibration", 500, [panel] { panel->ToggleVibration(); });
+  p.music = switchRow(e, card, "ToggleMusic", "Music", 190, [panel] { panel->ToggleMusic(); });
+  p.soundEffects = switchRow(e, card, "ToggleSoundEffects", "Sound effects", 330, [panel] { panel->ToggleSoundEffects(); });
+  p.vibration = switchRow(e, card, "ToggleVibration", "Vibration", 470, [panel] { panel->ToggleVibration(); });
 
   // ---- volume
-  rowName(e, card, "VolumeLabel", 650, "Volume");
-  p.volumeText = &w::label(e, "VolumeText", &card, {kCard.w - kLeft - 260, 650, 260, 130}, "100%", 56, menu::kGold, true);
+  rowName(e, card, "VolumeLabel", 610, "Volume");
+  p.volumeText = &w::label(e, "VolumeText", &card, {kCard.w - kLeft - 260, 610, 260, 130}, "100%", 56, menu::kGold, true);
   p.volumeText->align = engine::TextAlign::Right;
-  p.volumeDown = &menu::button(e, "VolumeDown", &card, {kLeft, 790, 130, 130}, "-", menu::kBlue,
+  p.volumeDown = &menu::button(e, "VolumeDown", &card, {kLeft, 745, 130, 130}, "-", menu::kBlue,
                                [panel] { panel->VolumeDown(); });
-  p.volumeUp = &menu::button(e, "VolumeUp", &card, {kCard.w - kLeft - 130, 790, 130, 130}, "+", menu::kBlue,
+  p.volumeUp = &menu::button(e, "VolumeUp", &card, {kCard.w - kLeft - 130, 745, 130, 130}, "+", menu::kBlue,
                              [panel] { panel->VolumeUp(); });
-  GameObject& bar = w::node(e, "VolumeBar", &card, {kLeft + 170, 830, kInner - 340, 50});
+  GameObject& bar = w::node(e, "VolumeBar", &card, {kLeft + 170, 785, kInner - 340, 50});
   p.volumeBar = &bar.addComponent<engine::Slider>();
   p.volumeBar->background = kWell;
   p.volumeBar->fill = menu::kGold;
 
   // ---- adverts
-  w::backdrop(e, "", &card, {kLeft, 975, kInner, 4}, {1, 1, 1, 0.12f});
-  engine::Text& heading = w::label(e, "ConsentHeading", &card, {kLeft, 1000, kInner, 70}, "Adverts", 48, menu::kGold, true);
+  w::backdrop(e, "", &card, {kLeft, 920, kInner, 4}, {1, 1, 1, 0.12f});
+  engine::Text& heading = w::label(e, "ConsentHeading", &card, {kLeft, 940, kInner, 70}, "Adverts", 48, menu::kGold, true);
   heading.align = engine::TextAlign::Left;
-  p.consentText = &w::label(e, "ConsentText", &card, {kLeft, 1075, kInner, 190}, "", 36, menu::kSoftText);
+  p.consentText = &w::label(e, "ConsentText", &card, {kLeft, 1010, kInner, 170}, "", 36, menu::kSoftText);
   p.consentText->align = engine::TextAlign::Left;
   p.consentGivenText =
       "You allow our advertising partners to use your device's advertising identifier to choose adverts and to "
@@ -79,12 +79,14 @@ GameObject& addSettingsPanel(engine::Engine& e, GameObject* parent) {
   p.consentWithdrawnText =
       "Consent withdrawn: no more adverts in this session. We will ask again the next time you start Slap Duel.";
   p.privacyPolicyLink = adsContent().privacyPolicyLink;
-  p.withdrawButton = &menu::button(e, "WithdrawConsent", &card, {kLeft, 1285, 370, 110}, "WITHDRAW", menu::kRed,
+  p.withdrawButton = &menu::button(e, "WithdrawConsent", &card, {kLeft, 1200, 370, 110}, "WITHDRAW", menu::kRed,
                                    [panel] { panel->WithdrawConsent(); });
-  menu::button(e, "ReadPrivacyPolicy", &card, {kCard.w - kLeft - 370, 1285, 370, 110}, "PRIVACY POLICY", kWell,
-               [panel] { panel->ReadPrivacyPolicy(); }, menu::kSoftText);
+  engine::Button& policy =
+      menu::button(e, "ReadPrivacyPolicy", &card, {kCard.w - kLeft - 370, 1200, 370, 110}, "PRIVACY POLICY", kWell,
+                   [panel] { panel->ReadPrivacyPolicy(); }, menu::kSoftText);
+  policy.gameObject().children().front()->getComponent<engine::Text>()->fontSize = 36;  // one line
 
-  menu::button(e, "CloseSettings", &card, {150, 1430, 600, 130}, "DONE", menu::kGreen, [panel] { panel->CloseSettings(); });
+  menu::button(e, "CloseSettings", &card, {150, 1350, 600, 130}, "DONE", menu::kGreen, [panel] { panel->CloseSettings(); });
   return overlay;
 }
 
