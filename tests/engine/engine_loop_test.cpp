@@ -282,4 +282,22 @@ TEST_F(EngineLoop, WorldPlacementFollowsParents) {
   EXPECT_NEAR(child.transform().position().x, 3, 1e-5);
 }
 
+// Leaving the screen: every component hears of it first, then the Leave
+// hooks run (once per leaving, not on coming back, not per frame).
+TEST_F(EngineLoop, LeavingRunsTheLeaveHooksAfterTheComponents) {
+  struct Listener : Component {
+    std::vector<std::string>* order = nullptr;
+    void onApplicationPause(bool paused) override { order->push_back(paused ? "paused" : "back"); }
+  };
+  std::vector<std::string> order;
+  eng->create("Listener").addComponent<Listener>().order = &order;
+  eng->ensureSystem("save", Phase::Leave, [&](Engine&) { order.push_back("save"); });
+  eng->runFrames(3);
+  EXPECT_TRUE(order.empty());
+  eng->setApplicationPaused(true);
+  eng->setApplicationPaused(true);
+  eng->setApplicationPaused(false);
+  EXPECT_EQ(order, (std::vector<std::string>{"paused", "save", "back"}));
+}
+
 }  // namespace
