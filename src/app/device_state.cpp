@@ -47,8 +47,11 @@ Json deviceState() {
   j["background"] = e && e->applicationPaused();
   j["audioPaused"] = engine::Audio::paused();
   Json loops = Json::array();
-  for (const engine::SoundingLoop& l : engine::Audio::sounding())
-    if (l.volume > 0) loops.push_back(Json{{"clip", l.clip}, {"source", l.source}, {"volume", std::round(l.volume * 1000) / 1000}});
+  for (const engine::SoundingLoop& l : engine::Audio::sounding()) {
+    if (l.volume <= 0) continue;
+    const double volume = std::round(static_cast<double>(l.volume) * 1000) / 1000;
+    loops.push_back(Json{{"clip", l.clip}, {"source", l.source}, {"volume", volume}});
+  }
   j["sounding"] = loops;
   int heard = 0, silenced = 0;
   for (const engine::PlayedSound& p : engine::Audio::played()) (p.volume > 0 ? heard : silenced) += 1;
