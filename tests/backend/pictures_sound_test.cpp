@@ -102,4 +102,35 @@ TEST_F(SoundBankTest, UnknownClipsStaySilentWithOneLine) {
   EXPECT_EQ(bank.playing(), 1) << "through engine::Audio";
 }
 
+// The player's settings reach the mixer through engine::Audio: sound
+// effects off cuts the slaps short at once and keeps the music, music off
+// stops it, and the music comes back when switched on again.
+TEST_F(SoundBankTest, TheSettingsSilenceWhatIsPlayingAtOnce) {
+  std::string why;
+  if (!bank.open(why)) GTEST_SKIP() << "no audio driver at all here (" << why << ")";
+  bank.waitUntilReady();
+  bank.install();
+  auto& music = eng->create("Music").addComponent<engine::AudioSource>();
+  music.clip = engine::clips::Music;
+  music.loop = true;
+  music.music = true;
+  music.gameObject().setActive(false);
+  music.gameObject().setActive(true);
+  auto& blows = eng->create("Blows").addComponent<engine::AudioSource>();
+  blows.playOneShot(engine::clips::Cheering);
+  blows.playOneShot(engine::clips::Slap);
+  ASSERT_EQ(bank.playing(), 3);
+
+  engine::Audio::setSettings({true, false, 1});
+  EXPECT_EQ(bank.playing(), 1) << "only the music is left";
+  blows.playOneShot(engine::clips::Slap);
+  EXPECT_EQ(bank.playing(), 1);
+  engine::Audio::setSettings({true, false, 0.3f});
+  EXPECT_EQ(bank.playing(), 1) << "a quieter loop goes on";
+  engine::Audio::setSettings({false, false, 0.3f});
+  EXPECT_EQ(bank.playing(), 0);
+  engine::Audio::setSettings({true, true, 1});
+  EXPECT_EQ(bank.playing(), 1);
+}
+
 }  // namespace
