@@ -94,6 +94,7 @@ void InputRouter::handle(const SDL_Event& ev, const Viewport& view, int windowW,
       updatePause();
       return;
     case SDL_QUIT:
+      engine_.setApplicationPaused(true);  // leaving: what is pending is saved before the game ends
       engine_.quit();
       return;
     default:

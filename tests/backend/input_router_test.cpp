@@ -218,11 +218,15 @@ TEST_F(InputRouting, LeavingTheWindowPausesTheAppAndComingBackResumes) {
   EXPECT_EQ(listener->calls, (std::vector<bool>{true, false, true, false}));
 }
 
-TEST_F(InputRouting, ClosingTheWindowQuits) {
+TEST_F(InputRouting, ClosingTheWindowLeavesThenQuits) {
+  int saves = 0;
+  eng->ensureSystem("save", engine::Phase::Leave, [&](engine::Engine&) { ++saves; });
   SDL_Event q{};
   q.type = SDL_QUIT;
   send(q);
   EXPECT_TRUE(eng->quitRequested());
+  EXPECT_EQ(listener->calls, std::vector<bool>{true});
+  EXPECT_EQ(saves, 1) << "saved before the handler returned";
 }
 
 }  // namespace
