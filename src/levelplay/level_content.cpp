@@ -77,6 +77,9 @@ class Reader {
     f.PlayerObject = j["PlayerObject"].string();
     if (f.PlayerObject.empty()) j["PlayerObject"].fail("the name of the fighter's object");
     f.PlayerControls = uniqueName(j["PlayerControls"]);
+    // Each fighter is an object of its own, so that placing one never moves another.
+    if (f.PlayerObject != "playerFighter" && !fighterObjects_.insert(f.PlayerObject).second)
+      j["PlayerObject"].fail("an object no other fighter uses");
     c_.Players.push_back(std::move(f));
   }
 
@@ -159,6 +162,7 @@ class Reader {
   void readLevel(const JsonAt& j) {
     LevelDef l;
     l.title = j["title"].string();
+    l.Opponent = j.stringOr("Opponent", "");
     l.sky = j.has("sky") ? engine::readColour(j["sky"]) : engine::Color{0.45f, 0.62f, 0.85f, 1};
     l.environment = readShapes(j["environment"]);
     l.PrimaryPlayer = readSpawn(j["PrimaryPlayer"]);
@@ -186,6 +190,7 @@ class Reader {
 
   LevelContent& c_;
   std::set<std::string> names_;
+  std::set<std::string> fighterObjects_;
 };
 
 std::optional<LevelContent>& loaded() {

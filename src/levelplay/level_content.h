@@ -61,6 +61,7 @@ struct ObjectiveDef {
 
 struct LevelDef {
   std::string title;
+  std::string Opponent;       // the opponent's name in the fighters content ("" = its first)
   engine::Color sky;          // the cameras' background in this level
   std::vector<ShapeDef> environment;
   SpawnDef PrimaryPlayer;
@@ -78,9 +79,10 @@ struct LevelDef {
 };
 
 // One fighter of the scene: which object it is and the name of its controls.
-// "playerFighter" is the duel's own fighter.
+// The duel stage builds a body for each PlayerObject, in the look that the
+// fighters content gives `name`; "playerFighter" names the duel's own fighter.
 struct FighterDef {
-  std::string name;  // shown on the fighter's controls
+  std::string name;  // shown on the fighter's controls; its look in the fighters content
   std::string PlayerObject;
   std::string PlayerControls;
 };

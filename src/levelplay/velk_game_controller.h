@@ -147,6 +147,11 @@ class Velk_GameController : public engine::Component {
   // Whether the set-up ran to its end (false when the level number was not configured).
   bool levelReady() const { return levelReady_; }
 
+  // The index of the fighter SpawnPlayers places: the one chosen on a
+  // selection screen (sessionStatus 1, playerNumber from 1), else the level's
+  // primary; -1 when that names no fighter of the `fighters` configured.
+  static int fighterToPlace(int sessionStatus, int playerNumber, int primaryIndex, int fighters);
+
   // "mm:ss" as the countdown shows it: each part at least two digits, a
   // negative part with its sign before the digits ("00:-01").
   static std::string formatTime(int minutes, int seconds);

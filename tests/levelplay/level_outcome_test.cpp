@@ -13,6 +13,10 @@
 namespace leveltest {
 namespace {
 
+// Marks a controller, so that a reload shows as a controller without the mark
+// (the old one is gone; its address may be reused).
+constexpr int kMarked = -77;
+
 using engine::LogLevel;
 
 FixtureConfig timedLevel(int minutes, int seconds, int tasks = 1) {
@@ -296,6 +300,7 @@ TEST_F(LevelTest, ResetLevelsKeepsCoinsAndPricesAndReloads) {
   r.PlayerHealth = 175;
   r.PlayerPower = 70;
   Velk_GameController* before = &play();
+  before->SequenceID = kMarked;  // a fresh scene's controller is not marked
   before->ResetLevels();
   EXPECT_FALSE(shown("LoadingScreen"));
   SaveData::Instance = std::make_unique<SaveData>();
@@ -309,7 +314,7 @@ TEST_F(LevelTest, ResetLevelsKeepsCoinsAndPricesAndReloads) {
   EXPECT_EQ(saved.PowerPrice, 200);
   eng->step();
   EXPECT_EQ(eng->activeScene(), "GamePlay");
-  EXPECT_NE(&controller(), before);
+  EXPECT_NE(controller().SequenceID, kMarked);
   EXPECT_EQ(controller().currentLevelNumber(), 1);
 }
 
@@ -336,15 +341,16 @@ TEST_F(LevelTest, NavigationFromTheEndDialogs) {
     cfg.playable = k.playable;
     prepare(k.saved);
     Velk_GameController* c = &play(cfg);
+    c->SequenceID = kMarked;
     k.press(*c);
     EXPECT_EQ(shown("LoadingScreen"), k.loading);
     EXPECT_EQ(GameManager::Instance().CurrentLevel, k.bridgeLevel);
     eng->step();
     EXPECT_EQ(eng->activeScene(), k.scene ? k.scene : "GamePlay");
     if (k.scene && std::string(k.scene) == "GamePlay") {
-      EXPECT_NE(&controller(), c);  // a fresh scene
+      EXPECT_NE(controller().SequenceID, kMarked);  // a fresh scene
     } else if (!k.scene) {
-      EXPECT_EQ(&controller(), c);
+      EXPECT_EQ(controller().SequenceID, kMarked);
     }
   }
 }
