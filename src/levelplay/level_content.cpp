@@ -1,5 +1,6 @@
 #include "levelplay/level_content.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/content_reader.h"
@@ -12,6 +13,7 @@ using engine::JsonAt;
 
 const std::vector<std::string> kShapes = {"Box", "Sphere", "Capsule", "Plane", "Cylinder"};
 const std::vector<std::string> kAxes = {"X", "Y", "Z"};
+const std::vector<std::string> kGoals = {"KnockOut", "FirstSlap", "Tutorial"};
 
 engine::Vec3 readVec3(const JsonAt& j) {
   const auto xs = j.elements();
@@ -175,8 +177,17 @@ class Reader {
       ObjectiveDef def;
       if (o.has("FinishPoint")) def.FinishPoint = readProp(o["FinishPoint"]);
       def.Instruction = o["Instruction"].string();
+      if (o.has("Goal")) {
+        const std::string goal = o["Goal"].oneOf(kGoals);
+        def.Goal = goal == "FirstSlap" ? TaskGoal::FirstSlap : goal == "Tutorial" ? TaskGoal::Tutorial : TaskGoal::KnockOut;
+      }
       l.Objectives.push_back(std::move(def));
     }
+    if (j.has("Tutorial"))
+      for (auto& m : j["Tutorial"].elements()) l.Tutorial.push_back(m.string());
+    const bool tutorialTask = std::any_of(l.Objectives.begin(), l.Objectives.end(),
+                                          [](const ObjectiveDef& o) { return o.Goal == TaskGoal::Tutorial; });
+    if (tutorialTask && l.Tutorial.empty()) j["Tutorial"].fail("the messages of the tutorial that a task waits for");
     l.isTimeBased = j.booleanOr("isTimeBased", false);
     l.Minutes = j.integerOr("Minutes", 0, 0);
     l.Seconds = j.integerOr("Seconds", 0, 0);

@@ -9,6 +9,7 @@
 
 #include "engine/math.h"
 #include "engine/render.h"
+#include "levelplay/duel_tasks.h"
 #include "levelplay/level_records.h"
 
 namespace levelplay {
@@ -57,6 +58,7 @@ struct ItemDef {
 struct ObjectiveDef {
   std::optional<PropDef> FinishPoint;
   std::string Instruction;
+  TaskGoal Goal = TaskGoal::KnockOut;  // what in the duel completes the task
 };
 
 struct LevelDef {
@@ -69,6 +71,7 @@ struct LevelDef {
   std::vector<SpawnDef> SecondaryPlayers;
   std::vector<ItemDef> Items;
   std::vector<ObjectiveDef> Objectives;
+  std::vector<std::string> Tutorial;  // the level's tutorial messages, in order (a "Tutorial" task)
   bool isTimeBased = false;
   int Minutes = 0;
   int Seconds = 0;

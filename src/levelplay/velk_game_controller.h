@@ -77,6 +77,9 @@ class Velk_GameController : public engine::Component {
   std::int32_t ObjectivesLeft = 0;
   float LevelTime = 0;           // seconds left in the level
   engine::Text* betingText = nullptr;
+  // Labels of the completion dialogs that show the coins a fast win earned;
+  // shown only when it earned some.
+  std::vector<engine::Text*> timeBonusTexts;
 
   // ---- engine hooks
   void awake() override;
@@ -141,6 +144,7 @@ class Velk_GameController : public engine::Component {
   const std::string& timerText() const { return time; }
   int lastReward() const { return reward; }
   float timePercent() const { return TimePerct; }
+  int timeBonusCoins() const { return timeBonus_; }
   engine::GameObject* playerMain() const { return PlayerMain; }
   engine::GameObject* fxAudioSource() const { return FX_AudioSource; }
   playerController* playerFighter() const { return p_Controller; }
@@ -183,5 +187,6 @@ class Velk_GameController : public engine::Component {
   float TimePerct = 0;
 
   bool levelReady_ = false;
+  int timeBonus_ = 0;  // coins the time brackets paid at completion
   platform::AdSubscriptions adSubscriptions_;
 };

@@ -46,6 +46,7 @@ void buildLevelFrame(engine::Engine& e, GamePlayRefs& refs) {
   buildLevelWorld(e, *content, refs, c);
   buildDuelExtras(e, refs, c);
   buildLevelDialogs(e, *content, refs, c);
+  buildLevelTasks(e, *content, refs, c);
 }
 
 }  // namespace scenes
