@@ -47,6 +47,7 @@ void buildLevelFrame(engine::Engine& e, GamePlayRefs& refs) {
   buildDuelExtras(e, refs, c);
   buildLevelDialogs(e, *content, refs, c);
   buildLevelTasks(e, *content, refs, c);
+  wireLevelBackKey(e, c);
 }
 
 }  // namespace scenes

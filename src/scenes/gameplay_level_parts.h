@@ -36,4 +36,7 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
 void buildLevelTasks(engine::Engine& e, const levelplay::LevelContent& content, const GamePlayRefs& refs,
                      Velk_GameController& controller);
 
+// The back key of the duel: the open dialog closes first, else the leave dialog opens.
+void wireLevelBackKey(engine::Engine& e, Velk_GameController& controller);
+
 }  // namespace scenes

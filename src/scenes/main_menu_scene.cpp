@@ -2,6 +2,7 @@
 // buttons (play, how to play, rate us, quit) and a quiet reset control, with
 // the help panel, the exit dialogue and the reset confirmation over them.
 #include "engine/art.h"
+#include "engine/back_key.h"
 #include "engine/engine.h"
 #include "frontend/velk_main_menu.h"
 #include "platform/widgets.h"
@@ -42,6 +43,8 @@ void buildMainMenu(engine::Engine& e) {
       menu::dialog(e, "ResetDialogue", &canvas, c.resetTitle, menu::kRed, {110, 620, 860, 680}, &resetCard);
   m.HelpScreen = &help;
   m.ExitDialogue = &exit;
+  // The back key closes whichever of them is on top.
+  for (GameObject* dialog : {&help, &exit, &reset}) dialog->addComponent<engine::Closable>();
 
   Velk_MainMenu* menuPtr = &m;
   GameObject* helpPtr = &help;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/art.h"
+#include "engine/back_key.h"
 #include "engine/engine.h"
 #include "frontend/lock_badge.h"
 #include "frontend/velk_player_selection.h"
@@ -43,6 +44,8 @@ void buildPlayerSelection(engine::Engine& e) {
   s.LoadingSequence = c.LoadingSequence;
   menu::music(e);
   Velk_PlayerSelection* sel = &s;
+  // The back key goes back, as the back button does.
+  holder.addComponent<engine::BackKeyAction>().action = [sel] { sel->BackBtn(); };
   Selection_Elements& ui = s.Selection_UI;
 
   GameObject& canvas = menu::screen(e, "SelectionCanvas");

@@ -97,14 +97,18 @@ TEST_F(PlayerSelection, BackLeavesTheBridgeAsItWas) {
   EXPECT_EQ(GameManager::Instance().SessionStatus, 0);
 }
 
-TEST_F(PlayerSelection, TheBackKeyDoesNothingHere) {
-  engine::Device::setPlatform("android");
-  fighters({1});
-  progress(1);
-  open("PlayerSelection");
-  engine::Input::pressKey(engine::Key::Escape);
-  eng->runFrames(3);
-  EXPECT_EQ(eng->activeScene(), "PlayerSelection");
+// As on every other screen of a phone, the back key goes back (on Android).
+TEST_F(PlayerSelection, TheBackKeyGoesBackOnAndroid) {
+  for (const char* platform : {"desktop", "android"}) {
+    SCOPED_TRACE(platform);
+    engine::Device::setPlatform(platform);
+    fighters({1});
+    progress(1);
+    open("PlayerSelection");
+    engine::Input::pressKey(engine::Key::Escape);
+    eng->runFrames(3);
+    EXPECT_EQ(eng->activeScene(), std::string(platform) == "android" ? "MainMenu" : "PlayerSelection");
+  }
 }
 
 }  // namespace
