@@ -14,12 +14,16 @@ class DuelBackKey : public DuelScreenRun {
     engine::Input::pressKey(engine::Key::Escape);
     eng->step();
   }
+  // Level 1 on that platform, with the duel screen open.
+  void duelOn(const char* platform) {
+    engine::Device::setPlatform(platform);
+    start({.level = 1});
+    ASSERT_TRUE(runUntil([&] { return shown("touchPannel"); }, 10));
+  }
 };
 
 TEST_F(DuelBackKey, OpensTheLeaveDialogAndClosesWhatIsOnTopFirst) {
-  engine::Device::setPlatform("android");
-  start({.level = 1});
-  ASSERT_TRUE(runUntil([&] { return shown("touchPannel"); }, 10));
+  duelOn("android");
 
   back();
   EXPECT_TRUE(shown("GameExit"));
@@ -62,9 +66,7 @@ TEST_F(DuelBackKey, OverAnEndPanelItOffersTheWayOut) {
 }
 
 TEST_F(DuelBackKey, DoesNothingOnTheDesktop) {
-  engine::Device::setPlatform("desktop");
-  start({.level = 1});
-  ASSERT_TRUE(runUntil([&] { return shown("touchPannel"); }, 10));
+  duelOn("desktop");
   back();
   EXPECT_FALSE(shown("GameExit"));
 }
