@@ -77,9 +77,10 @@ class Velk_GameController : public engine::Component {
   std::int32_t ObjectivesLeft = 0;
   float LevelTime = 0;           // seconds left in the level
   engine::Text* betingText = nullptr;
-  // Labels of the completion dialogs that show the coins a fast win earned;
-  // shown only when it earned some.
-  std::vector<engine::Text*> timeBonusTexts;
+  // Labels of the completion and final dialogs that show the coins a fast
+  // win earned; shown only when it earned some.
+  engine::Text* LevelCompleteBonusText = nullptr;
+  engine::Text* FinalCompleteBonusText = nullptr;
 
   // ---- engine hooks
   void awake() override;

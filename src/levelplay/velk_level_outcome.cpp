@@ -136,7 +136,7 @@ void Velk_GameController::GiveRewards() {
     SaveData::Instance->Coins += timeBonus_;
     Velk_SaveLoad::SaveProgress();
   }
-  for (engine::Text* label : timeBonusTexts) {
+  for (engine::Text* label : {LevelCompleteBonusText, FinalCompleteBonusText}) {
     if (!label) continue;
     label->text = "FAST WIN BONUS +" + std::to_string(timeBonus_);
     label->gameObject().setActive(timeBonus_ > 0);

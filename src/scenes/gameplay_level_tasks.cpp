@@ -48,10 +48,10 @@ void buildTutorial(engine::Engine& e, const std::vector<std::string>& messages, 
 }
 
 // "FAST WIN BONUS +n" on a completion dialog's card, under its trophy.
-engine::Text* bonusLabel(engine::Engine& e, const std::string& card, float y) {
+engine::Text* bonusLabel(engine::Engine& e, const std::string& name, const std::string& card, float y) {
   GameObject* holder = e.find(card);
   if (!holder) return nullptr;
-  engine::Text& label = w::label(e, card + "TimeBonus", holder, {60, y, 740, 46}, "", 40, kGold, true);
+  engine::Text& label = w::label(e, name, holder, {60, y, 740, 46}, "", 40, kGold, true);
   label.gameObject().setActive(false);
   return &label;
 }
@@ -77,8 +77,8 @@ void buildLevelTasks(engine::Engine& e, const levelplay::LevelContent& content, 
       !content.Levels[played - 1].Tutorial.empty())
     buildTutorial(e, content.Levels[played - 1].Tutorial, *screen);
 
-  for (engine::Text* label : {bonusLabel(e, "LevelCompleteCard", 388), bonusLabel(e, "FinalCompleteCard", 505)})
-    if (label) c.timeBonusTexts.push_back(label);
+  c.LevelCompleteBonusText = bonusLabel(e, "LevelCompleteBonusText", "LevelCompleteCard", 388);
+  c.FinalCompleteBonusText = bonusLabel(e, "FinalCompleteBonusText", "FinalCompleteCard", 505);
 }
 
 }  // namespace scenes

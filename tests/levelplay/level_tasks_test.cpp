@@ -51,7 +51,7 @@ TEST_F(LevelTasks, WarmUpAdvancesAtTheFirstSlapAndTheKnockOutCompletesTheLevel) 
   EXPECT_NEAR(eng->time() - panel, 1.5, 0.05);  // GameWinDelay
   EXPECT_EQ(GameManager::Instance().Objectives, 0);
   EXPECT_FALSE(shown("FinalComplete"));
-  EXPECT_FALSE(shown("LevelCompleteCardTimeBonus"));  // level 3 pays no time bonus
+  EXPECT_FALSE(shown("LevelCompleteBonusText"));  // level 3 pays no time bonus
   EXPECT_EQ(record().Coins, paid);
   ASSERT_TRUE(runUntil([&] { return eng->timeScale == 0; }, 3));
   EXPECT_EQ(record().Level, 4);  // unlocked once, by the duel's win
@@ -75,7 +75,7 @@ TEST_F(LevelTasks, FastWinsPayTheirBonusAndTheLastLevelCrownsTheChampion) {
     ASSERT_TRUE(runUntil([&] { return shown(c.dialog); }, 3));
     EXPECT_EQ(record().Coins, afterDuel + c.bonus);
     EXPECT_EQ(level->timeBonusCoins(), c.bonus);
-    const std::string card = std::string(c.dialog) + "CardTimeBonus";
+    const std::string card = std::string(c.dialog) + "BonusText";
     EXPECT_TRUE(shown(card));
     EXPECT_EQ(label(card), "FAST WIN BONUS +" + std::to_string(c.bonus));
     EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Reward # 0-> " + std::to_string(c.bonus) + " Coins"));
