@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "engine/render.h"
 #include "frontend/velk_player_selection.h"
 #include "frontend_run.h"
 
@@ -95,6 +96,26 @@ TEST_F(PlayerSelection, BackLeavesTheBridgeAsItWas) {
   EXPECT_EQ(eng->activeScene(), "MainMenu");
   EXPECT_EQ(GameManager::Instance().CurrentPlayer, 2);
   EXPECT_EQ(GameManager::Instance().SessionStatus, 0);
+}
+
+// The stage shows each fighter's own body in its own look, one at a time.
+TEST_F(PlayerSelection, EachFighterStandsOnTheStageInItsOwnLook) {
+  progress(6);
+  open("PlayerSelection");
+  const char* shirts[] = {"#2f6fe0", "#2fae5a", "#9b4fd8"};  // Blaze, Rocky, Mira
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    if (i > 0) {
+      ASSERT_TRUE(click("NextBtn"));
+    }
+    for (int k = 0; k < 3; ++k) {
+      const std::string body = "PlayerObject_" + std::to_string(k + 1) + "/Body";
+      EXPECT_EQ(shown(body), k == i) << body;
+    }
+    const std::string torso = "PlayerObject_" + std::to_string(i + 1) + "/Body/Torso";
+    EXPECT_EQ(widget<engine::MeshRenderer>(torso)->color.toHex(), shirts[i]);
+  }
+  EXPECT_NE(object("PlayerObject_2/Body/Headband"), nullptr);  // Rocky's own part
 }
 
 // As on every other screen of a phone, the back key goes back (on Android).
