@@ -5,6 +5,7 @@
 #include "duel/player_controller.h"
 #include "engine/engine.h"
 #include "levelplay/game_manager.h"
+#include "levelplay/game_tutorial.h"
 #include "levelplay/velk_game_controller.h"
 
 namespace {
@@ -42,6 +43,11 @@ void DuelTasks::update() {
       done = AiFight::death && shown(completePannel);
       break;
     case TaskGoal::Tutorial:
+      // The tutorial reports itself; a player who wins without reading it
+      // to the end has learnt the lesson all the same.
+      done = AiFight::death && shown(completePannel);
+      if (done)
+        if (GameTutorial* tutorial = engine().findObjectOfType<GameTutorial>()) tutorial->gameObject().setActive(false);
       break;
   }
   if (done) bridge.TaskComplete();

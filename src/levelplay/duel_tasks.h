@@ -5,7 +5,7 @@
 // opponent first loses health, the task that asks for a knock-out once the
 // duel's win panel is up (its payout made), and the level as lost, with the
 // knock-out reason, once the duel's loss panel is up. A task done by a
-// tutorial is left to the tutorial.
+// tutorial is left to the tutorial, unless the duel is won first.
 #include <vector>
 
 #include "engine/component.h"

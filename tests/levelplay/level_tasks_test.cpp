@@ -123,4 +123,15 @@ TEST_F(LevelTasks, TheTutorialTeachesTheSlapThenAsksForTheKnockOut) {
   EXPECT_FALSE(shown("MsgPanel"));
 }
 
+// A player who wins without reading the tips still completes the level.
+TEST_F(LevelTasks, WinningBeforeTheTutorialEndsStillCompletesTheLevel) {
+  start({.level = 1, .playerHealth = 900, .playerPower = 400});
+  skipToDuel();
+  ASSERT_TRUE(slapUntil([&] { return shown("completePannel"); }));
+  EXPECT_TRUE(set("Instruction_1"));  // never dismissed
+  ASSERT_TRUE(runUntil([&] { return shown("LevelComplete"); }, 3));
+  EXPECT_EQ(GameManager::Instance().Objectives, 0);
+  EXPECT_FALSE(shown("MsgPanel"));
+}
+
 }  // namespace
