@@ -135,7 +135,8 @@ void buildDuelStage(engine::Engine& e, GamePlayRefs& refs) {
   if (levels) {
     for (std::size_t i = 0; i < levels->Players.size(); ++i) {
       const levelplay::FighterDef& f = levels->Players[i];
-      if (static_cast<int>(i) == cast.placed) {
+      // "playerFighter" always names the duel's own fighter.
+      if (static_cast<int>(i) == cast.placed || f.PlayerObject == "playerFighter") {
         refs.fighters[f.PlayerObject] = p.root;
       } else if (!refs.fighters.count(f.PlayerObject)) {
         const FighterRig body =
