@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/back_key.h"
 #include "engine/device.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -98,8 +99,9 @@ engine::Routine Velk_LevelSelection::LevelStart() {
 }
 
 void Velk_LevelSelection::update() {
-  // The phone's back key arrives as Escape; it is honoured while loading too.
-  if (engine::Device::platform() == "android" && engine::Input::getKeyDown(engine::Key::Escape))
+  // The phone's back key arrives as Escape; it is honoured while loading too,
+  // once an alert or review prompt over the screen has been closed.
+  if (engine::backKey::pressed() && !engine::backKey::closeTopDialog(engine()))
     engine().loadScene(sceneName(PreviousScene));
   frontend::showLoadProgress(async.get(), FillBar);
 }

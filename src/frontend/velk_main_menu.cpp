@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/back_key.h"
 #include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -23,8 +24,10 @@ void Velk_MainMenu::InitializeUI() {
 }
 
 void Velk_MainMenu::update() {
-  // The phone's back key arrives as Escape; elsewhere the key means nothing here.
-  if (engine::Device::platform() == "android" && engine::Input::getKeyDown(engine::Key::Escape) && ExitDialogue)
+  // The phone's back key arrives as Escape; elsewhere the key means nothing
+  // here. It closes an open dialog (the exit dialogue too) before it opens
+  // the exit dialogue.
+  if (engine::backKey::pressed() && !engine::backKey::closeTopDialog(engine()) && ExitDialogue)
     ExitDialogue->setActive(true);
 }
 

@@ -1,5 +1,6 @@
 #include "levelplay/level_content.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/content_reader.h"
@@ -12,6 +13,7 @@ using engine::JsonAt;
 
 const std::vector<std::string> kShapes = {"Box", "Sphere", "Capsule", "Plane", "Cylinder"};
 const std::vector<std::string> kAxes = {"X", "Y", "Z"};
+const std::vector<std::string> kGoals = {"KnockOut", "FirstSlap", "Tutorial"};
 
 engine::Vec3 readVec3(const JsonAt& j) {
   const auto xs = j.elements();
@@ -77,6 +79,9 @@ class Reader {
     f.PlayerObject = j["PlayerObject"].string();
     if (f.PlayerObject.empty()) j["PlayerObject"].fail("the name of the fighter's object");
     f.PlayerControls = uniqueName(j["PlayerControls"]);
+    // Each fighter is an object of its own, so that placing one never moves another.
+    if (f.PlayerObject != "playerFighter" && !fighterObjects_.insert(f.PlayerObject).second)
+      j["PlayerObject"].fail("an object no other fighter uses");
     c_.Players.push_back(std::move(f));
   }
 
@@ -159,6 +164,7 @@ class Reader {
   void readLevel(const JsonAt& j) {
     LevelDef l;
     l.title = j["title"].string();
+    l.Opponent = j.stringOr("Opponent", "");
     l.sky = j.has("sky") ? engine::readColour(j["sky"]) : engine::Color{0.45f, 0.62f, 0.85f, 1};
     l.environment = readShapes(j["environment"]);
     l.PrimaryPlayer = readSpawn(j["PrimaryPlayer"]);
@@ -171,8 +177,17 @@ class Reader {
       ObjectiveDef def;
       if (o.has("FinishPoint")) def.FinishPoint = readProp(o["FinishPoint"]);
       def.Instruction = o["Instruction"].string();
+      if (o.has("Goal")) {
+        const std::string goal = o["Goal"].oneOf(kGoals);
+        def.Goal = goal == "FirstSlap" ? TaskGoal::FirstSlap : goal == "Tutorial" ? TaskGoal::Tutorial : TaskGoal::KnockOut;
+      }
       l.Objectives.push_back(std::move(def));
     }
+    if (j.has("Tutorial"))
+      for (auto& m : j["Tutorial"].elements()) l.Tutorial.push_back(m.string());
+    const bool tutorialTask = std::any_of(l.Objectives.begin(), l.Objectives.end(),
+                                          [](const ObjectiveDef& o) { return o.Goal == TaskGoal::Tutorial; });
+    if (tutorialTask && l.Tutorial.empty()) j["Tutorial"].fail("the messages of the tutorial that a task waits for");
     l.isTimeBased = j.booleanOr("isTimeBased", false);
     l.Minutes = j.integerOr("Minutes", 0, 0);
     l.Seconds = j.integerOr("Seconds", 0, 0);
@@ -186,6 +201,7 @@ class Reader {
 
   LevelContent& c_;
   std::set<std::string> names_;
+  std::set<std::string> fighterObjects_;
 };
 
 std::optional<LevelContent>& loaded() {

@@ -9,6 +9,7 @@
 
 #include "engine/math.h"
 #include "engine/render.h"
+#include "levelplay/duel_tasks.h"
 #include "levelplay/level_records.h"
 
 namespace levelplay {
@@ -57,10 +58,12 @@ struct ItemDef {
 struct ObjectiveDef {
   std::optional<PropDef> FinishPoint;
   std::string Instruction;
+  TaskGoal Goal = TaskGoal::KnockOut;  // what in the duel completes the task
 };
 
 struct LevelDef {
   std::string title;
+  std::string Opponent;       // the opponent's name in the fighters content ("" = its first)
   engine::Color sky;          // the cameras' background in this level
   std::vector<ShapeDef> environment;
   SpawnDef PrimaryPlayer;
@@ -68,6 +71,7 @@ struct LevelDef {
   std::vector<SpawnDef> SecondaryPlayers;
   std::vector<ItemDef> Items;
   std::vector<ObjectiveDef> Objectives;
+  std::vector<std::string> Tutorial;  // the level's tutorial messages, in order (a "Tutorial" task)
   bool isTimeBased = false;
   int Minutes = 0;
   int Seconds = 0;
@@ -78,9 +82,10 @@ struct LevelDef {
 };
 
 // One fighter of the scene: which object it is and the name of its controls.
-// "playerFighter" is the duel's own fighter.
+// The duel stage builds a body for each PlayerObject, in the look that the
+// fighters content gives `name`; "playerFighter" names the duel's own fighter.
 struct FighterDef {
-  std::string name;  // shown on the fighter's controls
+  std::string name;  // shown on the fighter's controls; its look in the fighters content
   std::string PlayerObject;
   std::string PlayerControls;
 };

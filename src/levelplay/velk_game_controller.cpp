@@ -166,12 +166,12 @@ void Velk_GameController::SpawnPlayers() {
     return;
   }
   const PlayerSpawn& s = level->PrimaryPlayer;
+  const int placed = fighterToPlace(GameManager::Instance().SessionStatus, currentPlayer, s.PlayerIndex, P);
   if (s.PlayerIndex < 0 || s.PlayerIndex >= P) {
     engine::Log::error("Player at Index->" + std::to_string(s.PlayerIndex) + " has not been assigned in the inspector !");
   } else {
-    const int chosen = GameManager::Instance().SessionStatus == 1 ? currentPlayer - 1 : s.PlayerIndex;
-    SetPlayerPosition(Players[chosen].PlayerObject, s.SpawnPoint);
-    SwitchPlayer(chosen, true);
+    SetPlayerPosition(Players[placed].PlayerObject, s.SpawnPoint);
+    SwitchPlayer(placed, true);
   }
 
   if (!level->EnableSecondarySpawns) return;
@@ -180,6 +180,9 @@ void Velk_GameController::SpawnPlayers() {
     return;
   }
   for (const PlayerSpawn& e : level->SecondaryPlayers) {
+    // The fighter chosen on the selection screen may be one the level lists
+    // as secondary: it fights at the primary spawn and stays there.
+    if (e.PlayerIndex == placed && placed != s.PlayerIndex) continue;
     if (e.PlayerIndex == s.PlayerIndex)
       engine::Log::error("Secondary player at Index->" + std::to_string(e.PlayerIndex) + " already specified as primary !");
     else if (e.PlayerIndex < 0 || e.PlayerIndex >= P)
@@ -187,6 +190,11 @@ void Velk_GameController::SpawnPlayers() {
     else
       SetPlayerPosition(Players[e.PlayerIndex].PlayerObject, e.SpawnPoint);
   }
+}
+
+int Velk_GameController::fighterToPlace(int sessionStatus, int playerNumber, int primaryIndex, int fighters) {
+  if (playerNumber < 1 || playerNumber > fighters || primaryIndex < 0 || primaryIndex >= fighters) return -1;
+  return sessionStatus == 1 ? playerNumber - 1 : primaryIndex;
 }
 
 void Velk_GameController::SetPlayerPosition(engine::GameObject* Player, engine::GameObject* Position) {

@@ -77,6 +77,10 @@ class Velk_GameController : public engine::Component {
   std::int32_t ObjectivesLeft = 0;
   float LevelTime = 0;           // seconds left in the level
   engine::Text* betingText = nullptr;
+  // Labels of the completion and final dialogs that show the coins a fast
+  // win earned; shown only when it earned some.
+  engine::Text* LevelCompleteBonusText = nullptr;
+  engine::Text* FinalCompleteBonusText = nullptr;
 
   // ---- engine hooks
   void awake() override;
@@ -143,11 +147,17 @@ class Velk_GameController : public engine::Component {
   const std::string& timerText() const { return time; }
   int lastReward() const { return reward; }
   float timePercent() const { return TimePerct; }
+  int timeBonusCoins() const { return timeBonus_; }
   engine::GameObject* playerMain() const { return PlayerMain; }
   engine::GameObject* fxAudioSource() const { return FX_AudioSource; }
   playerController* playerFighter() const { return p_Controller; }
   // Whether the set-up ran to its end (false when the level number was not configured).
   bool levelReady() const { return levelReady_; }
+
+  // The index of the fighter SpawnPlayers places: the one chosen on a
+  // selection screen (sessionStatus 1, playerNumber from 1), else the level's
+  // primary; -1 when that names no fighter of the `fighters` configured.
+  static int fighterToPlace(int sessionStatus, int playerNumber, int primaryIndex, int fighters);
 
   // "mm:ss" as the countdown shows it: each part at least two digits, a
   // negative part with its sign before the digits ("00:-01").
@@ -180,5 +190,6 @@ class Velk_GameController : public engine::Component {
   float TimePerct = 0;
 
   bool levelReady_ = false;
+  int timeBonus_ = 0;  // coins the time brackets paid at completion
   platform::AdSubscriptions adSubscriptions_;
 };

@@ -128,7 +128,19 @@ void Velk_GameController::GiveRewards() {
     engine::Log::error("No rewards have been defined in the inspector !");
     return;
   }
+  timeBonus_ = 0;
   for (int i = 0; i < static_cast<int>(level->RewardLevels.size()); ++i) CalculateRewardAmount(i);
+  // The coins a bracket names are paid, so that a level's promise of a
+  // fast-win bonus holds; other rewards stay in the log.
+  if (timeBonus_ > 0 && SaveData::Instance) {
+    SaveData::Instance->Coins += timeBonus_;
+    Velk_SaveLoad::SaveProgress();
+  }
+  for (engine::Text* label : {LevelCompleteBonusText, FinalCompleteBonusText}) {
+    if (!label) continue;
+    label->text = "FAST WIN BONUS +" + std::to_string(timeBonus_);
+    label->gameObject().setActive(timeBonus_ > 0);
+  }
 }
 
 void Velk_GameController::CalculateRewardAmount(int index) {
@@ -143,6 +155,7 @@ void Velk_GameController::CalculateRewardAmount(int index) {
   for (std::size_t k = 0; k < bracket.RewardInfo.size(); ++k) {
     const Reward_Info& info = bracket.RewardInfo[k];
     reward = info.RewardAmount;
+    if (info.RewardType == RewardTypes::Coins) timeBonus_ += info.RewardAmount;
     engine::Log::info("Reward # " + std::to_string(k) + "-> " + std::to_string(info.RewardAmount) + " " +
                       rewardTypeName(info.RewardType));
   }

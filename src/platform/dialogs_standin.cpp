@@ -1,6 +1,7 @@
 #include "platform/dialogs_standin.h"
 
 #include "engine/art.h"
+#include "engine/back_key.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/ui.h"
@@ -61,6 +62,7 @@ void StandInDialogs::present(const AlertRecord& a) {
   widgets::button(e, "CloseAlert", &card, {500, 380, 310, 100}, a.button, kAction).addListener([this] {
     closeAlert();
   });
+  root.addComponent<engine::Closable>().onClose = [this] { closeAlert(); };
   alertObject_ = root.id();
   OverlayStack::push(root);
 }
@@ -107,6 +109,7 @@ void StandInDialogs::showReviewPrompt() {
   widgets::button(e, "CloseReviewPrompt", &card, {300, 470, 300, 100}, "Not now", kSoft).addListener([this] {
     closeReviewPrompt(0);
   });
+  root.addComponent<engine::Closable>().onClose = [this] { closeReviewPrompt(0); };
   reviewObject_ = root.id();
   OverlayStack::push(root);
 }

@@ -8,6 +8,7 @@
 
 #include "economy/store_content.h"
 #include "economy/velk_store_manager.h"
+#include "engine/back_key.h"
 #include "engine/art.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
@@ -73,6 +74,7 @@ void addCoinStore(engine::Engine& e, GameObject* parent) {
   Velk_StoreManager* managerPtr = &manager;
   menu::iconButton(e, "CloseStore", &card, {kCard.w - 135, 20, 110, 110}, engine::sprites::Close, "", menu::kRed,
                    [managerPtr] { managerPtr->CloseStore(); });
+  store.addComponent<engine::Closable>().onClose = [managerPtr] { managerPtr->CloseStore(); };
 
   // The balance: a dark pill with a coin, a caption and the number.
   GameObject& balance = w::panel(e, "CoinStoreBalance", &card, {200, 185, 560, 150}, {0.05f, 0.06f, 0.15f, 0.9f}, 75);

@@ -49,8 +49,10 @@ class Reader {
     for (auto& j : clips.elements()) shared_->add(clip(j, joints_));
 
     const JsonAt fighters = root["fighters"];
-    c_.player = fighter(fighters["player"], 8, false);
-    c_.enemy = fighter(fighters["enemy"], 7, true);
+    const FighterDef player = side(fighters["player"], 8, false);
+    const FighterDef enemy = side(fighters["enemy"], 7, true);
+    c_.players = looks(root["players"], player, "players");
+    c_.opponents = looks(root["opponents"], enemy, "opponents");
     c_.cheeringSound = root["sounds"]["cheering"].string();
     checkPartColours();
   }
@@ -117,12 +119,19 @@ class Reader {
     return s;
   }
 
+  // Every fighter colours the whole rig, so each defines every colour name
+  // that the rig's parts use; a fighter's own parts need only its own.
   void checkPartColours() {
-    for (auto& [path, name] : colourUses_)
-      for (const FighterDef* f : {&c_.player, &c_.enemy})
-        if (!f->colors.count(name))
-          throw ContentError(path + ": expected a colour that fighters." + (f == &c_.player ? "player" : "enemy") +
-                             ".colors defines, found the text \"" + name + "\"");
+    for (auto& [path, name] : colourUses_) {
+      for (std::size_t i = 0; i < lookPaths_.size(); ++i) {
+        const FighterDef& f = i < c_.players.size() ? c_.players[i] : c_.opponents[i - c_.players.size()];
+        const bool own = path.rfind(lookPaths_[i] + ".parts", 0) == 0;
+        const bool rig = path.rfind("$.rig.", 0) == 0;
+        if ((own || rig) && !f.colors.count(name))
+          throw ContentError(path + ": expected a colour that " + lookPaths_[i].substr(2) + ".colors defines, found the text \"" +
+                             name + "\"");
+      }
+    }
   }
 
   static std::string nonEmpty(const JsonAt& j) {
@@ -165,25 +174,13 @@ class Reader {
     return c;
   }
 
-  FighterDef fighter(const JsonAt& j, int strikes, bool opponent) {
+  // One side's shared values: tags, portrait, sounds, strikes and, for the
+  // opponent, the base strength every level scales.
+  FighterDef side(const JsonAt& j, int strikes, bool opponent) {
     FighterDef f;
-    f.name = nonEmpty(j["name"]);
     f.portrait = j["portrait"].string();
     f.tag = nonEmpty(j["tag"]);
     f.handTag = nonEmpty(j["handTag"]);
-    const JsonAt colours = j["colors"];
-    if (!colours.raw().is_object()) colours.fail("an object of colour names");
-    for (auto& [name, value] : colours.raw().items()) {
-      const JsonAt v = colours[name.c_str()];
-      const std::string hex = v.string();
-      if (!isHexColour(hex)) v.fail("a colour \"#rrggbb\"");
-      f.colors[name] = engine::Color::fromHex(hex);
-    }
-    // A fighter's own parts need names of their own only beside the rig's.
-    const std::set<std::string> rigParts = partNames_;
-    if (j.has("parts"))
-      for (auto& p : j["parts"].elements()) f.parts.push_back(part(p));
-    partNames_ = rigParts;
     const JsonAt sounds = j["sounds"];
     f.hitSound = sounds["hit"].string();
     f.crySound = sounds["cry"].string();
@@ -204,6 +201,42 @@ class Reader {
     return f;
   }
 
+  // The fighters of one side, each its side's values under a look of its own.
+  std::vector<FighterDef> looks(const JsonAt& list, const FighterDef& base, const std::string& key) {
+    std::vector<FighterDef> out;
+    std::set<std::string> names;
+    const auto entries = list.elements();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const JsonAt& j = entries[i];
+      FighterDef f = base;
+      f.name = nonEmpty(j["name"]);
+      if (!names.insert(f.name).second) j["name"].fail("a fighter name used by no other " + key + " entry");
+      const JsonAt colours = j["colors"];
+      if (!colours.raw().is_object()) colours.fail("an object of colour names");
+      for (auto& [name, value] : colours.raw().items()) {
+        const JsonAt v = colours[name.c_str()];
+        const std::string hex = v.string();
+        if (!isHexColour(hex)) v.fail("a colour \"#rrggbb\"");
+        f.colors[name] = engine::Color::fromHex(hex);
+      }
+      f.tint = j.has("tint") ? engine::readColour(j["tint"]) : colourOr(f, "shirt");
+      // A fighter's own parts need names of their own only beside the rig's.
+      const std::set<std::string> rigParts = partNames_;
+      if (j.has("parts"))
+        for (auto& p : j["parts"].elements()) f.parts.push_back(part(p));
+      partNames_ = rigParts;
+      lookPaths_.push_back("$." + key + "[" + std::to_string(i) + "]");
+      out.push_back(std::move(f));
+    }
+    if (out.empty()) list.fail("at least one fighter");
+    return out;
+  }
+
+  static engine::Color colourOr(const FighterDef& f, const std::string& name) {
+    auto it = f.colors.find(name);
+    return it == f.colors.end() ? engine::Color{1, 1, 1, 1} : it->second;
+  }
+
   void readCamera(const JsonAt& j) {
     CameraDef& cam = c_.camera;
     cam.position = vec3(j["position"]);
@@ -222,6 +255,7 @@ class Reader {
   std::set<std::string> joints_;
   std::set<std::string> partNames_;
   std::vector<std::pair<std::string, std::string>> colourUses_;  // (path, name)
+  std::vector<std::string> lookPaths_;  // "$.players[0]", ... then the opponents'
   std::shared_ptr<engine::AnimationLibrary> shared_;
 };
 
@@ -243,6 +277,22 @@ bool loadFighterContent(std::string& error) {
   return engine::loadContentFile("fighters.json", readFighterContent,
                                  [](FighterContent c) { loaded() = std::move(c); }, error);
 }
+
+namespace {
+const FighterDef& named(const std::vector<FighterDef>& list, const std::string& name) {
+  for (const FighterDef& f : list)
+    if (f.name == name) return f;
+  return list.front();
+}
+bool holds(const std::vector<FighterDef>& list, const std::string& name) {
+  return std::any_of(list.begin(), list.end(), [&](const FighterDef& f) { return f.name == name; });
+}
+}  // namespace
+
+const FighterDef& FighterContent::player(const std::string& name) const { return named(players, name); }
+const FighterDef& FighterContent::opponent(const std::string& name) const { return named(opponents, name); }
+bool FighterContent::hasPlayer(const std::string& name) const { return holds(players, name); }
+bool FighterContent::hasOpponent(const std::string& name) const { return holds(opponents, name); }
 
 const FighterContent* fighterContent() {
   return engine::loadOnFirstUse(loaded(), loadFighterContent) ? &*loaded() : nullptr;

@@ -1,9 +1,10 @@
 #pragma once
 // The duel's fighters as content (content/fighters.json): where they stand,
 // the rig both are built on (joints, body parts, the head with the hit
-// detector's sphere, the striking hand), each fighter's look, name, portrait
-// and sounds, the opponent's base strength, the animation clips and the duel
-// camera.
+// detector's sphere, the striking hand), what every fighter of a side shares
+// (tags, portrait, sounds, strikes, the opponent's base strength), each
+// fighter's own look and name (the player's three, one opponent a level), the
+// animation clips and the duel camera.
 #include <map>
 #include <memory>
 #include <string>
@@ -48,13 +49,16 @@ struct BallDef {
   std::string color;
 };
 
+// One fighter as the duel builds it: its side's shared values with its own
+// look (name, portrait tint, colours and parts) laid over them.
 struct FighterDef {
   std::string name;      // shown on the duel screen
   std::string portrait;  // picture name
+  engine::Color tint{1, 1, 1, 1};  // the portrait's shirt colour
   std::string tag;       // "Player" / "Enemy"
   std::string handTag;   // "Player Hand" / "Enemy Hand"
   std::map<std::string, engine::Color> colors;
-  std::vector<PartDef> parts;  // this fighter's own extras (hair, beard)
+  std::vector<PartDef> parts;  // this fighter's own extras (hair, beard, build)
   std::string hitSound, crySound, introSound;
   int TotalHealth = 0;  // opponent only: base values the level scales
   int HighDamage = 0;
@@ -77,8 +81,15 @@ struct FighterContent {
   std::vector<JointDef> skeleton;
   BallDef head, hand;
   std::vector<PartDef> parts;
-  FighterDef player, enemy;
+  std::vector<FighterDef> players;    // the player's fighters, as the selection lists them
+  std::vector<FighterDef> opponents;  // the levels' opponents
   std::string cheeringSound;
+
+  // The fighter of that name; the first of its list when none has it.
+  const FighterDef& player(const std::string& name) const;
+  const FighterDef& opponent(const std::string& name) const;
+  bool hasPlayer(const std::string& name) const;
+  bool hasOpponent(const std::string& name) const;
 };
 
 // Reads and checks a fighters file; on a broken one answers false with

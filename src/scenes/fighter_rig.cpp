@@ -33,10 +33,11 @@ engine::MeshRenderer& shape(engine::GameObject& o, engine::Shape s, const engine
 }  // namespace
 
 FighterRig buildFighterRig(engine::Engine& e, const FighterContent& c, const FighterDef& f,
-                           const std::string& rootName, const std::string& prefix, const StagePlace& stage) {
+                           const std::string& rootName, const std::string& prefix, const StagePlace& stage,
+                           bool duel) {
   FighterRig rig;
   engine::GameObject& root = e.create(rootName);
-  root.tag = f.tag;
+  if (duel) root.tag = f.tag;  // the duel looks its fighters up by tag
   root.listed = true;
   place(root, stage.position, stage.rotation);
   rig.root = &root;
@@ -54,13 +55,13 @@ FighterRig buildFighterRig(engine::Engine& e, const FighterContent& c, const Fig
     o.listed = true;
     place(o, b.position, {});
     shape(o, engine::Shape::Sphere, {b.diameter, b.diameter, b.diameter}, colourOf(f, b.color));
-    o.addComponent<engine::SphereCollider>(engine::Vec3{}, b.collider);
+    if (duel) o.addComponent<engine::SphereCollider>(engine::Vec3{}, b.collider);
     joints[name] = &o;
     return o;
   };
   rig.head = &ball(c.head, "Head");
   rig.hand = &ball(c.hand, "Hand");
-  rig.hand->tag = f.handTag;
+  if (duel) rig.hand->tag = f.handTag;
 
   engine::GameObject& fx = e.create(prefix + "HeadParticles", rig.head);
   fx.listed = true;

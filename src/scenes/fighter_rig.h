@@ -26,8 +26,11 @@ struct FighterRig {
 };
 
 // Every object below the root is named `prefix` + its content name, so that
-// two fighters keep the scene's names unique.
+// two fighters keep the scene's names unique. A fighter that stands by
+// without fighting (`duel` false) has no colliders, so it can never land or
+// take a blow.
 FighterRig buildFighterRig(engine::Engine& e, const FighterContent& content, const FighterDef& fighter,
-                           const std::string& rootName, const std::string& prefix, const StagePlace& stage);
+                           const std::string& rootName, const std::string& prefix, const StagePlace& stage,
+                           bool duel = true);
 
 }  // namespace scenes

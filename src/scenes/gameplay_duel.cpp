@@ -9,7 +9,14 @@
 #include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/render.h"
+#include "engine/ui.h"
+#include "levelplay/game_manager.h"
+#include "levelplay/level_content.h"
+#include "levelplay/scene_start.h"
+#include "levelplay/velk_game_controller.h"
+#include "persistence/save_data.h"
 #include "scenes/fighter_content.h"
 #include "scenes/fighter_rig.h"
 #include "scenes/gameplay_duel_parts.h"
@@ -69,11 +76,45 @@ engine::GameObject& duelCamera(engine::Engine& e, const CameraDef& def, engine::
   return cam;
 }
 
+// What the level set-up will play, read before the scene exists: the duel is
+// fought by the fighter the set-up places and the opponent of the saved level.
+struct Casting {
+  int placed = 0;  // index into the level content's Players
+  std::string opponent;
+};
+
+Casting casting(const levelplay::LevelContent* levels) {
+  Casting cast;
+  if (!levels) return cast;
+  InitializeGameOnce();
+  const int saved = SaveData::Instance ? SaveData::Instance->Level : 1;
+  if (saved < 1 || saved > static_cast<int>(levels->Levels.size())) return cast;
+  const levelplay::LevelDef& level = levels->Levels[saved - 1];
+  const GameManager& bridge = GameManager::Instance();
+  const int placed = Velk_GameController::fighterToPlace(bridge.SessionStatus, bridge.CurrentPlayer,
+                                                         level.PrimaryPlayer.PlayerIndex,
+                                                         static_cast<int>(levels->Players.size()));
+  cast.placed = placed < 0 ? 0 : placed;
+  cast.opponent = level.Opponent;
+  return cast;
+}
+
+const FighterDef& look(const FighterContent& c, const std::string& name, bool opponent) {
+  if (!name.empty() && !(opponent ? c.hasOpponent(name) : c.hasPlayer(name)))
+    engine::Log::warning(std::string(opponent ? "The opponent " : "The fighter ") + name + " has no look in " + c.file +
+                         "; the first one stands in");
+  return opponent ? c.opponent(name) : c.player(name);
+}
+
 }  // namespace
 
 void buildDuelStage(engine::Engine& e, GamePlayRefs& refs) {
   const FighterContent* c = fighterContent();
   if (!c) return;  // the loader has written why
+  const levelplay::LevelContent* levels = levelplay::levelContent();
+  const Casting cast = casting(levels);
+  const FighterDef& me = look(*c, levels ? levels->Players[cast.placed].name : "", false);
+  const FighterDef& them = look(*c, cast.opponent, true);
 
   engine::GameObject& referee = e.create("gameController");
   referee.listed = true;
@@ -82,31 +123,46 @@ void buildDuelStage(engine::Engine& e, GamePlayRefs& refs) {
   crowd.listed = true;
   game.audioSource = &crowd.addComponent<engine::AudioSource>();
   game.cheeringSound = c->cheeringSound;
-  game.playerName = c->player.name;
-  game.enemyName = c->enemy.name;
-  game.playerImageSprite = c->player.portrait;
-  game.enemyImagepSprite = c->enemy.portrait;
+  game.playerName = me.name;
+  game.enemyName = them.name;
+  game.playerImageSprite = me.portrait;
+  game.enemyImagepSprite = them.portrait;
 
-  const FighterRig p = buildFighterRig(e, *c, c->player, "p_controller", "Player", c->playerStage);
-  const FighterRig en = buildFighterRig(e, *c, c->enemy, "aiFight", "Enemy", c->enemyStage);
+  // The fighter the set-up places fights; the others get bodies of their own
+  // for the set-up to hide, show or move.
+  const FighterRig p = buildFighterRig(e, *c, me, "p_controller", "Player", c->playerStage);
+  const FighterRig en = buildFighterRig(e, *c, them, "aiFight", "Enemy", c->enemyStage);
+  if (levels) {
+    for (std::size_t i = 0; i < levels->Players.size(); ++i) {
+      const levelplay::FighterDef& f = levels->Players[i];
+      // "playerFighter" always names the duel's own fighter.
+      if (static_cast<int>(i) == cast.placed || f.PlayerObject == "playerFighter") {
+        refs.fighters[f.PlayerObject] = p.root;
+      } else if (!refs.fighters.count(f.PlayerObject)) {
+        const FighterRig body =
+            buildFighterRig(e, *c, look(*c, f.name, false), f.PlayerObject, f.PlayerObject + "/", c->playerStage, false);
+        refs.fighters[f.PlayerObject] = body.root;
+      }
+    }
+  }
 
   playerController& player = p.root->addComponent<playerController>();
   player.Head = p.head;
   player.Hand = p.hand;
-  player.HitSound = c->player.hitSound;
-  player.CrySound = c->player.crySound;
+  player.HitSound = me.hitSound;
+  player.CrySound = me.crySound;
   player.particles = &hitEffect(e);
   player.fireHand = &fireHand(e, *p.hand);
   p.head->addComponent<DamagePlayer>().particles = p.headFx;
 
   AiFight& enemy = en.root->addComponent<AiFight>();
-  enemy.TotalHealth = c->enemy.TotalHealth;
-  enemy.HighDamage = c->enemy.HighDamage;
+  enemy.TotalHealth = them.TotalHealth;
+  enemy.HighDamage = them.HighDamage;
   enemy.Head = en.head;
   enemy.Hand = en.hand;
-  enemy.hitSound = c->enemy.hitSound;
-  enemy.crySound = c->enemy.crySound;
-  enemy.introSound = c->enemy.introSound;
+  enemy.hitSound = them.hitSound;
+  enemy.crySound = them.crySound;
+  enemy.introSound = them.introSound;
   en.head->addComponent<DamageEnemy>().particles = en.headFx;
 
   engine::GameObject& mainCamera = duelCamera(e, c->camera, &game.CameraAnimator);
@@ -116,6 +172,9 @@ void buildDuelStage(engine::Engine& e, GamePlayRefs& refs) {
   refs.mainCamera = &mainCamera;
   refs.duelCamera = &game.CameraAnimator->gameObject();
   buildDuelScreen(e, refs, game, player, enemy);
+  // The portraits wear their fighters' colours.
+  if (game.playerImage) game.playerImage->color = me.tint;
+  if (game.enemyImage) game.enemyImage->color = them.tint;
 }
 
 }  // namespace scenes

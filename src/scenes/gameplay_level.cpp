@@ -46,6 +46,8 @@ void buildLevelFrame(engine::Engine& e, GamePlayRefs& refs) {
   buildLevelWorld(e, *content, refs, c);
   buildDuelExtras(e, refs, c);
   buildLevelDialogs(e, *content, refs, c);
+  buildLevelTasks(e, *content, refs, c);
+  wireLevelBackKey(e, c);
 }
 
 }  // namespace scenes

@@ -12,6 +12,7 @@
 #include "levelplay/popup_timer.h"
 #include "levelplay/velk_game_controller.h"
 #include "platform/widgets.h"
+#include "scenes/fighter_content.h"
 #include "scenes/gameplay_level_parts.h"
 #include "scenes/gameplay_palette.h"
 #include "scenes/gameplay_refs.h"
@@ -119,7 +120,9 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
     group.alpha = 0;
     group.interactable = false;
     group.blocksRaycasts = false;
-    w::picture(e, f.PlayerControls + "/Portrait", &tag, {0, 0, 80, 80}, engine::sprites::PortraitPlayer);
+    const FighterContent* looks = fighterContent();
+    w::picture(e, f.PlayerControls + "/Portrait", &tag, {0, 0, 80, 80}, engine::sprites::PortraitPlayer,
+               looks ? looks->player(f.name).tint : Color{1, 1, 1, 1});
     engine::Text& name = w::label(e, f.PlayerControls + "/Name", &tag, {95, 0, 285, 80}, f.name, 42, kGold, true);
     name.align = engine::TextAlign::Left;
     c.Players[i].PlayerControls = &group;

@@ -31,4 +31,12 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
 void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content, const GamePlayRefs& refs,
                        Velk_GameController& controller);
 
+// The level's tasks in the duel: the watcher that reports them to the play
+// bridge, the played level's tutorial and the fast-win bonus labels.
+void buildLevelTasks(engine::Engine& e, const levelplay::LevelContent& content, const GamePlayRefs& refs,
+                     Velk_GameController& controller);
+
+// The back key of the duel: the open dialog closes first, else the leave dialog opens.
+void wireLevelBackKey(engine::Engine& e, Velk_GameController& controller);
+
 }  // namespace scenes

@@ -86,6 +86,7 @@ class PlaceMaker {
 
 engine::GameObject* fighterObject(engine::Engine& e, const GamePlayRefs& refs, const std::string& name) {
   if (name == "playerFighter" && refs.playerFighter) return refs.playerFighter;
+  if (auto it = refs.fighters.find(name); it != refs.fighters.end()) return it->second;
   if (name == "enemyFighter" && refs.enemyFighter) return refs.enemyFighter;
   return e.find(name);
 }

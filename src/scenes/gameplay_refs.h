@@ -1,6 +1,9 @@
 #pragma once
 // Objects that one half of the gameplay scene builds and the other half wires
 // into its fields. The duel stage fills its part first, then the level frame.
+#include <map>
+#include <string>
+
 namespace engine { class GameObject; }
 
 namespace scenes {
@@ -9,6 +12,9 @@ struct GamePlayRefs {
   // Built by the duel stage.
   engine::GameObject* playerFighter = nullptr;   // the player's fighter body
   engine::GameObject* enemyFighter = nullptr;
+  // Every selectable fighter's body by its object name in the level content;
+  // the one the set-up will place is the duel's own fighter.
+  std::map<std::string, engine::GameObject*> fighters;
   engine::GameObject* duelCanvas = nullptr;      // root of the duel screen's UI
   engine::GameObject* touchPannel = nullptr;     // the tap surface
   engine::GameObject* mainCamera = nullptr;      // "MainCamera"

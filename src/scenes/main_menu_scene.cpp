@@ -3,6 +3,7 @@
 // the help panel, the exit dialogue and the reset confirmation over them; the
 // settings open from a pill at the top left, across from the store's.
 #include "engine/art.h"
+#include "engine/back_key.h"
 #include "engine/engine.h"
 #include "frontend/velk_main_menu.h"
 #include "platform/widgets.h"
@@ -45,6 +46,8 @@ void buildMainMenu(engine::Engine& e) {
   GameObject& settings = addSettingsPanel(e, &canvas);
   m.HelpScreen = &help;
   m.ExitDialogue = &exit;
+  // The back key closes whichever of them is on top.
+  for (GameObject* dialog : {&help, &exit, &reset}) dialog->addComponent<engine::Closable>();
 
   Velk_MainMenu* menuPtr = &m;
   GameObject* helpPtr = &help;

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "engine/art.h"
+#include "engine/back_key.h"
 #include "engine/engine.h"
 #include "frontend/lock_badge.h"
 #include "frontend/velk_player_selection.h"
 #include "platform/widgets.h"
+#include "scenes/fighter_preview.h"
 #include "scenes/frontend_content.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_builders.h"
@@ -43,6 +45,8 @@ void buildPlayerSelection(engine::Engine& e) {
   s.LoadingSequence = c.LoadingSequence;
   menu::music(e);
   Velk_PlayerSelection* sel = &s;
+  // The back key goes back, as the back button does.
+  holder.addComponent<engine::BackKeyAction>().action = [sel] { sel->BackBtn(); };
   Selection_Elements& ui = s.Selection_UI;
 
   GameObject& canvas = menu::screen(e, "SelectionCanvas");
@@ -50,9 +54,18 @@ void buildPlayerSelection(engine::Engine& e) {
                    [sel] { sel->BackBtn(); });
   menu::title(e, "SelectionTitle", &canvas, {190, 70, 700, 120}, c.title, 52);
 
-  // ---- the stage: one fighter shown at a time
+  // ---- the stage: one fighter shown at a time, in 3D when the fighters
+  // content is there (the backdrop then lets the camera's picture through),
+  // else as a portrait in the fighter's colour.
+  GameObject* preview = buildPreviewCamera(e);
+  if (preview)
+    if (GameObject* backdrop = e.find("SelectionCanvasBackdrop"))
+      backdrop->getComponent<engine::Image>()->color.a = 0;
   GameObject& stage = w::node(e, "Stage", &canvas, {140, 260, 800, 840});
-  w::picture(e, "StageLight", &stage, {50, 0, 700, 700}, engine::sprites::Circle, {1, 1, 1, 0.08f});
+  // The light lies under a portrait but would veil a fighter in 3D.
+  w::picture(e, "StageLight", &stage, {50, 0, 700, 700}, engine::sprites::Circle, {1, 1, 1, 0.08f})
+      .gameObject()
+      .setActive(!preview);
   w::panel(e, "StageFloor", &stage, {100, 640, 600, 60}, {0, 0, 0, 0.25f}, 30)
       .getComponent<engine::Image>()
       ->raycastTarget = false;
@@ -61,8 +74,12 @@ void buildPlayerSelection(engine::Engine& e) {
     const std::string name = "PlayerObject_" + std::to_string(i + 1);
     GameObject& fighter = w::node(e, name, &stage, {0, 0, 800, 840});
     fighter.listed = true;
-    // A white-free tint paints the portrait's shirt in the fighter's colour.
-    w::picture(e, name + "/Portrait", &fighter, {125, 60, 550, 550}, engine::sprites::PortraitPlayer, f.color);
+    if (preview) {
+      previewFighter(e, f.Name, fighter);
+    } else {
+      // A white-free tint paints the portrait's shirt in the fighter's colour.
+      w::picture(e, name + "/Portrait", &fighter, {125, 60, 550, 550}, engine::sprites::PortraitPlayer, f.color);
+    }
     w::label(e, name + "/Name", &fighter, {0, 720, 800, 120}, f.Name, 92, menu::kGold, true);
     s.Players.push_back({f.Name, f.Info, &fighter, f.Speed, f.Handling, f.Acceleration, false, f.LevelRequired});
   }

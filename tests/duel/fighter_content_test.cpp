@@ -18,17 +18,35 @@ json bundled() {
   return json::parse(in);
 }
 
-TEST_F(FighterContentFile, BundledFileHoldsBothFightersAndTheOpponentsBaseValues) {
+TEST_F(FighterContentFile, BundledFileHoldsEveryFighterWithItsSidesValuesAndItsOwnLook) {
   scenes::FighterContent c;
   std::string error;
   ASSERT_TRUE(scenes::readFighterContent(engine::Paths::contentFile("fighters.json"), c, error)) << error;
-  EXPECT_EQ(c.enemy.TotalHealth, 100);
-  EXPECT_EQ(c.enemy.HighDamage, 30);
-  EXPECT_EQ(c.player.tag, "Player");
-  EXPECT_EQ(c.player.handTag, "Player Hand");
-  EXPECT_EQ(c.enemy.handTag, "Enemy Hand");
-  for (int i = 1; i <= 8; ++i) EXPECT_TRUE(c.player.clips->has("action" + std::to_string(i)));
-  for (int i = 1; i <= 7; ++i) EXPECT_TRUE(c.enemy.clips->has("action" + std::to_string(i)));
+  ASSERT_EQ(c.players.size(), 3u);
+  ASSERT_EQ(c.opponents.size(), 6u);  // one a level
+  for (const scenes::FighterDef& p : c.players) {
+    SCOPED_TRACE(p.name);
+    EXPECT_EQ(p.tag, "Player");
+    EXPECT_EQ(p.handTag, "Player Hand");
+    for (int i = 1; i <= 8; ++i) EXPECT_TRUE(p.clips->has("action" + std::to_string(i)));
+  }
+  for (const scenes::FighterDef& o : c.opponents) {
+    SCOPED_TRACE(o.name);
+    EXPECT_EQ(o.TotalHealth, 100);  // the base every level scales
+    EXPECT_EQ(o.HighDamage, 30);
+    EXPECT_EQ(o.handTag, "Enemy Hand");
+    for (int i = 1; i <= 7; ++i) EXPECT_TRUE(o.clips->has("action" + std::to_string(i)));
+  }
+  // Each look is its own: names, shirts and extra parts all differ.
+  const scenes::FighterDef& blaze = c.player("Blaze");
+  const scenes::FighterDef& rocky = c.player("Rocky");
+  const scenes::FighterDef& mira = c.player("Mira");
+  EXPECT_EQ(rocky.name, "Rocky");
+  EXPECT_EQ(mira.name, "Mira");
+  EXPECT_NE(blaze.colors.at("shirt").toHex(), rocky.colors.at("shirt").toHex());
+  EXPECT_NE(rocky.colors.at("shirt").toHex(), mira.colors.at("shirt").toHex());
+  EXPECT_NE(blaze.parts.size(), rocky.parts.size());
+  EXPECT_EQ(c.player("Nobody").name, "Blaze");  // an unknown name falls back to the first
   EXPECT_TRUE(c.camera.clips->has("Player") && c.camera.clips->has("Enemy"));
 }
 
@@ -53,7 +71,13 @@ TEST_F(FighterContentFile, BrokenFilesNameTheFileThePathAndTheExpectation) {
       {"key after the clip's end", [](json& j) { j["clips"][0]["tracks"][0]["rotation"][0][0] = 5; },
        "$.clips[0].tracks[0].rotation[0][0]: expected a time from 0 to the clip's length"},
       {"undefined colour", [](json& j) { j["rig"]["parts"][0]["color"] = "plaid"; },
-       "$.rig.parts[0].color: expected a colour that fighters.player.colors defines, found the text \"plaid\""},
+       "$.rig.parts[0].color: expected a colour that players[0].colors defines, found the text \"plaid\""},
+      {"look without a rig colour", [](json& j) { j["opponents"][2]["colors"].erase("skin"); },
+       "$.rig.head.color: expected a colour that opponents[2].colors defines, found the text \"skin\""},
+      {"two fighters of one name", [](json& j) { j["players"][1]["name"] = "Blaze"; },
+       "$.players[1].name: expected a fighter name used by no other players entry"},
+      {"no opponents", [](json& j) { j["opponents"] = json::array(); },
+       "$.opponents: expected at least one fighter"},
       {"not JSON", nullptr, "$: expected valid JSON"},
   };
   const std::string file = dataDir + "/fighters.json";

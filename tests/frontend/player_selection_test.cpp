@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "engine/render.h"
 #include "frontend/velk_player_selection.h"
 #include "frontend_run.h"
 
@@ -97,14 +98,38 @@ TEST_F(PlayerSelection, BackLeavesTheBridgeAsItWas) {
   EXPECT_EQ(GameManager::Instance().SessionStatus, 0);
 }
 
-TEST_F(PlayerSelection, TheBackKeyDoesNothingHere) {
-  engine::Device::setPlatform("android");
-  fighters({1});
-  progress(1);
+// The stage shows each fighter's own body in its own look, one at a time.
+TEST_F(PlayerSelection, EachFighterStandsOnTheStageInItsOwnLook) {
+  progress(6);
   open("PlayerSelection");
-  engine::Input::pressKey(engine::Key::Escape);
-  eng->runFrames(3);
-  EXPECT_EQ(eng->activeScene(), "PlayerSelection");
+  const char* shirts[] = {"#2f6fe0", "#2fae5a", "#9b4fd8"};  // Blaze, Rocky, Mira
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    if (i > 0) {
+      ASSERT_TRUE(click("NextBtn"));
+    }
+    for (int k = 0; k < 3; ++k) {
+      const std::string body = "PlayerObject_" + std::to_string(k + 1) + "/Body";
+      EXPECT_EQ(shown(body), k == i) << body;
+    }
+    const std::string torso = "PlayerObject_" + std::to_string(i + 1) + "/Body/Torso";
+    EXPECT_EQ(widget<engine::MeshRenderer>(torso)->color.toHex(), shirts[i]);
+  }
+  EXPECT_NE(object("PlayerObject_2/Body/Headband"), nullptr);  // Rocky's own part
+}
+
+// As on every other screen of a phone, the back key goes back (on Android).
+TEST_F(PlayerSelection, TheBackKeyGoesBackOnAndroid) {
+  for (const char* platform : {"desktop", "android"}) {
+    SCOPED_TRACE(platform);
+    engine::Device::setPlatform(platform);
+    fighters({1});
+    progress(1);
+    open("PlayerSelection");
+    engine::Input::pressKey(engine::Key::Escape);
+    eng->runFrames(3);
+    EXPECT_EQ(eng->activeScene(), std::string(platform) == "android" ? "MainMenu" : "PlayerSelection");
+  }
 }
 
 }  // namespace

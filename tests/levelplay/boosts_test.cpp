@@ -147,7 +147,7 @@ TEST_F(Boosts, AudienceBetsOnTheStrongerSide) {
   for (const Strengths& s : {
            Strengths{"140 against 120", 100, 40, 100, 20, "53%", "47%", 0.53846f, "Audience is betting on You"},
            Strengths{"even", 100, 40, 120, 20, "50%", "50%", 0.5f, "Audience is betting on You"},
-           Strengths{"49.9", 459, 40, 480, 21, "49%", "51%", 0.499f, "Audience is betting on Iron Jaw"},
+           Strengths{"49.9", 459, 40, 480, 21, "49%", "51%", 0.499f, "Audience is betting on Nosy Ned"},
            Strengths{"nothing at all", 0, 0, 0, 0, "50%", "50%", 0.5f, "Audience is betting on You"},
        }) {
     SCOPED_TRACE(s.name);

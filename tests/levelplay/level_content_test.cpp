@@ -90,6 +90,12 @@ TEST_F(LevelContentTest, BrokenFilesNameTheFileThePathAndWhatWasExpected) {
       {"unknown scene", [](Json& j) { j["NextScene"] = "Shop"; }, "$.NextScene: expected one of \"SplashScreen\""},
       {"bracket upside down", [](Json& j) { j["Levels"][3]["RewardLevels"][0]["MaxTime"] = 10; },
        "$.Levels[3].RewardLevels[0].MaxTime: expected an integer from 60 to 100, found 10"},
+      {"unknown task goal", [](Json& j) { j["Levels"][2]["Objectives"][0]["Goal"] = "Dance"; },
+       "$.Levels[2].Objectives[0].Goal: expected one of \"KnockOut\""},
+      {"tutorial task without a tutorial", [](Json& j) { j["Levels"][0]["Tutorial"] = Json::array(); },
+       "$.Levels[0].Tutorial: expected the messages of the tutorial that a task waits for"},
+      {"two fighters on one object", [](Json& j) { j["Players"][2]["PlayerObject"] = "RockyFighter"; },
+       "$.Players[2].PlayerObject: expected an object no other fighter uses"},
       {"not JSON", nullptr, "$: expected valid JSON, found a parse error at line"},
   };
   for (const Case& k : cases) {

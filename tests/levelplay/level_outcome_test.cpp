@@ -226,12 +226,13 @@ TEST_F(LevelTest, TimeRewardBrackets) {
     std::vector<Reward_Data> brackets;
     std::vector<std::string> lines;
     float percent;
+    int coins;  // paid by the brackets that apply: their coin rewards
   };
   const Case cases[] = {
       {"45 of 120 s left", true, 120, 45, {from30to40, from40to60, everything},
-       {"Reward # 0-> 10 Coins", "Reward # 1-> 3 Other", "Reward # 0-> 7 Coins"}, 37.5f},
-      {"no countdown: all the time is left", false, 120, -1, {from40to60, full}, {"Reward # 0-> 1 Other"}, 100},
-      {"a level of 0 s counts as all left", false, 0, -1, {full}, {"Reward # 0-> 1 Other"}, 100},
+       {"Reward # 0-> 10 Coins", "Reward # 1-> 3 Other", "Reward # 0-> 7 Coins"}, 37.5f, 17},
+      {"no countdown: all the time is left", false, 120, -1, {from40to60, full}, {"Reward # 0-> 1 Other"}, 100, 0},
+      {"a level of 0 s counts as all left", false, 0, -1, {full}, {"Reward # 0-> 1 Other"}, 100, 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -254,7 +255,11 @@ TEST_F(LevelTest, TimeRewardBrackets) {
       }
     EXPECT_EQ(rewards, k.lines);
     EXPECT_FLOAT_EQ(c.timePercent(), k.percent);
-    EXPECT_EQ(SaveData::Instance->Coins, 0);  // rewards are only reported
+    EXPECT_EQ(SaveData::Instance->Coins, k.coins);
+    EXPECT_EQ(c.timeBonusCoins(), k.coins);
+    SaveData::Instance = std::make_unique<SaveData>();
+    Velk_SaveLoad::LoadProgress();
+    EXPECT_EQ(SaveData::Instance->Coins, k.coins);  // saved at once
   }
 
   fresh();

@@ -4,6 +4,8 @@
 // random generator seeded.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,7 +29,8 @@ class FreshRun : public ::testing::Test {
     engine::Input::reset();
     engine::Random::seed(1234);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dataDir = (std::filesystem::temp_directory_path() / "slapduel-tests" /
+    // One folder per process too: several checkouts may run the suite at once.
+    dataDir = (std::filesystem::temp_directory_path() / ("slapduel-tests-" + std::to_string(::getpid())) /
                (std::string(info->test_suite_name()) + "." + info->name()))
                   .string();
 
@@ -42,6 +45,7 @@ class FreshRun : public ::testing::Test {
     engine::StaticState::resetAll();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
+    std::filesystem::remove(std::filesystem::path(dataDir).parent_path(), ec);  // once it is empty
   }
 
   std::string dataDir;

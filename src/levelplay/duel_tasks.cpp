@@ -1,0 +1,54 @@
+#include "levelplay/duel_tasks.h"
+
+#include "duel/ai_fight.h"
+#include "duel/duel_support.h"
+#include "duel/player_controller.h"
+#include "engine/engine.h"
+#include "levelplay/game_manager.h"
+#include "levelplay/game_tutorial.h"
+#include "levelplay/velk_game_controller.h"
+
+namespace {
+bool shown(const engine::GameObject* o) { return o && o->activeInHierarchy(); }
+}  // namespace
+
+void DuelTasks::update() {
+  const Velk_GameController* level = engine().findObjectOfType<Velk_GameController>();
+  if (!level || !level->levelReady()) return;
+  GameManager& bridge = GameManager::Instance();
+  if (bridge.GameStatus == "Loose") return;
+
+  if (playerController::death && shown(failPannel)) {
+    if (!lossReported_) bridge.GameLoose(KnockOutReason);
+    lossReported_ = true;
+    return;
+  }
+  if (bridge.Objectives <= 0) return;
+
+  // The task on offer is the last one whose instruction is shown.
+  const int n = level->currentLevelNumber();
+  const int task = level->finishCount() - 1;
+  if (n < 1 || n > static_cast<int>(Goals.size())) return;
+  const std::vector<TaskGoal>& goals = Goals[n - 1];
+  if (task < 0 || task >= static_cast<int>(goals.size())) return;
+
+  bool done = false;
+  switch (goals[task]) {
+    case TaskGoal::FirstSlap: {
+      const AiFight* enemy = duel::sceneInstance<AiFight>(engine());
+      done = enemy && enemy->AiHealth < enemy->TotalHealth;
+      break;
+    }
+    case TaskGoal::KnockOut:
+      done = AiFight::death && shown(completePannel);
+      break;
+    case TaskGoal::Tutorial:
+      // The tutorial reports itself; a player who wins without reading it
+      // to the end has learnt the lesson all the same.
+      done = AiFight::death && shown(completePannel);
+      if (done)
+        if (GameTutorial* tutorial = engine().findObjectOfType<GameTutorial>()) tutorial->gameObject().setActive(false);
+      break;
+  }
+  if (done) bridge.TaskComplete();
+}

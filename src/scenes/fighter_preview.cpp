@@ -1,0 +1,48 @@
+#include "scenes/fighter_preview.h"
+
+#include "engine/engine.h"
+#include "engine/render.h"
+#include "scenes/fighter_content.h"
+#include "scenes/fighter_rig.h"
+#include "scenes/menu_widgets.h"
+
+namespace scenes {
+namespace {
+
+// Shows its target while its own object is shown.
+class ShownWith : public engine::Component {
+ public:
+  engine::GameObject* target = nullptr;
+  void onEnable() override {
+    if (target) target->setActive(true);
+  }
+  void onDisable() override {
+    if (target) target->setActive(false);
+  }
+};
+
+}  // namespace
+
+engine::GameObject* buildPreviewCamera(engine::Engine& e) {
+  if (!fighterContent()) return nullptr;
+  engine::GameObject& cam = e.create("PreviewCamera");
+  // Far and narrow, so that the fighter stands undistorted in the stage's
+  // circle, a little above the middle of the screen.
+  cam.transform().localPosition = {0, 0.95f, 13.2f};
+  cam.transform().localRotation = engine::Quat::euler({4.8f, 180, 0});
+  engine::Camera& c = cam.addComponent<engine::Camera>();
+  c.fieldOfView = 25;
+  c.background = menu::kBackdrop;
+  return &cam;
+}
+
+void previewFighter(engine::Engine& e, const std::string& name, engine::GameObject& entry) {
+  const FighterContent* c = fighterContent();
+  if (!c) return;
+  const FighterRig body = buildFighterRig(e, *c, c->player(name), entry.name + "/Body", entry.name + "/Body/",
+                                          StagePlace{{0, 0, 0}, {0, -18, 0}}, false);
+  body.root->setActive(entry.activeSelf());
+  entry.addComponent<ShownWith>().target = body.root;
+}
+
+}  // namespace scenes

@@ -1,0 +1,137 @@
+// The level's tasks come true in the duel, played by frames: the tutorial,
+// the first slap, the knock-out, the fast-win bonus, the final dialog, and a
+// knocked-out player losing the level with its reason.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "duel_screen_run.h"
+#include "levelplay/game_tutorial.h"
+
+namespace {
+
+class LevelTasks : public DuelScreenRun {
+ protected:
+  void restart() {
+    TearDown();
+    SetUp();
+  }
+  void skipToDuel() { ASSERT_TRUE(runUntil([&] { return shown("touchPannel"); }, 10)); }
+  // Taps whenever a tap can strike, until `done`; false after `seconds`.
+  bool slapUntil(const std::function<bool()>& done, double seconds = 200) {
+    return runUntil(
+        [&] {
+          if (playerController::action && shown("touchPannel")) tap();
+          return done();
+        },
+        seconds);
+  }
+  std::string instruction() const { return label("InstructionText"); }
+};
+
+TEST_F(LevelTasks, WarmUpAdvancesAtTheFirstSlapAndTheKnockOutCompletesTheLevel) {
+  start({.level = 3, .playerHealth = 900, .playerPower = 80});
+  EXPECT_EQ(instruction(), "Warm up: land your first slap.");
+  EXPECT_TRUE(shown("FinishPoint_3_1"));
+  skipToDuel();
+  const double struck = strike();
+  ASSERT_TRUE(runUntil([&] { return enemy->AiHealth < enemy->TotalHealth; }, 4));
+  eng->step();
+  EXPECT_EQ(instruction(), "Knock the gym champion out!");
+  EXPECT_EQ(GameManager::Instance().Objectives, 1);
+  EXPECT_FALSE(shown("FinishPoint_3_1"));
+  EXPECT_TRUE(shown("FinishPoint_3_2"));
+  EXPECT_LT(eng->time() - struck, 4);
+
+  ASSERT_TRUE(slapUntil([&] { return shown("completePannel"); }));
+  const double panel = eng->time();
+  EXPECT_FALSE(shown("LevelComplete"));  // the duel's payout comes first
+  const int paid = record().Coins;
+  ASSERT_TRUE(runUntil([&] { return shown("LevelComplete"); }, 3));
+  EXPECT_NEAR(eng->time() - panel, 1.5, 0.05);  // GameWinDelay
+  EXPECT_EQ(GameManager::Instance().Objectives, 0);
+  EXPECT_FALSE(shown("FinalComplete"));
+  EXPECT_FALSE(shown("LevelCompleteBonusText"));  // level 3 pays no time bonus
+  EXPECT_EQ(record().Coins, paid);
+  ASSERT_TRUE(runUntil([&] { return eng->timeScale == 0; }, 3));
+  EXPECT_EQ(record().Level, 4);  // unlocked once, by the duel's win
+}
+
+// Levels 4 to 6 pay their brackets' coins for a fast win, and the last level
+// ends on the champion's dialog with the reset in place of the next level.
+TEST_F(LevelTasks, FastWinsPayTheirBonusAndTheLastLevelCrownsTheChampion) {
+  struct Case {
+    int level;
+    int bonus;  // the coins of every bracket a win within the first minute reaches
+    const char* dialog;
+  };
+  for (const Case c : {Case{4, 200, "LevelComplete"}, Case{5, 150, "LevelComplete"}, Case{6, 500, "FinalComplete"}}) {
+    SCOPED_TRACE(c.level);
+    restart();
+    start({.level = c.level, .playerHealth = 2000, .playerPower = 400});
+    skipToDuel();
+    ASSERT_TRUE(slapUntil([&] { return shown("completePannel"); }));
+    const int afterDuel = record().Coins;
+    ASSERT_TRUE(runUntil([&] { return shown(c.dialog); }, 3));
+    EXPECT_EQ(record().Coins, afterDuel + c.bonus);
+    EXPECT_EQ(level->timeBonusCoins(), c.bonus);
+    const std::string card = std::string(c.dialog) + "BonusText";
+    EXPECT_TRUE(shown(card));
+    EXPECT_EQ(label(card), "FAST WIN BONUS +" + std::to_string(c.bonus));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Reward # 0-> " + std::to_string(c.bonus) + " Coins"));
+    if (c.level == 6) {
+      EXPECT_FALSE(shown("LevelComplete"));
+      EXPECT_TRUE(shown("ReSetButton"));
+      EXPECT_EQ(record().Level, 6);
+    }
+  }
+}
+
+TEST_F(LevelTasks, AKnockedOutPlayerLosesTheLevelWithItsReason) {
+  start({.level = 1, .playerHealth = 1});
+  skipToDuel();
+  ASSERT_TRUE(slapUntil([&] { return shown("failPannel"); }));
+  ASSERT_TRUE(runUntil([&] { return shown("LevelFailed"); }, 3));
+  EXPECT_EQ(GameManager::Instance().GameStatus, "Loose");
+  EXPECT_TRUE(shown("ReasonObject"));
+  EXPECT_EQ(label("GameOverText"), "You were slapped out cold!");
+  EXPECT_FALSE(log.contains(engine::LogLevel::Warning, "Game loose being called multiple times !"));
+}
+
+// Level 1 teaches the slap: three tips, each dismissed by its own button; 3 s
+// after the last one the task is done and the knock-out is asked for.
+TEST_F(LevelTasks, TheTutorialTeachesTheSlapThenAsksForTheKnockOut) {
+  start({.level = 1});
+  EXPECT_EQ(instruction(), "Learn the slap: read the three tips.");
+  skipToDuel();
+  eng->step();
+  EXPECT_TRUE(shown("MsgPanel"));
+  EXPECT_TRUE(shown("Instruction_1"));
+  EXPECT_FALSE(button("ShowInstruction_2")->canPress());  // not up yet
+  for (int m = 1; m <= 3; ++m) {
+    SCOPED_TRACE(m);
+    ASSERT_TRUE(runUntil([&] { return shown("Instruction_" + std::to_string(m)); }, 4));
+    ASSERT_TRUE(button("ShowInstruction_" + std::to_string(m))->press());
+    eng->step();
+    EXPECT_FALSE(shown("MsgPanel"));
+  }
+  const double dismissed = eng->time();
+  ASSERT_TRUE(runUntil([&] { return instruction() != "Learn the slap: read the three tips."; }, 4));
+  EXPECT_NEAR(eng->time() - dismissed, 3.0, 0.05);
+  EXPECT_EQ(instruction(), "Slap your neighbour until they drop!");
+  EXPECT_EQ(GameManager::Instance().Objectives, 1);
+  EXPECT_FALSE(shown("MsgPanel"));
+}
+
+// A player who wins without reading the tips still completes the level.
+TEST_F(LevelTasks, WinningBeforeTheTutorialEndsStillCompletesTheLevel) {
+  start({.level = 1, .playerHealth = 900, .playerPower = 400});
+  skipToDuel();
+  ASSERT_TRUE(slapUntil([&] { return shown("completePannel"); }));
+  EXPECT_TRUE(set("Instruction_1"));  // never dismissed
+  ASSERT_TRUE(runUntil([&] { return shown("LevelComplete"); }, 3));
+  EXPECT_EQ(GameManager::Instance().Objectives, 0);
+  EXPECT_FALSE(shown("MsgPanel"));
+}
+
+}  // namespace
