@@ -38,7 +38,9 @@ struct Member {
 };
 constexpr Member kMembers[] = {
     {"Level", &SaveData::Level, 1, kMaxLevel},
-    {"Coins", &SaveData::Coins, 0, kMaxInt},
+    // A lost duel whose last blow overshoots pays less than nothing, so the
+    // game itself may save a debt; every change of the balance is kept within 32 bits.
+    {"Coins", &SaveData::Coins, kMinInt, kMaxInt},
     {"PlayerHealth", &SaveData::PlayerHealth, 1, kMaxGrowth},
     {"PlayerPower", &SaveData::PlayerPower, 1, kMaxGrowth},
     // Nothing reads these two: they stay as the file has them.

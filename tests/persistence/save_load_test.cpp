@@ -271,7 +271,7 @@ TEST_F(SaveFile, SavedValuesAreBroughtWithinTheGameRange) {
   startRun();
   const SaveData& r = *SaveData::Instance;
   EXPECT_EQ(r.Level, 1000000);
-  EXPECT_EQ(r.Coins, 0);
+  EXPECT_EQ(r.Coins, -3) << "a lost duel can leave a debt";
   EXPECT_EQ(r.PlayerHealth, 1000000000);
   EXPECT_EQ(r.PlayerPower, 1);
   EXPECT_EQ(r.EnemyHealth, -7) << "nothing reads it: kept as it is";
