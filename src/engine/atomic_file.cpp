@@ -88,16 +88,16 @@ bool writeFileAtomically(const std::string& path, const std::string& content, st
     ::unlink(tmp.c_str());
     return fail(why, failed, error);
   }
-  // The rename reaches the disk only with the folder's own entry.
+  // The rename reaches the disk only with the folder's own entry. Some file
+  // systems (and the browser's) cannot open or flush a folder: nothing is at risk there.
+  const auto unsupported = [](int e) { return e == EINVAL || e == ENOTSUP || e == ENOSYS || e == EISDIR || e == EACCES; };
   const int dfd = sysio::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dfd < 0) return fail(why, "cannot open the folder " + dir.string() + " to flush it", errno);
+  if (dfd < 0)
+    return unsupported(errno) || fail(why, "cannot open the folder " + dir.string() + " to flush it", errno);
   const bool synced = sysio::fsyncDir(dfd) == 0;
   const int syncError = errno;
   ::close(dfd);
-  // Some file systems (and the browser's) cannot flush a folder: nothing is at risk there.
-  if (!synced && syncError != EINVAL && syncError != ENOTSUP && syncError != ENOSYS)
-    return fail(why, "cannot flush the folder " + dir.string(), syncError);
-  return true;
+  return synced || unsupported(syncError) || fail(why, "cannot flush the folder " + dir.string(), syncError);
 }
 
 void removeStaleTemporaries(const std::string& path) {

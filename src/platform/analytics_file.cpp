@@ -28,10 +28,11 @@ std::string utcNow() {
 // cut back off, and a line that an earlier run left unfinished is ended first,
 // so every event stays on a line of its own.
 bool appendLine(const std::string& path, std::string line) {
-  const int fd = engine::sysio::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT, 0644);
+  // Non-blocking and plain files only: a pipe under the name would hold the game once it filled.
+  const int fd = engine::sysio::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK, 0644);
   if (fd < 0) return false;
   struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   char last = '\n';
   if (ok && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1) last = '\n';
   if (last != '\n') line.insert(line.begin(), '\n');

@@ -1,6 +1,7 @@
 // The other stand-ins: native dialogs, analytics file, push messaging, the
 // social SDK, the browser opener and the driver's push command.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -93,6 +94,13 @@ TEST_F(Services, AnalyticsEventsAreWrittenWholeOrNotAtAll) {
   EXPECT_EQ(lines[2], "{\"name\": \"torn");
   EXPECT_EQ(nlohmann::json::parse(lines[3])["name"], "after a torn line");
   EXPECT_EQ(engine::sysio::faultsFired(), 1);
+
+  // A pipe under the name takes no lines: once full it would hold the game for good.
+  std::filesystem::remove(path);
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  for (int i = 0; i < 3000; ++i) platform::analytics().logEvent("into a pipe");
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
+                           "Analytics events could not be written to " + path.string() + "; they are not kept"));
 }
 
 TEST_F(Services, AnalyticsInAnUnwritableFolderWarnsOnceAndTheGameGoesOn) {
