@@ -7,12 +7,16 @@
 #include "app/driver.h"
 #include "app/wiring.h"
 #include "engine/audio.h"
+#include "engine/data_lock.h"
 #include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "engine/prefs.h"
 #include "engine/random.h"
 #include "frontend/game_settings.h"
+#include "persistence/save_load.h"
+#include "platform/analytics_file.h"
 #include "platform/platform.h"
 #include "scenes/scenes.h"
 #ifdef SLAPDUEL_HAS_BACKEND
@@ -20,13 +24,26 @@
 #endif
 
 namespace app {
+namespace {
+// Log lines appended to the save or the preferences would break them.
+bool logWouldOverwriteData(const std::string& logFile) {
+  for (const std::string& name : {Velk_SaveLoad::fileName(), engine::Prefs::fileName(),
+                                  platform::FileAnalytics::fileName(), engine::DataLock::fileName()})
+    if (engine::Paths::sameFile(logFile, engine::Paths::dataFile(name))) return true;
+  return false;
+}
+}  // namespace
 
 int runGame(const Options& o, std::istream& scriptIn, std::ostream& out, std::ostream& err) {
+  if (!o.dataDir.empty()) engine::Paths::setDataDir(o.dataDir);
+  if (!o.logFile.empty() && logWouldOverwriteData(o.logFile)) {
+    err << "the log file " << o.logFile << " is one of the game's data files; choose another\n";
+    return 2;
+  }
   if (!o.logFile.empty() && !engine::Log::openFile(o.logFile)) {
     err << "cannot open the log file " << o.logFile << "\n";
     return 2;
   }
-  if (!o.dataDir.empty()) engine::Paths::setDataDir(o.dataDir);
   if (!o.contentDir.empty()) engine::Paths::setContentDir(o.contentDir);
   engine::Device::setPlatform(o.platform);
   if (o.seed) engine::Random::seed(*o.seed);

@@ -62,8 +62,8 @@ engine::Routine GameController::completeTime() {
   showInterstitial();
 }
 
-// The loss payout is not saved here: it reaches the file with the next save
-// made anywhere in the game.
+// The loss payout is saved at once, like the win's: a restart right after a
+// lost duel keeps its coins.
 engine::Routine GameController::FailedTime() {
   co_await engine::wait(2.0);
   show(failPannel, true);
@@ -74,6 +74,7 @@ engine::Routine GameController::FailedTime() {
   if (SaveData* save = SaveData::Instance.get()) {
     levelplay::addCoins(*save, payout);
     setNumber(totalCoinsTextFail, save->Coins);
+    Velk_SaveLoad::SaveProgress();
   }
   showInterstitial();
 }

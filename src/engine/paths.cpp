@@ -49,4 +49,13 @@ std::string Paths::contentFile(const std::string& name) {
   return (std::filesystem::path(contentDir()) / name).string();
 }
 
+bool Paths::sameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  if (std::filesystem::equivalent(a, b, ec)) return true;
+  const auto ca = std::filesystem::weakly_canonical(a, ec);
+  if (ec) return false;
+  const auto cb = std::filesystem::weakly_canonical(b, ec);
+  return !ec && ca == cb;
+}
+
 }  // namespace engine

@@ -21,6 +21,10 @@ class Paths {
   static std::string contentFile(const std::string& name);
 
   static std::string defaultDataDir();
+
+  // Whether the two paths name one file: the same file through links or
+  // hard links, or one path written two ways (for a file that does not exist yet).
+  static bool sameFile(const std::string& a, const std::string& b);
 };
 
 }  // namespace engine

@@ -54,6 +54,14 @@ void Velk_GameController::start() {
 
   if (!bridge.Initialized) InitializeGame();
   currentLevel = SaveData::Instance ? SaveData::Instance->Level : 1;
+  // A save from a version with more levels than this content (or one edited
+  // with its digest) plays this content's last level, at that level's rates.
+  if (currentLevel > static_cast<int>(Levels.size()) && !Levels.empty()) {
+    engine::Log::warning("The saved level " + std::to_string(currentLevel) + " is beyond the " +
+                         std::to_string(Levels.size()) + " levels of this game: the last level is played");
+    currentLevel = static_cast<int>(Levels.size());
+    SaveData::Instance->Level = currentLevel;
+  }
   if (!levelNumberConfigured(currentLevel)) return rejectLevel(currentLevel, "saved");
 
   InitializeLevel();

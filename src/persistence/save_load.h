@@ -14,7 +14,9 @@ class Velk_SaveLoad {
   // that cannot be written leaves a warning; the record stays in memory.
   static void SaveProgress();
   // Reads the file into SaveData::Instance and checks its digest. Creates the
-  // file on the first run; resets the progress of an edited or unreadable file.
+  // file on the first run; resets the progress of an edited or unreadable file,
+  // whose bytes are kept aside as SavedGame.json.bad (then .bad.2, ...). Every
+  // value is brought within the game's range.
   static void LoadProgress();
   // Deletes the save file if there is one.
   static void DeleteProgress();
@@ -25,12 +27,15 @@ class Velk_SaveLoad {
   // SHA-256 of the bytes of saveContent as 64 lowercase hex digits.
   static std::string HashGenerator(const std::string& saveContent);
 
+  // The save file's name in the data folder.
+  static std::string fileName() { return "SavedGame.json"; }
+
   // The file layout: members in declaration order, four-space indent, no final line end.
   static std::string serialize(const SaveData& record);
   // Overwrites out's fields from the text of a save file. Members that are
   // absent leave their field as it was; unknown members are ignored. False, with the reason,
-  // when the text is not a JSON object or a member has the wrong type or range
-  // (out is then untouched).
+  // when the text is not a JSON object, is far too large or deep for a save, or a member
+  // has the wrong type or is beyond 32 bits (out is then untouched).
   static bool parse(const std::string& text, SaveData& out, std::string& why);
 
  private:
@@ -39,7 +44,11 @@ class Velk_SaveLoad {
   static bool writeRecord();
   // SaveProgress, answering whether the file was written.
   static bool saveNow();
-  // Puts a file that could not be read as a record aside, beside the new one.
-  static void keepAside(const std::string& path, const std::string& why);
-  static void resetProgress();
+  // Moves the save file aside, beside the new one; false (saving suspended) when it cannot.
+  static bool keepAside(const std::string& path);
+  // A new game in place of a file that is edited or cannot be read as a record.
+  static void resetProgress(const std::string& path);
+  // Values the game never writes (a negative price, a level beyond any
+  // content) are brought to the nearest value of the game's range.
+  static void keepWithinRange(SaveData& record);
 };

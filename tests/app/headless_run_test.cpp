@@ -1,6 +1,7 @@
 // The built game run as a player's machine runs it: a separate process with
 // its own data folder, a script and a log file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -137,6 +138,7 @@ TEST_F(HeadlessRun, ABrokenSaveFileNeverStopsTheGame) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.log.find("WARN Save file modification detected, Resetting your progress !"), std::string::npos);
     EXPECT_EQ(read(savePath() + ".bad"), bad);
+    fs::remove(savePath() + ".bad");
     const auto state = stateLine(r);
     EXPECT_EQ(state["save"]["Level"], 1);
     EXPECT_EQ(state["save"]["Coins"], 0);
@@ -212,6 +214,32 @@ TEST_F(HeadlessRun, LeavingMidDuelAndStartingAgainKeepsBoostsAndSettings) {
   EXPECT_EQ(s["settings"]["SoundEffects"], false);
   EXPECT_EQ(s["device"]["heard"], 0);
   EXPECT_GT(s["device"]["silenced"].get<int>(), 0) << "the level's music started silent";
+}
+
+// The log goes anywhere but into the game's own files.
+TEST_F(HeadlessRun, ALogFileNamingTheSaveIsRefusedAndTheSaveKept) {
+  ASSERT_EQ(run(kStateScript).status, 0);
+  const std::string saved = read(savePath());
+  fs::create_directories(fs::path(dataDir) / "sub");
+  for (const std::string& logFile : {savePath(), dataDir + "/sub/../SavedGame.json", dataDir + "/prefs.json"}) {
+    SCOPED_TRACE(logFile);
+    const std::string cmd = std::string("'") + SLAPDUEL_EXE + "' --headless --data-dir '" + dataDir + "' --log '" +
+                            logFile + "' --frames 2 2>'" + work("err") + "'";
+    const int raw = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
+    EXPECT_NE(read(work("err")).find("is one of the game's data files; choose another"), std::string::npos);
+    EXPECT_EQ(read(savePath()), saved);
+  }
+}
+
+// A pipe under the save's name once held the start for good.
+TEST_F(HeadlessRun, APipeUnderTheSaveNameNeverHoldsTheStart) {
+  ASSERT_EQ(::mkfifo(savePath().c_str(), 0600), 0);
+  const GameRun r = run(kStateScript, "--headless --data-dir {data}");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.log.find("cannot be read as progress (it is not a plain file)"), std::string::npos) << r.log;
+  EXPECT_EQ(stateLine(r)["save"]["Level"], 1);
+  EXPECT_TRUE(fs::is_regular_file(savePath()));
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ TEST_F(DuelEnd, WinPaysAtTheUnlockedLevelAndSavesAtOnce) {
 }
 
 // The opponent's knock-out blow overshoots to -8 at level 2: the loss pays
-// -8 + 20 + 50 in memory only, so a restart before any other save loses it.
-TEST_F(DuelEnd, LossPaysWhatIsLeftInMemoryOnly) {
+// -8 + 20 + 50 and saves it at once, so a restart keeps it.
+TEST_F(DuelEnd, LossPaysWhatIsLeftAndSavesAtOnce) {
   start({.level = 2, .coins = 10, .playerHealth = 30, .playerPower = 2});
   Velk_SaveLoad::SaveProgress();
   skipIntro();
@@ -83,10 +83,10 @@ TEST_F(DuelEnd, LossPaysWhatIsLeftInMemoryOnly) {
   EXPECT_EQ(record().Coins, 72);
   EXPECT_EQ(record().Level, 2);
   EXPECT_FALSE(shown("completePannel"));
-  EXPECT_EQ(savedFile()["Coins"], 10);
+  EXPECT_EQ(savedFile()["Coins"], 72);
 
   Velk_SaveLoad::LoadProgress();  // the app started again
-  EXPECT_EQ(SaveData::Instance->Coins, 10);
+  EXPECT_EQ(SaveData::Instance->Coins, 72);
 }
 
 // No video at the end of the duel: the offer stays hidden and the readiness

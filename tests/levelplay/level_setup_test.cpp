@@ -185,7 +185,7 @@ TEST_F(LevelTest, LevelNumberOutsideTheLevelsGoesBackToTheMainMenu) {
     int saved, bridge;
     bool menuExists;
   };
-  for (const Case& k : {Case{1, 4, true}, Case{0, 1, true}, Case{9, 1, true}, Case{1, 0, false}}) {
+  for (const Case& k : {Case{1, 4, true}, Case{0, 1, true}, Case{1, 0, false}}) {
     SCOPED_TRACE(testing::Message() << k.saved << "/" << k.bridge);
     fresh();
     if (k.menuExists) eng->registerScene("MainMenu", [](engine::Engine& e) { e.create("Menu"); });
@@ -197,6 +197,25 @@ TEST_F(LevelTest, LevelNumberOutsideTheLevelsGoesBackToTheMainMenu) {
                                                   " is not one of the 3 configured levels: back to the main menu"));
     eng->step();
     EXPECT_EQ(eng->activeScene(), k.menuExists ? "MainMenu" : "GamePlay");
+  }
+}
+
+// A save from a game with more levels than this content never locks the
+// player out: whichever level is chosen, the last one is played.
+TEST_F(LevelTest, ASavedLevelBeyondTheContentPlaysTheLastLevel) {
+  for (const int chosen : {1, 3}) {
+    SCOPED_TRACE(chosen);
+    fresh();
+    eng->registerScene("MainMenu", [](engine::Engine& e) { e.create("Menu"); });
+    prepare(9, chosen);
+    Velk_GameController& c = play();
+    EXPECT_TRUE(c.levelReady());
+    EXPECT_EQ(c.currentLevelNumber(), 3);
+    EXPECT_EQ(SaveData::Instance->Level, 3);
+    EXPECT_TRUE(log.contains(LogLevel::Warning,
+                             "The saved level 9 is beyond the 3 levels of this game: the last level is played"));
+    eng->step();
+    EXPECT_EQ(eng->activeScene(), "GamePlay");
   }
 }
 

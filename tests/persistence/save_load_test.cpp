@@ -1,10 +1,19 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 
+#include "engine/aside_copies.h"
 #include "engine/atomic_file.h"
+#include "engine/data_lock.h"
+#include "engine/sys_io.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
 #include "support/fresh_run.h"
@@ -105,8 +114,11 @@ TEST_F(SaveFile, FirstStartCreatesTheFileWithDefaultsAndItsDigest) {
   EXPECT_EQ(Velk_SaveLoad::HashGenerator(kDefaultFileBody + "\"\n}"), SaveData::Instance->hashOfSaveData);
   EXPECT_TRUE(log.contains(engine::LogLevel::Info, "New Game Creation Successful --> " + path()));
   EXPECT_FALSE(log.contains("Game Load Successful --> " + path()));
-  // Nothing but the save file is left in the folder (no temporary of the crash-safe write).
-  EXPECT_EQ(std::distance(fs::directory_iterator(dataDir), fs::directory_iterator()), 1);
+  // Nothing but the save file and the folder's lock is left (no temporary of the crash-safe write).
+  std::vector<std::string> names;
+  for (auto& e : fs::directory_iterator(dataDir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"SavedGame.json", "slapduel.lock"}));
 }
 
 TEST_F(SaveFile, SavedProgressComesBackOnTheNextStart) {
@@ -173,8 +185,14 @@ TEST_F(SaveFile, AnEditedFileResetsTheProgressAndKeepsNothingOfIt) {
     EXPECT_EQ(log.lines()[warning].level, engine::LogLevel::Warning);
     EXPECT_GT(log.indexOf("Game Load Successful --> " + path()), warning);
     EXPECT_EQ(fileText(), kDefaultFileBody + SaveData::Instance->hashOfSaveData + "\"\n}");
-    EXPECT_FALSE(fs::exists(asidePath()));
+    // A flipped digit may be the storage's doing: the bytes are kept aside, never deleted.
+    const auto copies = engine::asideCopies(path());
+    ASSERT_FALSE(copies.empty());
+    std::string kept;
+    ASSERT_TRUE(engine::readWholeFile(copies.back(), kept));
+    EXPECT_EQ(kept, e.edit(saved));
   }
+  EXPECT_EQ(engine::asideCopies(path()).size(), edits.size()) << "one copy each, none overwritten";
 }
 
 TEST_F(SaveFile, ReformattedFilesWithTheSameValuesAreAccepted) {
@@ -221,6 +239,9 @@ TEST_F(SaveFile, AFileThatIsNotARecordIsKeptAsideAndTheDefaultsRestored) {
       {"digest as a number",
        [](const std::string& s) { return std::regex_replace(s, std::regex("\"[0-9a-f]{64}\""), "12"); }},
       {"an array", [](const std::string&) { return std::string("[1, 0, 100]"); }},
+      {"far too large", [](const std::string&) { return std::string(100 * 1024, '['); }},
+      {"far too deep", [](const std::string&) { return std::string(2000, '[') + std::string(2000, ']'); }},
+      {"a number beyond a double", [](const std::string& s) { return replaced(s, "\"Coins\": 777", "\"Coins\": 1e400"); }},
   };
   for (const Bad& b : bads) {
     SCOPED_TRACE(b.what);
@@ -239,14 +260,37 @@ TEST_F(SaveFile, AFileThatIsNotARecordIsKeptAsideAndTheDefaultsRestored) {
   }
 }
 
-TEST_F(SaveFile, ExtremeButWholeValuesAreAcceptedWhenTheDigestMatches) {
-  SaveData::Instance = std::make_unique<SaveData>(-2147483647 - 1, 2147483647, -5, 0, 0, 0, 0, 0);
+// A record with a valid digest but values the game never writes (edited with
+// the digest recomputed, or written by a broken build) is played within the
+// game's range, so that no later sum overflows and no level is out of reach.
+TEST_F(SaveFile, SavedValuesAreBroughtWithinTheGameRange) {
+  constexpr std::int32_t kMax = 2147483647;
+  SaveData::Instance = std::make_unique<SaveData>(kMax, -3, kMax - 1, 0, -7, kMax, /*healthPrice=*/-50,
+                                                  /*powerPrice=*/kMax);
   Velk_SaveLoad::SaveProgress();
   startRun();
-  EXPECT_EQ(SaveData::Instance->Level, -2147483647 - 1);
-  EXPECT_EQ(SaveData::Instance->Coins, 2147483647);
-  EXPECT_EQ(SaveData::Instance->PlayerHealth, -5);
+  const SaveData& r = *SaveData::Instance;
+  EXPECT_EQ(r.Level, 1000000);
+  EXPECT_EQ(r.Coins, -3) << "a lost duel can leave a debt";
+  EXPECT_EQ(r.PlayerHealth, 1000000000);
+  EXPECT_EQ(r.PlayerPower, 1);
+  EXPECT_EQ(r.EnemyHealth, -7) << "nothing reads it: kept as it is";
+  EXPECT_EQ(r.EnemyPower, kMax);
+  EXPECT_EQ(r.HealthPrice, 50);
+  EXPECT_EQ(r.PowerPrice, 1000000000);
   EXPECT_FALSE(log.contains(kResetWarning));
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
+                           "The saved HealthPrice -50 is outside the game's range (50 to 1000000000); it is played as 50"));
+  EXPECT_TRUE(log.contains("Game Load Successful --> " + path()));
+
+  // Values within the range load untouched, whatever the game would think of them.
+  SaveData::Instance = std::make_unique<SaveData>(7, kMax, 1, 1, 0, 0, 50, 50);
+  Velk_SaveLoad::SaveProgress();
+  log.clear();
+  startRun();
+  EXPECT_EQ(SaveData::Instance->Level, 7);
+  EXPECT_EQ(SaveData::Instance->Coins, kMax);
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(SaveFile, DeletingWithoutAFileDoesNothingAndReportsNothing) {
@@ -291,6 +335,151 @@ TEST_F(SaveFile, AFolderThatCannotBeWrittenLeavesTheGameRunningOnTheRecordInMemo
   SaveData::Instance->Coins = 40;
   Velk_SaveLoad::SaveProgress();
   EXPECT_EQ(SaveData::Instance->Coins, 40);
+}
+
+// What sits under the save's name may be no file at all.
+TEST_F(SaveFile, APipeOrAFolderUnderTheSaveNameIsPutAsideAndANewGameStarts) {
+  struct Special {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+    std::string reason;
+  };
+  for (const Special& k : {Special{"a pipe nobody writes to", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); },
+                                   "it is not a plain file"},
+                           Special{"a folder", [](const std::string& p) { fs::create_directory(p); },
+                                   "it is a folder, not a file"}}) {
+    SCOPED_TRACE(k.what);
+    fs::remove(path());
+    k.make(path());
+    log.clear();
+    startRun();
+    expectDefaults(*SaveData::Instance);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
+                             "The save file " + path() + " cannot be read as progress (" + k.reason + ")"));
+    EXPECT_TRUE(fs::is_regular_file(path()));
+    EXPECT_EQ(fileText(), kDefaultFileBody + SaveData::Instance->hashOfSaveData + "\"\n}");
+    EXPECT_FALSE(fs::is_regular_file(engine::asideCopies(path()).back()));
+  }
+}
+
+TEST_F(SaveFile, ALinkedSaveStaysALinkThroughSavesAndTheMenuReset) {
+  fs::create_directories(fs::path(dataDir) / "synced");
+  const std::string target = (fs::path(dataDir) / "synced" / "progress.json").string();
+  fs::create_symlink(target, path());
+  startRun();  // the link points nowhere yet: a new game, written where it points
+  SaveData::Instance->Coins = 321;
+  Velk_SaveLoad::SaveProgress();
+  ASSERT_TRUE(fs::is_symlink(path()));
+  startRun();
+  EXPECT_EQ(SaveData::Instance->Coins, 321);
+
+  Velk_SaveLoad::DeleteProgress();  // the menu's reset
+  startRun();
+  EXPECT_TRUE(fs::is_symlink(path()));
+  EXPECT_TRUE(log.contains("New Game Creation Successful --> " + path()));
+  std::string text;
+  ASSERT_TRUE(engine::readWholeFile(target, text));
+  EXPECT_NE(text.find("\"Coins\": 0"), std::string::npos);
+}
+
+TEST_F(SaveFile, TemporariesOfInterruptedSavesAreRemovedAtStart) {
+  savedGame(12);
+  for (const char* torn : {".SavedGame.json.a1B2c3", ".SavedGame.json.zzzzzz"})
+    std::ofstream(fs::path(dataDir) / torn) << "{\n    \"Level\": 3,";
+  startRun();
+  EXPECT_EQ(SaveData::Instance->Coins, 12);
+  std::vector<std::string> left;
+  for (auto& e : fs::directory_iterator(dataDir)) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"SavedGame.json", "slapduel.lock"}));
+}
+
+// Another copy of the game holds the folder: this one reads the progress,
+// plays, and writes nothing, not even a reset, so the other's saves stand.
+TEST_F(SaveFile, ASecondCopyOfTheGamePlaysWithoutSaving) {
+  const std::string saved = savedGame(777);
+  engine::DataLock::release();
+  const int other = ::open((fs::path(dataDir) / "slapduel.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  std::ofstream(fs::path(dataDir) / ".SavedGame.json.Ab12Cd") << "the other copy is writing this";
+
+  startRun();
+  EXPECT_EQ(SaveData::Instance->Coins, 777);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
+                           "Another copy of the game is using the data folder " + dataDir +
+                               ": this one plays on without saving its progress or preferences"));
+  SaveData::Instance->Coins = 1;
+  Velk_SaveLoad::SaveProgress();
+  EXPECT_EQ(fileText(), saved);
+  EXPECT_TRUE(fs::exists(fs::path(dataDir) / ".SavedGame.json.Ab12Cd")) << "not this copy's to remove";
+
+  writeText(replaced(saved, "\"Coins\": 777", "\"Coins\": 778"));
+  startRun();
+  expectDefaults(*SaveData::Instance);
+  EXPECT_EQ(fileText(), replaced(saved, "\"Coins\": 777", "\"Coins\": 778"));
+  EXPECT_TRUE(engine::asideCopies(path()).empty());
+  Velk_SaveLoad::DeleteProgress();
+  EXPECT_TRUE(fs::exists(path()));
+  ::close(other);
+}
+
+// An I/O error is not a damaged file: the save is left for a later start.
+TEST_F(SaveFile, ASaveThatCannotBeReadNowIsLeftAsItIs) {
+  const std::string saved = savedGame(55);
+  engine::sysio::failNth(engine::sysio::Call::Open, 1, EIO);
+  startRun();
+  expectDefaults(*SaveData::Instance);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
+                           "The save file " + path() + " cannot be read (it cannot be opened: " + std::strerror(EIO) +
+                               "); the game starts from a new game and does not save, so that the file stays as it is"));
+  SaveData::Instance->Coins = 3;
+  Velk_SaveLoad::SaveProgress();
+  EXPECT_EQ(fileText(), saved);
+  EXPECT_TRUE(engine::asideCopies(path()).empty());
+  startRun();  // the next start, the disk well again
+  EXPECT_EQ(SaveData::Instance->Coins, 55);
+}
+
+TEST_F(SaveFile, AnEditedFileThatCannotBePutAsideIsNotWrittenOver) {
+  const std::string edited = replaced(savedGame(777), "\"Coins\": 777", "\"Coins\": 778");
+  writeText(edited);
+  engine::sysio::failNth(engine::sysio::Call::Rename, 1, EIO);
+  startRun();
+  expectDefaults(*SaveData::Instance);
+  EXPECT_TRUE(log.contains(kResetWarning));
+  Velk_SaveLoad::SaveProgress();
+  EXPECT_EQ(fileText(), edited);
+}
+
+// Each system call of a save failing in turn: the file always holds the last
+// save that succeeded (or, past the rename, the new one), with a valid digest.
+TEST_F(SaveFile, AFailedSaveLeavesTheLastGoodSaveLoadable) {
+  using engine::sysio::Call;
+  startRun();
+  int coins = 0, lastGood = 0;
+  for (const Call call : {Call::Open, Call::Write, Call::Fsync, Call::Rename, Call::DirFsync})
+    for (const int error : {EIO, ENOSPC}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(call) << " " << std::strerror(error));
+      engine::sysio::failNth(call, 1, error);
+      SaveData::Instance->Coins = ++coins;
+      log.clear();
+      Velk_SaveLoad::SaveProgress();
+      ASSERT_EQ(log.lines().size(), 1u);
+      EXPECT_EQ(log.lines()[0].text.rfind("Cannot save the progress to " + path() + " (", 0), 0u);
+      EXPECT_NE(log.lines()[0].text.find(std::strerror(error)), std::string::npos);
+      if (call == Call::DirFsync) lastGood = coins;
+      SaveData onDisk;
+      std::string why;
+      ASSERT_TRUE(Velk_SaveLoad::parse(fileText(), onDisk, why)) << why;
+      EXPECT_EQ(onDisk.Coins, lastGood);
+      SaveData::Instance->Coins = ++coins;
+      Velk_SaveLoad::SaveProgress();  // the fault has passed
+      lastGood = coins;
+    }
+  const int played = coins;
+  startRun();
+  EXPECT_EQ(SaveData::Instance->Coins, played);
+  EXPECT_FALSE(log.contains(kResetWarning));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The other stand-ins: native dialogs, analytics file, push messaging, the
 // social SDK, the browser opener and the driver's push command.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,6 +13,7 @@
 #include "app/ads_state.h"
 #include "app/driver.h"
 #include "engine/device.h"
+#include "engine/sys_io.h"
 #include "engine/ui.h"
 #include "platform/browser_opener.h"
 #include "support/ads_run.h"
@@ -69,6 +72,35 @@ TEST_F(Services, AnalyticsEventsAreAppendedAsJsonLinesWithNameAndTime) {
   EXPECT_EQ(lines[1]["name"], "current_level_2");
   EXPECT_TRUE(std::regex_match(lines[0]["time"].get<std::string>(),
                                std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)")));
+}
+
+// A full disk cuts a write short: the event is then not kept at all, and the
+// next one, like one after a line that a killed run left unfinished, still
+// gets a line of its own.
+TEST_F(Services, AnalyticsEventsAreWrittenWholeOrNotAtAll) {
+  const auto path = std::filesystem::path(dataDir) / "analytics.jsonl";
+  platform::analytics().logEvent("first");
+  engine::sysio::failNth(engine::sysio::Call::Write, 1, ENOSPC);
+  platform::analytics().logEvent("lost to a full disk");
+  platform::analytics().logEvent("after");
+  std::ofstream(path, std::ios::app) << "{\"name\": \"torn";
+  platform::analytics().logEvent("after a torn line");
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(nlohmann::json::parse(lines[0])["name"], "first");
+  EXPECT_EQ(nlohmann::json::parse(lines[1])["name"], "after");
+  EXPECT_EQ(lines[2], "{\"name\": \"torn");
+  EXPECT_EQ(nlohmann::json::parse(lines[3])["name"], "after a torn line");
+  EXPECT_EQ(engine::sysio::faultsFired(), 1);
+
+  // A pipe under the name takes no lines: once full it would hold the game for good.
+  std::filesystem::remove(path);
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  for (int i = 0; i < 3000; ++i) platform::analytics().logEvent("into a pipe");
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
+                           "Analytics events could not be written to " + path.string() + "; they are not kept"));
 }
 
 TEST_F(Services, AnalyticsInAnUnwritableFolderWarnsOnceAndTheGameGoesOn) {
