@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 
+#include "engine/data_lock.h"
 #include "engine/atomic_file.h"
 #include "persistence/save_load.h"
 #include "support/fresh_run.h"
@@ -184,6 +185,7 @@ TEST_F(HeadlessRun, LeavingMidDuelAndStartingAgainKeepsBoostsAndSettings) {
   SaveData::Instance = std::make_unique<SaveData>(1, 300, 100, 40, 0, 0, 50, 50);
   Velk_SaveLoad::SaveProgress();
   SaveData::Instance.reset();
+  engine::DataLock::release();  // the game's processes below take the folder
 
   const GameRun left = run("wait 6\nclick heathGetButton\nclick powerGetButton\nkey space\nwait 1\n"
                            "background\nstate\nforeground\nclick OpenSettings\nclick ToggleSoundEffects\n"

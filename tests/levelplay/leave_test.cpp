@@ -60,7 +60,7 @@ TEST_F(Leaving, MidDuelPausesAndKeepsEveryCoinAndBoost) {
   EXPECT_EQ(again.PowerPrice, before.PowerPrice);
 }
 
-// A lost duel pays in memory only; leaving on its panel saves the coins and
+// A lost duel's coins are saved at once; leaving on its panel keeps them and
 // leaves the panel as the screen to come back to.
 TEST_F(Leaving, OnTheLossPanelSavesItsCoinsAndShowsNoPauseMenu) {
   start({.level = 2, .coins = 10, .playerHealth = 30, .playerPower = 2});
@@ -70,7 +70,7 @@ TEST_F(Leaving, OnTheLossPanelSavesItsCoinsAndShowsNoPauseMenu) {
   ASSERT_TRUE(runUntil([&] { return strikes(enemyAnimator()) == 1; }));
   player->playerHealth = AiFight::power - 8;
   ASSERT_TRUE(runUntil([&] { return shown("failPannel"); }, 15));
-  ASSERT_EQ(savedFile()["Coins"], 10);
+  ASSERT_EQ(savedFile()["Coins"], 72);
 
   eng->setApplicationPaused(true);
   EXPECT_FALSE(shown("PauseMenu"));
