@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/text_metrics.h"
 #include "engine/ui.h"
 
 namespace backend {
@@ -156,8 +157,10 @@ void UiRenderer::node(const engine::GameObject& o, float alpha, bool groupIntera
       c.a *= alpha * (dimmed ? 0.6f : 1);
       if (c.a > 0.003f) {
         const engine::Rect box = rounded(px);
-        const TextImage& img = text_->get(t->text, t->fontSize * view.scale, t->bold, t->align,
-                                          static_cast<int>(box.w), static_cast<int>(box.h));
+        // The engine's fit decides the size, so the layout tests see what is drawn.
+        const float px = engine::fitText(t->text, t->fontSize * view.scale, t->bold, box.w, box.h).pixelSize;
+        const TextImage& img =
+            text_->get(t->text, px, t->bold, t->align, static_cast<int>(box.w), static_cast<int>(box.h));
         if (img.texture) {
           float x = box.x + (box.w - static_cast<float>(img.w)) * 0.5f;
           if (t->align == engine::TextAlign::Left) x = box.x;

@@ -1,6 +1,7 @@
 #include "engine/ui.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/engine.h"
@@ -8,17 +9,89 @@
 
 namespace engine {
 
+namespace {
+
+enum class Place { Start, Middle, End, Stretch, Fill };
+
+Place placeX(AnchorX a) {
+  switch (a) {
+    case AnchorX::Left: return Place::Start;
+    case AnchorX::Right: return Place::End;
+    case AnchorX::Stretch: return Place::Stretch;
+    case AnchorX::Fill: return Place::Fill;
+    default: return Place::Middle;
+  }
+}
+Place placeY(AnchorY a) {
+  switch (a) {
+    case AnchorY::Top: return Place::Start;
+    case AnchorY::Bottom: return Place::End;
+    case AnchorY::Stretch: return Place::Stretch;
+    case AnchorY::Fill: return Place::Fill;
+    default: return Place::Middle;
+  }
+}
+
+// One axis: the authored offset and size inside a parent authored `authored`
+// long, laid out in the parent's extent [p0, p0 + pLen) whose safe part is
+// [f0, f0 + fLen).
+void place(Place how, bool isAuto, float offset, float size, float authored, float p0, float pLen, float f0,
+           float fLen, float& outPos, float& outSize) {
+  if (isAuto) how = std::fabs(offset) < 0.5f && std::fabs(size - authored) < 0.5f ? Place::Fill : Place::Middle;
+  const float extra = fLen - authored;
+  outSize = size;
+  switch (how) {
+    case Place::Start: outPos = f0 + offset; break;
+    case Place::End: outPos = f0 + offset + extra; break;
+    case Place::Middle: outPos = f0 + offset + extra * 0.5f; break;
+    case Place::Stretch:
+      outPos = f0 + offset;
+      outSize = size + extra;
+      break;
+    case Place::Fill:
+      outPos = p0;
+      outSize = pLen;
+      break;
+  }
+}
+
+}  // namespace
+
 Rect RectTransform::worldRect() const {
-  Rect r = rect;
-  for (const GameObject* p = gameObject().parent(); p; p = p->parent()) {
+  const Screen& screen = engine().screen;
+  const Rect canvas = screen.canvas();
+  if (fullScreen) return canvas;
+  Rect parent = canvas;
+  float authW = kReferenceWidth, authH = kReferenceHeight;
+  for (const GameObject* p = gameObject().parent(); p; p = p->parent())
     if (auto* pr = p->getComponent<RectTransform>()) {
-      const Rect base = pr->worldRect();
-      r.x += base.x;
-      r.y += base.y;
+      parent = pr->worldRect();
+      authW = pr->rect.w;
+      authH = pr->rect.h;
       break;
     }
-  }
+  // The part of the parent inside the safe area (all of it when none is).
+  const Rect safe = screen.safeArea();
+  Rect frame = parent;
+  const float x0 = std::max(parent.x, safe.x), x1 = std::min(parent.x + parent.w, safe.x + safe.w);
+  const float y0 = std::max(parent.y, safe.y), y1 = std::min(parent.y + parent.h, safe.y + safe.h);
+  if (x1 > x0 && y1 > y0) frame = {x0, y0, x1 - x0, y1 - y0};
+  Rect r;
+  place(placeX(anchorX), anchorX == AnchorX::Auto, rect.x, rect.w, authW, parent.x, parent.w, frame.x, frame.w, r.x,
+        r.w);
+  place(placeY(anchorY), anchorY == AnchorY::Auto, rect.y, rect.h, authH, parent.y, parent.h, frame.y, frame.h, r.y,
+        r.h);
   return r;
+}
+
+Rect RectTransform::screenRect() const { return engine().screen.toPixels(worldRect()); }
+
+std::unique_ptr<Component> RectTransform::clone() const {
+  auto c = std::make_unique<RectTransform>(rect);
+  c->anchorX = anchorX;
+  c->anchorY = anchorY;
+  c->fullScreen = fullScreen;
+  return c;
 }
 
 std::unique_ptr<Component> Text::clone() const {
