@@ -14,8 +14,8 @@
 //   Stretch          keeps both distances and grows
 //   Fill             covers the parent's whole extent, safe area or not
 // An axis left at Auto is Fill when the object spans its parent's whole
-// authored extent on it (backdrops, dimmed overlays, full-width bars) and
-// Center otherwise, so an unanchored screen looks as authored, centred, with
+// authored extent on it (backdrops, dimmed overlays, full-width bars; a label
+// Stretches instead, to stay in the safe area) and Center otherwise, so an unanchored screen looks as authored, centred, with
 // its backgrounds reaching every edge. Edges are measured inside the safe
 // area wherever the parent reaches into the screen's unsafe margins, so a
 // control anchored to the top stays clear of a notch. `fullScreen` makes an
@@ -23,6 +23,12 @@
 //
 //   auto& r = *o.getComponent<RectTransform>();
 //   r.anchor(AnchorX::Right, AnchorY::Top);   // a coin counter in the corner
+//
+// A Column on an object closes the rows its hidden children leave empty:
+// shown children below a hidden one move up by its height and the gap under
+// it, and the object itself shrinks as much (keeping its middle, or the edge
+// it is anchored to). A row that a shown child still uses stays. End panels
+// use it so that an offer that is not there leaves no hole.
 //
 // worldRect() answers in layout units of the screen, screenRect() in pixels;
 // input, drawing, the driver's state line and the layout tests all use these,
@@ -59,6 +65,14 @@ class RectTransform : public Component {
   // The same in pixels of the screen.
   Rect screenRect() const;
   std::unique_ptr<Component> clone() const override;
+};
+
+class Column : public Component {
+ public:
+  // How much of `child`'s authored top its hidden siblings above free, and
+  // (child null) how much of the column's height they free in all.
+  float collapsedAbove(const GameObject* child) const;
+  std::unique_ptr<Component> clone() const override { return std::make_unique<Column>(); }
 };
 
 enum class TextAlign { Left, Center, Right };
