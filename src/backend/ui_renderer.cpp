@@ -154,7 +154,8 @@ void UiRenderer::node(const engine::GameObject& o, float alpha, bool groupIntera
 
     if (auto* t = o.getComponent<engine::Text>(); t && t->enabled() && text_ && !t->text.empty()) {
       engine::Color c = t->color;
-      c.a *= alpha * (dimmed ? 0.6f : 1);
+      // A disabled control's label fades less than its face, so it still reads.
+      c.a *= alpha * (dimmed ? 0.85f : 1);
       if (c.a > 0.003f) {
         const engine::Rect box = rounded(px);
         // The engine's fit decides the size, so the layout tests see what is drawn.

@@ -74,7 +74,8 @@ Card fighterCard(engine::Engine& e, GameObject& parent, const std::string& who, 
                  Color ring, Color health, const std::string& imageName, const std::string& nameName,
                  const std::string& barName, const std::string& numberName) {
   GameObject& card = backdrop(e, who + "Card", &parent, {x, 400, 480, 190}, kShade, 30);
-  w::anchor(card, engine::AnchorX::Auto, engine::AnchorY::Top);
+  // On a wide screen the cards go to the corners, leaving the middle to the fighters.
+  w::anchor(card, portraitLeft ? engine::AnchorX::Left : engine::AnchorX::Right, engine::AnchorY::Top);
   const float px = portraitLeft ? 12 : 318;   // portrait
   const float tx = portraitLeft ? 172 : 18;   // name and bar
   const TextAlign align = portraitLeft ? TextAlign::Left : TextAlign::Right;
@@ -233,9 +234,9 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   reset.getComponent<engine::Button>()->addListener(onLevelController(e, &Velk_GameController::ResetLevels));
   game.GetRewardComplete = &rewardOffer(e, win, "GetRewardComplete");
   // The level frame puts its rate-us button left of this one.
-  cardButton(e, win, "WinMainMenu", {450, kMenuRowY, 280, 100}, "MAIN MENU", kGrey, true)
-      .getComponent<engine::Button>()
-      ->addListener(onLevelController(e, &Velk_GameController::MainMenu));
+  GameObject& winMenu = cardButton(e, win, "WinMainMenu", {450, kMenuRowY, 280, 100}, "MAIN MENU", kGrey, true);
+  winMenu.getComponent<engine::Button>()->addListener(onLevelController(e, &Velk_GameController::MainMenu));
+  winMenu.children().front()->getComponent<engine::Text>()->fontSize = 38;  // one line
 
   // ---- loss panel
   GameObject& loss = endPanel(e, root, "failPannel", "YOU LOSE", kRed, &game.failPannel);
