@@ -56,6 +56,7 @@ int runGame(const Options& o, std::istream& scriptIn, std::ostream& out, std::os
   }
 
   engine::Engine eng;
+  eng.screen.setSize(o.width, o.height);  // the window sets its own once open
   wireSubsystems();
   scenes::registerAll(eng);
   if (!eng.hasScene(o.scene)) {

@@ -14,6 +14,11 @@ std::vector<std::pair<std::string, std::function<Json()>>>& sections() {
   return s;
 }
 double round3(double v) { return std::round(v * 1000.0) / 1000.0; }
+// [x, y, width, height] in whole pixels, edges rounded.
+Json pixelRect(const engine::Rect& r) {
+  const long x0 = std::lround(r.x), y0 = std::lround(r.y);
+  return Json::array({x0, y0, std::lround(r.x + r.w) - x0, std::lround(r.y + r.h) - y0});
+}
 }  // namespace
 
 void StateSections::add(const std::string& key, std::function<Json()> section) {
@@ -54,10 +59,12 @@ Json objectsState(engine::Engine& e) {
     auto* slider = o.getComponent<engine::Slider>();
     auto* button = o.getComponent<engine::Button>();
     auto* group = o.getComponent<engine::ControlGroup>();
-    if (!o.listed && !text && !image && !slider && !button && !group) continue;
+    auto* layout = o.getComponent<engine::RectTransform>();
+    if (!o.listed && !layout && !text && !image && !slider && !button && !group) continue;
     seen.insert(o.name);
     Json v;
     v["active"] = o.activeInHierarchy();
+    if (layout) v["rect"] = pixelRect(layout->screenRect());
     if (text) {
       v["text"] = text->text;
       v["color"] = text->color.toHex();

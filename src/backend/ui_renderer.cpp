@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/text_metrics.h"
 #include "engine/ui.h"
 
 namespace backend {
@@ -153,11 +154,14 @@ void UiRenderer::node(const engine::GameObject& o, float alpha, bool groupIntera
 
     if (auto* t = o.getComponent<engine::Text>(); t && t->enabled() && text_ && !t->text.empty()) {
       engine::Color c = t->color;
-      c.a *= alpha * (dimmed ? 0.6f : 1);
+      // A disabled control's label fades less than its face, so it still reads.
+      c.a *= alpha * (dimmed ? 0.85f : 1);
       if (c.a > 0.003f) {
         const engine::Rect box = rounded(px);
-        const TextImage& img = text_->get(t->text, t->fontSize * view.scale, t->bold, t->align,
-                                          static_cast<int>(box.w), static_cast<int>(box.h));
+        // The engine's fit decides the size, so the layout tests see what is drawn.
+        const float px = engine::fitText(t->text, t->fontSize * view.scale, t->bold, box.w, box.h).pixelSize;
+        const TextImage& img =
+            text_->get(t->text, px, t->bold, t->align, static_cast<int>(box.w), static_cast<int>(box.h));
         if (img.texture) {
           float x = box.x + (box.w - static_cast<float>(img.w)) * 0.5f;
           if (t->align == engine::TextAlign::Left) x = box.x;

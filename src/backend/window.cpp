@@ -81,7 +81,10 @@ struct Window {
   void updateView() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window, &w, &h);
-    if (w != view.drawableW || h != view.drawableH) view = Viewport::fit(w, h);
+    if (w != view.drawableW || h != view.drawableH) {
+      engine->screen.setSize(w, h);
+      view = Viewport::fit(engine->screen);
+    }
   }
 
   void draw() {

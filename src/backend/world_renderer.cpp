@@ -169,12 +169,13 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view) {
   const glm::mat4 camWorld = glm::translate(glm::mat4(1), eye) * glm::mat4_cast(camRot);
   const glm::mat4 viewM = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(camWorld);
   const float aspect = view.w / std::max(1.0f, view.h);
-  const glm::mat4 proj = glm::perspective(glm::radians(std::clamp(cam->fieldOfView, 1.0f, 179.0f)), aspect,
+  const float fov = cam->fieldOfViewFor(aspect);
+  const glm::mat4 proj = glm::perspective(glm::radians(fov), aspect,
                                           std::max(0.001f, cam->nearClip), std::max(cam->nearClip + 0.01f, cam->farClip));
   const glm::mat4 vp = proj * viewM;
   const glm::vec3 forward = camRot * glm::vec3(0, 0, 1);
   // Pixels per world unit at a distance of 1, for choosing the detail of round shapes.
-  const float focalPx = view.h * 0.5f / std::tan(glm::radians(std::clamp(cam->fieldOfView, 1.0f, 179.0f)) * 0.5f);
+  const float focalPx = view.h * 0.5f / std::tan(glm::radians(fov) * 0.5f);
   const glm::vec3 light = glm::normalize(camRot * glm::vec3(-0.45f, 0.8f, -0.4f));
 
   std::vector<Item> opaque, clear;

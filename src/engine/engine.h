@@ -9,6 +9,7 @@
 
 #include "engine/game_object.h"
 #include "engine/routine.h"
+#include "engine/screen.h"
 
 namespace engine {
 
@@ -107,6 +108,9 @@ class Engine {
   // While set, the game itself does not advance (an advert covers it): the
   // real-time clock runs, FrameStart and Render hooks run, and nothing else.
   bool frozen = false;
+
+  // ---- the screen the UI is laid out on (its size, its safe area)
+  Screen screen;
 
   // ---- hooks
   using System = std::function<void(Engine&)>;

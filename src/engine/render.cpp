@@ -1,8 +1,14 @@
 #include "engine/render.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/engine.h"
 
 namespace engine {
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+}  // namespace
 
 std::unique_ptr<Component> MeshRenderer::clone() const {
   auto c = std::make_unique<MeshRenderer>();
@@ -11,6 +17,14 @@ std::unique_ptr<Component> MeshRenderer::clone() const {
   c->offset = offset;
   c->color = color;
   return c;
+}
+
+float Camera::fieldOfViewFor(float aspect) const {
+  const float fov = std::clamp(fieldOfView, 1.0f, 179.0f);
+  constexpr float kReferenceAspect = 9.0f / 16.0f;
+  if (aspect <= 0 || aspect >= kReferenceAspect) return fov;
+  const float half = std::atan(std::tan(fov * kDegToRad * 0.5f) * kReferenceAspect / aspect);
+  return std::min(179.0f, 2.0f * half / kDegToRad);
 }
 
 std::unique_ptr<Component> Camera::clone() const {

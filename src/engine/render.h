@@ -24,7 +24,10 @@ class MeshRenderer : public Component {
 // The shown camera with the highest depth draws the view.
 class Camera : public Component {
  public:
-  float fieldOfView = 60;  // vertical, degrees
+  float fieldOfView = 60;  // vertical, degrees, as seen on the 9:16 reference screen
+  // The vertical field of view for a view of this width / height: a screen
+  // narrower than 9:16 opens it up so the sides of the stage stay in view.
+  float fieldOfViewFor(float aspect) const;
   float nearClip = 0.1f, farClip = 200;
   int depth = 0;
   Color background{0.45f, 0.62f, 0.85f, 1};

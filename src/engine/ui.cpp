@@ -1,6 +1,7 @@
 #include "engine/ui.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/engine.h"
@@ -8,17 +9,139 @@
 
 namespace engine {
 
-Rect RectTransform::worldRect() const {
-  Rect r = rect;
-  for (const GameObject* p = gameObject().parent(); p; p = p->parent()) {
-    if (auto* pr = p->getComponent<RectTransform>()) {
-      const Rect base = pr->worldRect();
-      r.x += base.x;
-      r.y += base.y;
+namespace {
+
+enum class Place { Start, Middle, End, Stretch, Fill };
+
+Place placeX(AnchorX a) {
+  switch (a) {
+    case AnchorX::Left: return Place::Start;
+    case AnchorX::Right: return Place::End;
+    case AnchorX::Stretch: return Place::Stretch;
+    case AnchorX::Fill: return Place::Fill;
+    default: return Place::Middle;
+  }
+}
+Place placeY(AnchorY a) {
+  switch (a) {
+    case AnchorY::Top: return Place::Start;
+    case AnchorY::Bottom: return Place::End;
+    case AnchorY::Stretch: return Place::Stretch;
+    case AnchorY::Fill: return Place::Fill;
+    default: return Place::Middle;
+  }
+}
+
+// One axis: the authored offset and size inside a parent authored `authored`
+// long, laid out in the parent's extent [p0, p0 + pLen) whose safe part is
+// [f0, f0 + fLen).
+void place(Place how, bool isAuto, bool isLabel, float offset, float size, float authored, float p0, float pLen,
+           float f0, float fLen, float& outPos, float& outSize) {
+  // A label across its parent spreads over the safe part only: it must stay readable.
+  if (isAuto)
+    how = std::fabs(offset) < 0.5f && std::fabs(size - authored) < 0.5f ? (isLabel ? Place::Stretch : Place::Fill)
+                                                                        : Place::Middle;
+  const float extra = fLen - authored;
+  outSize = size;
+  switch (how) {
+    case Place::Start: outPos = f0 + offset; break;
+    case Place::End: outPos = f0 + offset + extra; break;
+    case Place::Middle: outPos = f0 + offset + extra * 0.5f; break;
+    case Place::Stretch:
+      outPos = f0 + offset;
+      outSize = size + extra;
       break;
-    }
+    case Place::Fill:
+      outPos = p0;
+      outSize = pLen;
+      break;
+  }
+}
+
+}  // namespace
+
+// The rows a column's hidden children free: each hidden child that no shown
+// sibling overlaps frees its height and the gap to the next sibling below it
+// (or, the last one, the gap above it).
+float Column::collapsedAbove(const GameObject* child) const {
+  std::vector<const RectTransform*> shown, hidden;
+  for (const GameObject* c : gameObject().children())
+    if (auto* rt = c->getComponent<RectTransform>(); rt && !c->destroying())
+      (c->activeSelf() ? shown : hidden).push_back(rt);
+  const RectTransform* mine = child ? child->getComponent<RectTransform>() : nullptr;
+  float freed = 0;
+  for (const RectTransform* h : hidden) {
+    const float top = h->rect.y, bottom = h->rect.y + h->rect.h;
+    if (mine && top >= mine->rect.y) continue;
+    bool used = false;
+    for (const RectTransform* s : shown)
+      used = used || (s->rect.y < bottom && s->rect.y + s->rect.h > top);
+    if (used) continue;
+    float below = 1e9f, above = -1e9f;
+    for (const GameObject* c : gameObject().children())
+      if (auto* rt = c->getComponent<RectTransform>(); rt && rt != h) {
+        if (rt->rect.y >= bottom) below = std::min(below, rt->rect.y);
+        if (rt->rect.y + rt->rect.h <= top) above = std::max(above, rt->rect.y + rt->rect.h);
+      }
+    const float gap = below < 1e8f ? below - bottom : above > -1e8f ? top - above : 0;
+    freed += h->rect.h + gap;
+  }
+  return freed;
+}
+
+namespace {
+// The rect a column's parent is authored as, less the rows it closes.
+Rect authoredRect(const RectTransform& rt) {
+  Rect r = rt.rect;
+  if (auto* col = rt.gameObject().getComponent<Column>(); col && col->enabled()) {
+    const float freed = std::min(col->collapsedAbove(nullptr), r.h);
+    r.h -= freed;
+    if (rt.anchorY == AnchorY::Auto || rt.anchorY == AnchorY::Middle) r.y += freed * 0.5f;
+    if (rt.anchorY == AnchorY::Bottom) r.y += freed;
   }
   return r;
+}
+}  // namespace
+
+Rect RectTransform::worldRect() const {
+  const Screen& screen = engine().screen;
+  const Rect canvas = screen.canvas();
+  if (fullScreen) return canvas;
+  Rect parent = canvas;
+  float authW = kReferenceWidth, authH = kReferenceHeight;
+  Rect mine = authoredRect(*this);
+  for (const GameObject* p = gameObject().parent(); p; p = p->parent())
+    if (auto* pr = p->getComponent<RectTransform>()) {
+      parent = pr->worldRect();
+      const Rect authored = authoredRect(*pr);
+      authW = authored.w;
+      authH = authored.h;
+      if (auto* col = p->getComponent<Column>(); col && col->enabled()) mine.y -= col->collapsedAbove(&gameObject());
+      break;
+    }
+  // The part of the parent inside the safe area (all of it when none is).
+  const Rect safe = screen.safeArea();
+  Rect frame = parent;
+  const float x0 = std::max(parent.x, safe.x), x1 = std::min(parent.x + parent.w, safe.x + safe.w);
+  const float y0 = std::max(parent.y, safe.y), y1 = std::min(parent.y + parent.h, safe.y + safe.h);
+  if (x1 > x0 && y1 > y0) frame = {x0, y0, x1 - x0, y1 - y0};
+  Rect r;
+  const bool label = gameObject().getComponent<Text>() != nullptr;
+  place(placeX(anchorX), anchorX == AnchorX::Auto, label, mine.x, mine.w, authW, parent.x, parent.w, frame.x, frame.w, r.x,
+        r.w);
+  place(placeY(anchorY), anchorY == AnchorY::Auto, label, mine.y, mine.h, authH, parent.y, parent.h, frame.y, frame.h, r.y,
+        r.h);
+  return r;
+}
+
+Rect RectTransform::screenRect() const { return engine().screen.toPixels(worldRect()); }
+
+std::unique_ptr<Component> RectTransform::clone() const {
+  auto c = std::make_unique<RectTransform>(rect);
+  c->anchorX = anchorX;
+  c->anchorY = anchorY;
+  c->fullScreen = fullScreen;
+  return c;
 }
 
 std::unique_ptr<Component> Text::clone() const {

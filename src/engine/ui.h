@@ -1,8 +1,38 @@
 #pragma once
-// UI widgets. Every UI object carries a RectTransform: a rectangle in the
-// 1080 x 1920 portrait reference layout, relative to the nearest ancestor
-// RectTransform (origin top-left, y down). The backend scales the layout to
-// the window; game code only sets the values here.
+// UI widgets and their layout.
+//
+// Layout. Every UI object carries a RectTransform: a rectangle authored in
+// layout units inside its parent's authored rectangle (origin top-left, y
+// down); a root object's parent is the 1080 x 1920 portrait reference
+// screen. The real screen (engine/screen.h) is at least that large in layout
+// units and often larger: a 20:9 phone is 1080 x 2400 units, a 16:9 landscape
+// one about 3413 x 1920. Anchors say where each object goes when its parent
+// turns out larger than authored, one choice per axis:
+//   Left / Top       keeps its distance to that edge
+//   Right / Bottom   keeps its distance to that edge
+//   Center / Middle  keeps its distance to the middle (the default)
+//   Stretch          keeps both distances and grows
+//   Fill             covers the parent's whole extent, safe area or not
+// An axis left at Auto is Fill when the object spans its parent's whole
+// authored extent on it (backdrops, dimmed overlays, full-width bars; a label
+// Stretches instead, to stay in the safe area) and Center otherwise, so an unanchored screen looks as authored, centred, with
+// its backgrounds reaching every edge. Edges are measured inside the safe
+// area wherever the parent reaches into the screen's unsafe margins, so a
+// control anchored to the top stays clear of a notch. `fullScreen` makes an
+// object cover the whole screen whatever its parent (a tap surface).
+//
+//   auto& r = *o.getComponent<RectTransform>();
+//   r.anchor(AnchorX::Right, AnchorY::Top);   // a coin counter in the corner
+//
+// A Column on an object closes the rows its hidden children leave empty:
+// shown children below a hidden one move up by its height and the gap under
+// it, and the object itself shrinks as much (keeping its middle, or the edge
+// it is anchored to). A row that a shown child still uses stays. End panels
+// use it so that an offer that is not there leaves no hole.
+//
+// worldRect() answers in layout units of the screen, screenRect() in pixels;
+// input, drawing, the driver's state line and the layout tests all use these,
+// so the window and a headless run agree.
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,25 +40,39 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/screen.h"
 
 namespace engine {
 
-inline constexpr float kReferenceWidth = 1080.0f;
-inline constexpr float kReferenceHeight = 1920.0f;
-
-struct Rect {
-  float x = 0, y = 0, w = 0, h = 0;
-  bool contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
-};
+enum class AnchorX { Auto, Left, Center, Right, Stretch, Fill };
+enum class AnchorY { Auto, Top, Middle, Bottom, Stretch, Fill };
 
 class RectTransform : public Component {
  public:
   RectTransform() = default;
   explicit RectTransform(Rect r) : rect(r) {}
   Rect rect;
-  // The rectangle in reference-layout coordinates.
+  AnchorX anchorX = AnchorX::Auto;
+  AnchorY anchorY = AnchorY::Auto;
+  bool fullScreen = false;
+  RectTransform& anchor(AnchorX x, AnchorY y) {
+    anchorX = x;
+    anchorY = y;
+    return *this;
+  }
+  // The laid-out rectangle, in layout units of the screen.
   Rect worldRect() const;
-  std::unique_ptr<Component> clone() const override { return std::make_unique<RectTransform>(rect); }
+  // The same in pixels of the screen.
+  Rect screenRect() const;
+  std::unique_ptr<Component> clone() const override;
+};
+
+class Column : public Component {
+ public:
+  // How much of `child`'s authored top its hidden siblings above free, and
+  // (child null) how much of the column's height they free in all.
+  float collapsedAbove(const GameObject* child) const;
+  std::unique_ptr<Component> clone() const override { return std::make_unique<Column>(); }
 };
 
 enum class TextAlign { Left, Center, Right };

@@ -156,6 +156,7 @@ void Velk_GameController::InitializeAudio(engine::GameObject* obj, const std::st
   (void)obj;
   AudioSource_Parent = engine().find("SFXController");
   engine::GameObject& source = engine().create(name);
+  source.listed = true;  // a field refers to it
   if (AudioSource_Parent) {
     source.transform().setPosition(AudioSource_Parent->transform().position());
     source.transform().setRotation(AudioSource_Parent->transform().rotation());

@@ -55,10 +55,12 @@ AdvertOverlay buildAdvertOverlay(engine::Engine& e, bool rewarded, double length
   e.dontDestroyOnLoad(root);
   out.root = &root;
 
-  widgets::label(e, "AdvertisementBadge", &root, {60, 80, 200, 70}, "Ad", 40, kMuted, true).align =
-      engine::TextAlign::Left;
+  engine::Text& badge = widgets::label(e, "AdvertisementBadge", &root, {60, 80, 200, 70}, "Ad", 40, kMuted, true);
+  badge.align = engine::TextAlign::Left;
+  widgets::anchor(badge.gameObject(), engine::AnchorX::Left, engine::AnchorY::Top);
   engine::Button& close = widgets::button(e, "CloseAdvertisement", &root, {780, 70, 240, 100},
                                           rewarded ? "Skip" : "Close", Color{0.3f, 0.32f, 0.42f, 1});
+  widgets::anchor(close.gameObject(), engine::AnchorX::Right, engine::AnchorY::Top);
   close.addListener(std::move(onClose));
 
   engine::GameObject& card = widgets::panel(e, "", &root, {90, 420, 900, 1000}, kCard, 48);
@@ -100,6 +102,10 @@ engine::GameObject& buildBannerOverlay(engine::Engine& e, BannerPosition positio
     case BannerPosition::BottomRight: x = W - w; y = H - h; break;
   }
   engine::GameObject& root = widgets::panel(e, "AdBanner", nullptr, {x, y, w, h}, Color{0.95f, 0.95f, 0.97f, 1});
+  // The banner keeps to the screen's edge (or middle) it was asked for.
+  const bool left = x <= 0, right = !left && x + w >= W, top = y <= 0, bottom = !top && y + h >= H;
+  widgets::anchor(root, w >= W ? engine::AnchorX::Fill : left ? engine::AnchorX::Left : right ? engine::AnchorX::Right : engine::AnchorX::Center,
+                  top ? engine::AnchorY::Top : bottom ? engine::AnchorY::Bottom : engine::AnchorY::Middle);
   e.dontDestroyOnLoad(root);
   widgets::label(e, "", &root, {0, 0, w, h}, "Test banner", std::fmin(h * 0.45f, 60.0f), Color{0.2f, 0.2f, 0.3f, 1},
                  true);

@@ -8,6 +8,11 @@ engine::GameObject& node(engine::Engine& e, const std::string& name, engine::Gam
   return o;
 }
 
+engine::GameObject& anchor(engine::GameObject& o, engine::AnchorX x, engine::AnchorY y) {
+  if (auto* rt = o.getComponent<engine::RectTransform>()) rt->anchor(x, y);
+  return o;
+}
+
 engine::GameObject& panel(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Rect rect,
                           engine::Color color, float cornerRadius) {
   engine::GameObject& o = node(e, name, parent, rect);

@@ -13,6 +13,10 @@ namespace platform::widgets {
 // An object with a RectTransform only (a layout node).
 engine::GameObject& node(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Rect rect);
 
+// Sets where the object goes on a screen larger than authored (see the
+// anchors in engine/ui.h); answers the object.
+engine::GameObject& anchor(engine::GameObject& o, engine::AnchorX x, engine::AnchorY y);
+
 // A tinted panel that catches touches.
 engine::GameObject& panel(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Rect rect,
                           engine::Color color, float cornerRadius = 0);

@@ -58,6 +58,7 @@ void addCoinStore(engine::Engine& e, GameObject* parent) {
   // The control that opens the store: a gold tag with a coin, top right. It
   // comes before the panel so that the open panel covers it.
   engine::Button& open = w::button(e, "OpenStore", parent, {710, 50, 330, 120}, "", menu::kGold);
+  w::anchor(open.gameObject(), engine::AnchorX::Right, engine::AnchorY::Top);
   w::picture(e, "OpenStoreCoin", &open.gameObject(), {18, 15, 90, 90}, engine::sprites::Coin);
   w::label(e, "OpenStoreCaption", &open.gameObject(), {108, 0, 206, 120}, c.open, 44, menu::kInk, true);
 
@@ -80,7 +81,7 @@ void addCoinStore(engine::Engine& e, GameObject* parent) {
   GameObject& balance = w::panel(e, "CoinStoreBalance", &card, {200, 185, 560, 150}, {0.05f, 0.06f, 0.15f, 0.9f}, 75);
   w::picture(e, "CoinStoreBalanceCoin", &balance, {30, 20, 110, 110}, engine::sprites::Coin);
   engine::Text& caption =
-      w::label(e, "CoinStoreBalanceCaption", &balance, {160, 14, 370, 50}, c.balance, 32, menu::kSoftText, true);
+      w::label(e, "CoinStoreBalanceCaption", &balance, {160, 12, 370, 52}, c.balance, 36, menu::kSoftText, true);
   caption.align = engine::TextAlign::Left;
   engine::Text& coins = w::label(e, "Coins", &balance, {160, 58, 370, 80}, "0", 66, menu::kGold, true);
   coins.align = engine::TextAlign::Left;

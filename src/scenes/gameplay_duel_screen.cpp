@@ -1,11 +1,16 @@
-// The duel screen in the 1080 x 1920 portrait layout. From the top: the
-// level's own bar and name tag (y 0..390, built by the level frame), the two
-// fighters' cards with portrait, name and health bar (y 400..590), the coin
-// counter (right, y 610..690), the 3D view, the hint or the power-hit offer
-// (y 1245..1385), the meter with its power number (y 1420..1680) and the
-// control overlay (y 1720..1870). The tap surface covers the whole screen
-// under the offer and the end panels; the win and loss panels are dimmed
-// full-screen overlays with a card.
+// The duel screen, authored in the 1080 x 1920 portrait layout. The top
+// band keeps to the top of the screen: under the level's own bar and name
+// tag (y 0..390, built by the level frame) sit the coin counter (right, y
+// 300..380), the two fighters' cards with portrait, name and health bar
+// (y 400..590) and the audience display (y 606..706), all on a dark band
+// that keeps the 3D scenery behind them quiet. The bottom band keeps to the
+// bottom: the power-hit offer (y 1236..1376), the meter with its power
+// number and, until the first strike, the hint under it (y 1390..1720), and
+// the control overlay (y 1740..1880). Between them the 3D view grows with
+// the screen; the boosts (built by the level frame) stand at its sides. The
+// tap surface covers the whole screen under the offer and the end panels;
+// the win and loss panels are dimmed full-screen overlays with a card whose
+// empty rows close up.
 #include <functional>
 
 #include "duel/ai_fight.h"
@@ -34,8 +39,14 @@ const Color kBarBack{0.16f, 0.16f, 0.2f, 1};
 const Color kHealthPlayer{0.25f, 0.82f, 0.36f, 1};
 const Color kHealthEnemy{0.93f, 0.3f, 0.26f, 1};
 const Color kPale{0.8f, 0.83f, 0.9f, 1};
+const Color kHudBand{0.04f, 0.06f, 0.13f, 0.7f};
+const Color kHintBack{0, 0, 0, 0.35f};
 
 using w::backdrop;
+
+// End panel card rows: the next (or play again) button, the video offer, then
+// the main menu (beside the rate-us button on the win panel).
+constexpr float kEndCardH = 1120, kNextRowY = 710, kOfferRowY = 850, kMenuRowY = 990;
 
 engine::Text& text(engine::Engine& e, const std::string& name, GameObject* parent, Rect r, const std::string& s,
                    float size, Color c = kWhite, bool bold = false, TextAlign align = TextAlign::Center) {
@@ -63,6 +74,8 @@ Card fighterCard(engine::Engine& e, GameObject& parent, const std::string& who, 
                  Color ring, Color health, const std::string& imageName, const std::string& nameName,
                  const std::string& barName, const std::string& numberName) {
   GameObject& card = backdrop(e, who + "Card", &parent, {x, 400, 480, 190}, kShade, 30);
+  // On a wide screen the cards go to the corners, leaving the middle to the fighters.
+  w::anchor(card, portraitLeft ? engine::AnchorX::Left : engine::AnchorX::Right, engine::AnchorY::Top);
   const float px = portraitLeft ? 12 : 318;   // portrait
   const float tx = portraitLeft ? 172 : 18;   // name and bar
   const TextAlign align = portraitLeft ? TextAlign::Left : TextAlign::Right;
@@ -79,13 +92,15 @@ Card fighterCard(engine::Engine& e, GameObject& parent, const std::string& who, 
   return c;
 }
 
-// A full-screen end panel with its card; answers the card.
+// A full-screen end panel with its card; answers the card. The card closes
+// the rows of the offers that are not shown.
 GameObject& endPanel(engine::Engine& e, GameObject& root, const std::string& name, const std::string& title,
                      Color accent, GameObject** panelOut) {
   GameObject& overlay = w::panel(e, name, &root, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, kDim);
   overlay.setActive(false);
   *panelOut = &overlay;
-  GameObject& card = w::panel(e, name + "Card", &overlay, {110, 420, 860, 1080}, kCard, 48);
+  GameObject& card = w::panel(e, name + "Card", &overlay, {110, 400, 860, kEndCardH}, kCard, 48);
+  card.addComponent<engine::Column>();
   backdrop(e, name + "Band", &card, {0, 0, 860, 150}, accent, 48);
   text(e, name + "Title", &card, {0, 20, 860, 110}, title, 76, kWhite, true);
   return card;
@@ -117,7 +132,8 @@ GameObject& cardButton(engine::Engine& e, GameObject& card, const std::string& n
 // "(video) +250 COINS": the rewarded-video coin offer of an end panel.
 GameObject& rewardOffer(engine::Engine& e, GameObject& card, const std::string& name) {
   engine::Text* caption = nullptr;
-  GameObject& b = w::button(e, name, &card, {130, 850, 600, 120}, "+250 COINS", kOrange, kWhite, &caption).gameObject();
+  GameObject& b =
+      w::button(e, name, &card, {130, kOfferRowY, 600, 120}, "+250 COINS", kOrange, kWhite, &caption).gameObject();
   caption->gameObject().getComponent<engine::RectTransform>()->rect = {100, 0, 480, 120};
   w::picture(e, name + "Video", &b, {30, 20, 80, 80}, engine::sprites::Video);
   b.setActive(false);  // shown at the end of the duel when a video is ready
@@ -131,13 +147,19 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   GameObject& root = w::node(e, "DuelCanvas", nullptr, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight});
   GameObject& screen = w::node(e, "gamePannel", &root, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight});
   screen.setActive(false);  // the level opens the duel screen when its intro ends
+  constexpr auto kTop = engine::AnchorY::Top, kBottom = engine::AnchorY::Bottom;
+  constexpr auto kAutoX = engine::AnchorX::Auto;
+
+  // ---- the top band's backing, from the screen's top edge (under a notch too)
+  GameObject& band = backdrop(e, "", &screen, {0, -400, engine::kReferenceWidth, 1130}, kHudBand, 0);
+  w::anchor(band, engine::AnchorX::Fill, kTop);
 
   // ---- fighters' cards
   const Card me = fighterCard(e, screen, "Player", 20, true, kBlue, kHealthPlayer, "playerImage", "plaeyrNameText",
                               "PlayerHealthImage", "PlayerHealthText");
   const Card them = fighterCard(e, screen, "Enemy", 580, false, kRed, kHealthEnemy, "enemyImage", "enemyNameText",
                                 "EnemyHealthImage", "EnemyHealthText");
-  text(e, "VersusText", &screen, {500, 445, 80, 100}, "VS", 54, kGold, true);
+  w::anchor(text(e, "VersusText", &screen, {500, 445, 80, 100}, "VS", 54, kGold, true).gameObject(), kAutoX, kTop);
   game.playerImage = me.portrait;
   game.plaeyrNameText = me.name;
   player.PlayerHealthImage = me.bar;
@@ -147,38 +169,42 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   enemy.EnemyHealthImage = them.bar;
   enemy.EnemyHealthText = them.number;
 
-  // ---- coins
-  GameObject& coins = backdrop(e, "CoinsPill", &screen, {800, 610, 260, 80}, kShade, 40);
+  // ---- coins, right of the fighter's name tag
+  GameObject& coins = backdrop(e, "CoinsPill", &screen, {810, 300, 250, 80}, kShade, 40);
+  w::anchor(coins, engine::AnchorX::Right, kTop);
   w::picture(e, "CoinsIcon", &coins, {12, 10, 60, 60}, engine::sprites::Coin);
   game.coinsText = &text(e, "coinsText", &coins, {84, 0, 160, 80}, "0", 44, kGold, true, TextAlign::Left);
 
-  // ---- hint until the first strike
-  GameObject& hint = backdrop(e, "downPannel", &screen, {220, 1250, 640, 130}, kShade, 30);
-  text(e, "downPannelText", &hint, {24, 0, 592, 130}, "Stop the meter in the middle for the hardest slap!", 38);
-  player.downPannel = &hint;
-
-  // ---- meter
-  GameObject& meter = backdrop(e, "MeterPanel", &screen, {60, 1420, 960, 260}, kShade, 40);
-  text(e, "PowerCaption", &meter, {0, 12, 960, 50}, "POWER", 36, kPale, true);
-  game.powerText = &text(e, "powerText", &meter, {330, 55, 300, 105}, "0", 88, kGold, true);
-  GameObject& bar = w::node(e, "slider", &meter, {40, 172, 880, 60});
+  // ---- meter, with the hint under it until the first strike (its row then closes)
+  GameObject& meter = backdrop(e, "MeterPanel", &screen, {60, 1390, 960, 330}, kShade, 40);
+  w::anchor(meter, kAutoX, kBottom).addComponent<engine::Column>();
+  text(e, "PowerCaption", &meter, {0, 10, 960, 50}, "POWER", 36, kPale, true);
+  game.powerText = &text(e, "powerText", &meter, {330, 50, 300, 100}, "0", 88, kGold, true);
+  GameObject& bar = w::node(e, "slider", &meter, {40, 160, 880, 60});
   auto& slider = bar.addComponent<engine::Slider>();
   slider.background = kBarBack;
   slider.fill = kGold;
   game.slider = &slider;
-  backdrop(e, "MeterSweetSpot", &meter, {476, 160, 8, 84}, kWhite, 0);
+  backdrop(e, "MeterSweetSpot", &meter, {476, 148, 8, 84}, kWhite, 0);
+  GameObject& hint = backdrop(e, "downPannel", &meter, {20, 244, 920, 72}, kHintBack, 36);
+  text(e, "downPannelText", &hint, {20, 0, 880, 72}, "Stop it in the middle for the hardest slap!", 36, kWhite, true);
+  player.downPannel = &hint;
 
   // ---- the player's control overlay, holding the tap surface: the prompt
   // shows only while a tap can still fire the strike, so it goes with the tap
   // and not with the whole turn.
-  GameObject& controls = w::node(e, "ControlImage", &screen, {190, 1720, 700, 150});
+  constexpr Rect kPrompt{190, 1740, 700, 140};
+  GameObject& controls = w::node(e, "ControlImage", &screen, kPrompt);
+  w::anchor(controls, kAutoX, kBottom);
   game.ControlImage = &controls;
 
   // ---- the tap surface: the whole screen, and the space bar
-  GameObject& tap = w::node(e, "touchPannel", &controls, {-190, -1720, engine::kReferenceWidth, engine::kReferenceHeight});
-  GameObject& prompt = backdrop(e, "TapPrompt", &tap, {190, 1720, 700, 150}, kShade, 75);
-  w::picture(e, "ControlHand", &prompt, {40, 15, 120, 120}, engine::sprites::Hand);
-  text(e, "ControlText", &prompt, {170, 0, 500, 150}, "TAP TO SLAP!", 64, kWhite, true, TextAlign::Left);
+  GameObject& tap = w::node(e, "touchPannel", &controls, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight});
+  tap.getComponent<engine::RectTransform>()->fullScreen = true;
+  GameObject& prompt = backdrop(e, "TapPrompt", &tap, kPrompt, kShade, 70);
+  w::anchor(prompt, kAutoX, kBottom);
+  w::picture(e, "ControlHand", &prompt, {40, 15, 110, 110}, engine::sprites::Hand);
+  text(e, "ControlText", &prompt, {165, 0, 515, 140}, "TAP TO SLAP!", 64, kWhite, true, TextAlign::Left);
   auto& tapButton = tap.addComponent<engine::Button>();
   tapButton.shortcut = engine::Key::Space;
   tapButton.addListener(onLevelController(e, &Velk_GameController::SlapHit));
@@ -186,7 +212,8 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   refs.touchPannel = &tap;
 
   // ---- the power-hit offer, over the tap surface
-  GameObject& offer = w::panel(e, "powerHitButton", &screen, {270, 1245, 540, 140}, kOrange, 70);
+  GameObject& offer = w::panel(e, "powerHitButton", &screen, {270, 1236, 540, 140}, kOrange, 70);
+  w::anchor(offer, kAutoX, kBottom);
   offer.addComponent<engine::Button>().normalColor = kOrange;
   w::picture(e, "powerHitVideo", &offer, {28, 25, 90, 90}, engine::sprites::Video);
   text(e, "powerHitText", &offer, {130, 0, 390, 140}, "POWER HIT x2", 54, kWhite, true);
@@ -199,16 +226,17 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   game.enemyNameText2 = &text(e, "enemyNameText2", &win, {60, 385, 740, 70}, "", 54, kGold, true);
   text(e, "completeKnockedOut", &win, {60, 450, 740, 60}, "is knocked out!", 40, kPale);
   coinRows(e, win, "complete", &game.rewardCoinsText, &game.totalCoinsText, "rewardCoinsText", "totalCoinsText");
-  GameObject& next = cardButton(e, win, "nextButton", {130, 710, 600, 120}, "NEXT LEVEL", kGreen, false);
+  GameObject& next = cardButton(e, win, "nextButton", {130, kNextRowY, 600, 120}, "NEXT LEVEL", kGreen, false);
   next.getComponent<engine::Button>()->addListener(onLevelController(e, &Velk_GameController::NextLevel));
   game.nextButton = &next;
   // The last level swaps the next button for this one.
-  GameObject& reset = cardButton(e, win, "ReSetButton", {130, 710, 600, 120}, "PLAY AGAIN", kGreen, false);
+  GameObject& reset = cardButton(e, win, "ReSetButton", {130, kNextRowY, 600, 120}, "PLAY AGAIN", kGreen, false);
   reset.getComponent<engine::Button>()->addListener(onLevelController(e, &Velk_GameController::ResetLevels));
   game.GetRewardComplete = &rewardOffer(e, win, "GetRewardComplete");
-  cardButton(e, win, "WinMainMenu", {230, 985, 400, 80}, "MAIN MENU", kGrey, true)
-      .getComponent<engine::Button>()
-      ->addListener(onLevelController(e, &Velk_GameController::MainMenu));
+  // The level frame puts its rate-us button left of this one.
+  GameObject& winMenu = cardButton(e, win, "WinMainMenu", {450, kMenuRowY, 280, 100}, "MAIN MENU", kGrey, true);
+  winMenu.getComponent<engine::Button>()->addListener(onLevelController(e, &Velk_GameController::MainMenu));
+  winMenu.children().front()->getComponent<engine::Text>()->fontSize = 38;  // one line
 
   // ---- loss panel
   GameObject& loss = endPanel(e, root, "failPannel", "YOU LOSE", kRed, &game.failPannel);
@@ -216,11 +244,11 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   text(e, "failMessage", &loss, {60, 400, 740, 100}, "Knocked out! Shake it off and go again.", 40, kPale);
   coinRows(e, loss, "fail", &game.rewardCoinsTextFail, &game.totalCoinsTextFail, "rewardCoinsTextFail",
            "totalCoinsTextFail");
-  GameObject& retry = cardButton(e, loss, "retryButton", {130, 710, 600, 120}, "RETRY", kBlue, false);
+  GameObject& retry = cardButton(e, loss, "retryButton", {130, kNextRowY, 600, 120}, "RETRY", kBlue, false);
   retry.getComponent<engine::Button>()->addListener(onLevelController(e, &Velk_GameController::RetryLevel));
   game.retryButton = &retry;
   game.GetRewardFail = &rewardOffer(e, loss, "GetRewardFail");
-  cardButton(e, loss, "LossMainMenu", {230, 985, 400, 80}, "MAIN MENU", kGrey, true)
+  cardButton(e, loss, "LossMainMenu", {230, kMenuRowY, 400, 100}, "MAIN MENU", kGrey, true)
       .getComponent<engine::Button>()
       ->addListener(onLevelController(e, &Velk_GameController::MainMenu));
 

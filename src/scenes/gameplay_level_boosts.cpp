@@ -1,9 +1,10 @@
 // The level controller's extras on the duel screen, in the 1080 x 1920
-// layout: the audience display under the fighters' cards (y 606..706, left of
-// the coin counter), the health boost on the left and the power boost on the
-// right of the hint and power-hit row (y 1175..1410) with their "+25" and "+15"
-// flashes above them, and the rate-us button under the win panel's card. It
-// also binds the duel's power-hit offer and end-panel video offers to the
+// layout: the audience display across the screen under the fighters' cards
+// (y 606..706, with the top band), the health boost at the left edge and the
+// power boost at the right edge beside the fighters' heads (y 740..990, with
+// the 3D view's middle) with their "+25" and "+15" flashes under them, and
+// the rate-us button on the win panel's card, left of its main-menu button.
+// It also binds the duel's power-hit offer and end-panel video offers to the
 // controller.
 #include <functional>
 #include <string>
@@ -32,8 +33,14 @@ const Color kHealth{0.18f, 0.68f, 0.36f, 1};
 const Color kPower{0.2f, 0.45f, 0.92f, 1};
 const Color kPlayerShare{0.3f, 0.6f, 1, 1};
 const Color kEnemyShare{0.93f, 0.3f, 0.26f, 1};
+const Color kRateUs{1.0f, 0.76f, 0.18f, 1};
+const Color kInk{0.12f, 0.11f, 0.2f, 1};
 
 using w::backdrop;
+
+constexpr float kBoostW = 290, kBoostY = 740;
+// The price on a boost tile: a pale gold that stays readable on the tile's colour.
+const Color kPrice{1, 0.93f, 0.6f, 1};
 
 engine::Text& text(engine::Engine& e, const std::string& name, GameObject* parent, Rect r, const std::string& s,
                    float size, Color c = kWhite, bool bold = true, TextAlign align = TextAlign::Center) {
@@ -45,7 +52,7 @@ void bind(GameObject* o, std::function<void()> fn) {
   if (auto* b = o->getComponent<engine::Button>()) b->addListener(std::move(fn));
 }
 
-// One boost button, top to bottom: what it adds, the coin or video icon, then
+// One boost tile: what it adds with the coin or video icon beside it, then
 // its two captions ("Get Health" over the price, or "Watch Ads to" over "Get
 // Health" when the coins are short).
 struct Boost {
@@ -58,23 +65,26 @@ struct Boost {
 Boost boostButton(engine::Engine& e, GameObject& screen, const std::string& prefix, const std::string& name, float x,
                   Color colour, const char* symbol, const std::string& gain, const std::string& iconName,
                   const std::string& captionName, const std::string& priceName, const std::string& caption) {
-  GameObject& o = w::panel(e, name, &screen, {x, 1175, 164, 235}, colour, 32);
+  GameObject& o = w::panel(e, name, &screen, {x, kBoostY, kBoostW, 250}, colour, 36);
+  w::anchor(o, x < engine::kReferenceWidth / 2 ? engine::AnchorX::Left : engine::AnchorX::Right, engine::AnchorY::Auto);
   Boost b;
   b.button = &o.addComponent<engine::Button>();
   b.button->normalColor = colour;
-  w::picture(e, prefix + "BoostSymbol", &o, {12, 10, 52, 52}, symbol);
-  text(e, prefix + "BoostGain", &o, {64, 10, 92, 52}, gain, 36, kWhite, true, TextAlign::Left);
-  backdrop(e, prefix + "BoostIconBack", &o, {46, 66, 72, 72}, {0, 0, 0, 0.22f}, 36);
-  b.icon = &w::picture(e, iconName, &o, {52, 72, 60, 60}, engine::sprites::Coin);
-  b.caption = &text(e, captionName, &o, {4, 140, 156, 40}, caption, 28, kWhite, true);
-  b.price = &text(e, priceName, &o, {4, 178, 156, 50}, "", 38, kGold, true);
+  w::picture(e, prefix + "BoostSymbol", &o, {16, 14, 60, 60}, symbol);
+  text(e, prefix + "BoostGain", &o, {84, 14, 110, 60}, gain, 44, kWhite, true, TextAlign::Left);
+  backdrop(e, prefix + "BoostIconBack", &o, {194, 8, 80, 80}, {0, 0, 0, 0.25f}, 40);
+  b.icon = &w::picture(e, iconName, &o, {202, 16, 64, 64}, engine::sprites::Coin);
+  b.caption = &text(e, captionName, &o, {4, 100, kBoostW - 8, 56}, caption, 36, kWhite, true);
+  b.price = &text(e, priceName, &o, {4, 160, kBoostW - 8, 70}, "", 48, kPrice, true);
   return b;
 }
 
 // "+25" over the health button (or "+15" over the power button): flashed for a moment after a purchase.
 engine::Text& plusFlash(engine::Engine& e, GameObject& screen, const std::string& name, float x,
                         const std::string& s, Color c) {
-  engine::Text& t = text(e, name, &screen, {x - 10, 1095, 184, 76}, s, 64, c, true);
+  engine::Text& t = text(e, name, &screen, {x, kBoostY + 260, kBoostW, 76}, s, 64, c, true);
+  w::anchor(t.gameObject(), x < engine::kReferenceWidth / 2 ? engine::AnchorX::Left : engine::AnchorX::Right,
+            engine::AnchorY::Auto);
   t.gameObject().setActive(false);
   return t;
 }
@@ -94,11 +104,15 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   bind(refs.GetRewardFail, [vc] { vc->GetReward(); });
 
   if (refs.completePannel) {
+    // On the card's last row, left of the main-menu button.
+    GameObject* card = e.find(refs.completePannel->name + "Card");
     engine::Text* caption = nullptr;
-    engine::Button& rate = w::button(e, "ShowRateUs", refs.completePannel, {340, 1268, 400, 110}, "RATE US",
-                                     {0.95f, 0.68f, 0.1f, 1}, kWhite, &caption);
-    caption->gameObject().getComponent<engine::RectTransform>()->rect = {100, 0, 270, 110};
-    w::picture(e, "ShowRateUsStar", &rate.gameObject(), {30, 20, 70, 70}, engine::sprites::Star);
+    engine::Button& rate = card ? w::button(e, "ShowRateUs", card, {130, 990, 300, 100}, "RATE US", kRateUs, kInk, &caption)
+                                : w::button(e, "ShowRateUs", refs.completePannel, {340, 1400, 400, 100}, "RATE US",
+                                            kRateUs, kInk, &caption);
+    caption->gameObject().getComponent<engine::RectTransform>()->rect = {84, 0, 200, 100};
+    caption->fontSize = 40;
+    w::picture(e, "ShowRateUsStar", &rate.gameObject(), {20, 18, 64, 64}, engine::sprites::Star, kInk);
     rate.addListener([vc] { vc->ShowRateUs(); });
   }
 
@@ -106,19 +120,20 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   if (!screen) return;  // no duel screen: the controller's texts stay unset
 
   // ---- the audience display
-  GameObject& audience = backdrop(e, "AudiencePanel", screen, {20, 606, 760, 100}, kShade, 30);
-  c.betingText = &text(e, "betingText", &audience, {20, 4, 720, 44}, "", 30, kGold, true);
-  c.chanceWinText = &text(e, "chanceWinText", &audience, {8, 50, 112, 46}, "50%", 36, kPlayerShare, true);
-  backdrop(e, "EnemyChanceBar", &audience, {125, 58, 510, 30}, kEnemyShare, 15);
-  GameObject& share = backdrop(e, "chanceWinImage", &audience, {125, 58, 510, 30}, kPlayerShare, 15);
+  GameObject& audience = backdrop(e, "AudiencePanel", screen, {20, 606, 1040, 100}, kShade, 30);
+  w::anchor(audience, engine::AnchorX::Auto, engine::AnchorY::Top);
+  c.betingText = &text(e, "betingText", &audience, {20, 2, 1000, 48}, "", 36, kGold, true);
+  c.chanceWinText = &text(e, "chanceWinText", &audience, {8, 50, 120, 46}, "50%", 38, kPlayerShare, true);
+  backdrop(e, "EnemyChanceBar", &audience, {135, 58, 770, 30}, kEnemyShare, 15);
+  GameObject& share = backdrop(e, "chanceWinImage", &audience, {135, 58, 770, 30}, kPlayerShare, 15);
   c.chanceWinImage = share.getComponent<engine::Image>();
   c.chanceWinImage->filled = true;
   c.chanceWinImage->setFillAmount(0.5f);
-  backdrop(e, "AudienceBarMiddle", &audience, {378, 52, 4, 42}, kWhite, 0);
-  c.EnemyChanceText = &text(e, "EnemyChanceText", &audience, {640, 50, 112, 46}, "50%", 36, kEnemyShare, true);
+  backdrop(e, "AudienceBarMiddle", &audience, {518, 52, 4, 42}, kWhite, 0);
+  c.EnemyChanceText = &text(e, "EnemyChanceText", &audience, {912, 50, 120, 46}, "50%", 38, kEnemyShare, true);
 
   // ---- the boosts
-  const Boost health = boostButton(e, *screen, "health", "heathGetButton", 12, kHealth, engine::sprites::Heart, "+25",
+  const Boost health = boostButton(e, *screen, "health", "heathGetButton", 16, kHealth, engine::sprites::Heart, "+25",
                                    "healthCoinsImage", "healthPriceText1", "healthPriceText", "Get Health");
   c.heathGetButton = health.button;
   c.healthCoinsImage = health.icon;
@@ -126,7 +141,7 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   c.healthPriceText = health.price;
   health.button->addListener([vc] { vc->GetHealth(); });
 
-  const Boost power = boostButton(e, *screen, "power", "powerGetButton", 904, kPower, engine::sprites::Bolt, "+15",
+  const Boost power = boostButton(e, *screen, "power", "powerGetButton", engine::kReferenceWidth - 16 - kBoostW, kPower, engine::sprites::Bolt, "+15",
                                   "powerCoinsImage", "powerPriceText1", "powerPriceText", "Get Power");
   c.powerGetButton = power.button;
   c.powerCoinsImage = power.icon;
@@ -134,8 +149,9 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   c.powerPriceText = power.price;
   power.button->addListener([vc] { vc->GetPower(); });
 
-  c.plusHealthText = &plusFlash(e, *screen, "plusHealthText", 12, "+25", {0.45f, 1, 0.55f, 1});
-  c.plusPowerText = &plusFlash(e, *screen, "plusPowerText", 904, "+15", {0.55f, 0.8f, 1, 1});
+  c.plusHealthText = &plusFlash(e, *screen, "plusHealthText", 16, "+25", {0.45f, 1, 0.55f, 1});
+  c.plusPowerText = &plusFlash(e, *screen, "plusPowerText", engine::kReferenceWidth - 16 - kBoostW, "+15",
+                               {0.55f, 0.8f, 1, 1});
 }
 
 }  // namespace scenes

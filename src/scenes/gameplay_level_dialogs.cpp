@@ -1,9 +1,11 @@
 // The level's screen layer over the duel screen, in the 1080 x 1920 layout:
-// a top bar (exit, countdown, help, pause), the task instruction, the
-// fighters' name tags, then the dialogs, each a dimmed full-screen overlay
-// with a card: level complete, final complete, level failed (the first and
-// the last with a rewarded-video coin offer), exit, pause and its settings, help; the pop-up
-// of coins paid by a video and, on top of everything, the loading screen.
+// a top bar (exit, countdown, help, pause), the task instruction and the
+// fighters' name tags, all kept to the top of the screen, then the dialogs,
+// each a dimmed full-screen overlay with a card whose empty rows close up:
+// level complete, final complete, level failed (the first and the last with
+// a rewarded-video coin offer), exit, pause and its settings, help; the pop-up of coins paid
+// by a video at the foot of the screen and, on top of everything, the
+// loading screen.
 #include <functional>
 
 #include "engine/art.h"
@@ -28,6 +30,7 @@ using engine::Rect;
 
 using namespace gameplay_palette;
 const Color kBar{0, 0, 0, 0.45f};
+const Color kTagBack{0.04f, 0.06f, 0.13f, 0.7f};
 
 constexpr float kCardX = 110, kCardW = 860;
 
@@ -42,6 +45,7 @@ class Layout {
     overlay.setActive(false);
     *dialogOut = &overlay;
     GameObject& card = w::panel(e_, name + "Card", &overlay, {kCardX, cardY, kCardW, cardH}, kCard, 48);
+    card.addComponent<engine::Column>();
     GameObject& band = w::panel(e_, name + "Band", &card, {0, 0, kCardW, 150}, accent, 48);
     band.getComponent<engine::Image>()->raycastTarget = false;
     w::label(e_, name + "Title", &card, {0, 20, kCardW, 110}, title, 76, {1, 1, 1, 1}, true);
@@ -72,6 +76,8 @@ class Layout {
   // A round button of the top bar.
   engine::Button& roundButton(const std::string& name, float x, const std::string& caption, std::function<void()> fn) {
     engine::Button& b = w::button(e_, name, &root_, {x, 40, 130, 130}, caption, kBar);
+    w::anchor(b.gameObject(), x < engine::kReferenceWidth / 2 ? engine::AnchorX::Left : engine::AnchorX::Right,
+              engine::AnchorY::Top);
     b.addListener(std::move(fn));
     return b;
   }
@@ -97,6 +103,7 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   // ---- top bar
   ui.roundButton("OpenGameExit", 30, "<", [&d] { show(d.GameExit, true); });
   GameObject& timer = w::panel(e, "Timer", &root, {380, 40, 320, 130}, kBar, 40);
+  w::anchor(timer, engine::AnchorX::Auto, engine::AnchorY::Top);
   timer.getComponent<engine::Image>()->raycastTarget = false;
   d.Timer = &timer;
   d.Timer_txt = &w::label(e, "Timer_txt", &timer, {0, 0, 320, 130}, "00:00", 76, {1, 1, 1, 1}, true);
@@ -107,6 +114,7 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
     c.PauseGame();
   });
   GameObject& bar = w::panel(e, "InstructionBar", &root, {90, 195, 900, 90}, kBar, 30);
+  w::anchor(bar, engine::AnchorX::Auto, engine::AnchorY::Top);
   bar.getComponent<engine::Image>()->raycastTarget = false;
   d.InstructionText = &w::label(e, "InstructionText", &bar, {20, 0, 860, 90}, "", 40);
 
@@ -116,10 +124,13 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   for (std::size_t i = 0; i < content.Players.size() && i < c.Players.size(); ++i) {
     const levelplay::FighterDef& f = content.Players[i];
     GameObject& tag = w::node(e, f.PlayerControls, &tagParent, {30, 300, 380, 80});
+    w::anchor(tag, engine::AnchorX::Left, engine::AnchorY::Top);
     auto& group = tag.addComponent<engine::ControlGroup>();
     group.alpha = 0;
     group.interactable = false;
     group.blocksRaycasts = false;
+    // On a dark pill, so the gold name reads over a bright sky.
+    w::backdrop(e, "", &tag, {0, 0, 380, 80}, kTagBack, 40);
     const FighterContent* looks = fighterContent();
     w::picture(e, f.PlayerControls + "/Portrait", &tag, {0, 0, 80, 80}, engine::sprites::PortraitPlayer,
                looks ? looks->player(f.name).tint : Color{1, 1, 1, 1});
@@ -193,10 +204,11 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   // ---- coins paid by a rewarded video: a pop-up at the foot of the screen
   // that lets touches through and goes by itself
   GameObject& congrats = w::panel(e, "CongratePannel", &root, {140, 1655, 800, 220}, kCard, 40);
+  w::anchor(congrats, engine::AnchorX::Auto, engine::AnchorY::Bottom);
   congrats.getComponent<engine::Image>()->raycastTarget = false;
   w::picture(e, "CongrateCoin", &congrats, {30, 40, 140, 140}, engine::sprites::Coin).raycastTarget = false;
-  w::label(e, "CongrateTitle", &congrats, {190, 25, 580, 80}, "CONGRATULATIONS!", 50, kGold, true);
-  w::label(e, "CongrateText", &congrats, {190, 110, 580, 80}, "+250 COINS", 56, {1, 1, 1, 1}, true);
+  w::label(e, "CongrateTitle", &congrats, {180, 25, 600, 80}, "CONGRATULATIONS!", 48, kGold, true);
+  w::label(e, "CongrateText", &congrats, {180, 110, 600, 80}, "+250 COINS", 56, {1, 1, 1, 1}, true);
   congrats.addComponent<levelplay::PopupTimer>().seconds = 2.0;
   congrats.setActive(false);
   c.CongratePannel = &congrats;

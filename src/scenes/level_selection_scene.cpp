@@ -74,9 +74,9 @@ void buildLevelSelection(engine::Engine& e) {
   s.ButtonClick = &clickSource;
 
   GameObject& canvas = menu::screen(e, "LevelCanvas");
-  menu::iconButton(e, "BackBtn", &canvas, {40, 60, 140, 140}, engine::sprites::Back, "", menu::kGrey,
-                   [sel] { sel->BackBtn(); });
-  menu::title(e, "LevelSelectionTitle", &canvas, {200, 70, 680, 120}, c.title, 72);
+  menu::topBar(menu::iconButton(e, "BackBtn", &canvas, {40, 60, 140, 140}, engine::sprites::Back, "", menu::kGrey,
+                                [sel] { sel->BackBtn(); }),
+               menu::title(e, "LevelSelectionTitle", &canvas, {200, 70, 680, 120}, c.title, 72));
 
   GameObject& panel = w::panel(e, "LevelsPanel", &canvas, {60, 260, kPanelW, kPanelH}, {0, 0, 0, 0.22f}, 48);
   s.LevelsPanel = &panel;

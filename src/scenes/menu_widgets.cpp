@@ -49,6 +49,11 @@ engine::Text& title(engine::Engine& e, const std::string& name, GameObject* pare
   return w::label(e, name, parent, rect, text, size, kWhite, true);
 }
 
+void topBar(engine::Button& back, engine::Text& title) {
+  w::anchor(back.gameObject(), engine::AnchorX::Left, engine::AnchorY::Top);
+  w::anchor(title.gameObject(), engine::AnchorX::Auto, engine::AnchorY::Top);
+}
+
 GameObject& dialog(engine::Engine& e, const std::string& name, GameObject* parent, const std::string& titleText,
                    engine::Color accent, engine::Rect cardRect, GameObject** card) {
   GameObject& overlay = w::panel(e, name, parent, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, kDim);

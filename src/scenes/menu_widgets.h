@@ -42,6 +42,10 @@ engine::Button& iconButton(engine::Engine& e, const std::string& name, engine::G
 engine::Text& title(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Rect rect,
                     const std::string& text, float size = 72);
 
+// Keeps a screen's back button in the top-left corner and its title at the
+// top, however tall the screen.
+void topBar(engine::Button& back, engine::Text& title);
+
 // A hidden dimmed overlay `name` over the whole screen, holding a card with a
 // coloured band and the title. Answers the overlay; the card through *card.
 engine::GameObject& dialog(engine::Engine& e, const std::string& name, engine::GameObject* parent,

@@ -23,7 +23,7 @@ using engine::GameObject;
 // One rating row of the card: caption, track and the filled bar named `name`.
 engine::Image& ratingRow(engine::Engine& e, GameObject& card, const std::string& name, const std::string& caption,
                          float y) {
-  engine::Text& label = w::label(e, name + "Label", &card, {40, y, 350, 90}, caption, 34, menu::kSoftText, true);
+  engine::Text& label = w::label(e, name + "Label", &card, {40, y, 350, 90}, caption, 38, menu::kSoftText, true);
   label.align = engine::TextAlign::Left;
   GameObject& track = w::panel(e, name + "Track", &card, {410, y + 23, 450, 44}, {0.05f, 0.06f, 0.14f, 1}, 22);
   track.getComponent<engine::Image>()->raycastTarget = false;
@@ -50,9 +50,9 @@ void buildPlayerSelection(engine::Engine& e) {
   Selection_Elements& ui = s.Selection_UI;
 
   GameObject& canvas = menu::screen(e, "SelectionCanvas");
-  menu::iconButton(e, "BackBtn", &canvas, {40, 60, 140, 140}, engine::sprites::Back, "", menu::kGrey,
-                   [sel] { sel->BackBtn(); });
-  menu::title(e, "SelectionTitle", &canvas, {190, 70, 700, 120}, c.title, 52);
+  menu::topBar(menu::iconButton(e, "BackBtn", &canvas, {40, 60, 140, 140}, engine::sprites::Back, "", menu::kGrey,
+                                [sel] { sel->BackBtn(); }),
+               menu::title(e, "SelectionTitle", &canvas, {190, 70, 700, 120}, c.title, 52));
 
   // ---- the stage: one fighter shown at a time, in 3D when the fighters
   // content is there (the backdrop then lets the camera's picture through),

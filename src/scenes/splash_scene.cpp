@@ -27,7 +27,8 @@ void buildSplashScreen(engine::Engine& e) {
   w::picture(e, "SplashEmblem", &canvas, {315, 545, 450, 450}, engine::sprites::Hand, menu::kGold);
   menu::title(e, "SplashTitle", &canvas, {0, 1140, engine::kReferenceWidth, 190}, c.title, 150);
   w::label(e, "SplashTagline", &canvas, {60, 1340, 960, 90}, c.tagline, 50, menu::kGold, true);
-  w::label(e, "SplashFooter", &canvas, {60, 1720, 960, 70}, c.footer, 38, menu::kSoftText);
+  w::anchor(w::label(e, "SplashFooter", &canvas, {60, 1720, 960, 70}, c.footer, 38, menu::kSoftText).gameObject(),
+            engine::AnchorX::Auto, engine::AnchorY::Bottom);
 
   // Overlays shown over the splash (the advertising consent gate) are added here.
   addConsentGate(e);

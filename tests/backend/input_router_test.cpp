@@ -130,19 +130,21 @@ TEST_F(InputRouting, ASecondFingerDoesNotTapAgain) {
   EXPECT_EQ(taps, 2);
 }
 
-TEST_F(InputRouting, ClicksMapThroughTheLetterbox) {
-  // An 800 x 800 window shows the layout 450 pixels wide from x = 175.
-  view = backend::Viewport::fit(800, 800);
+TEST_F(InputRouting, ClicksMapThroughAWiderScreen) {
+  // An 800 x 800 window is 1920 x 1920 layout units: the authored screen
+  // sits in the middle, 450 pixels wide from x = 175, with room either side.
+  eng->screen.setSize(800, 800);
+  view = backend::Viewport::fit(eng->screen);
   SDL_Event down{}, up{};
   down.type = SDL_MOUSEBUTTONDOWN;
   up.type = SDL_MOUSEBUTTONUP;
   down.button.button = up.button.button = SDL_BUTTON_LEFT;
-  down.button.x = up.button.x = 175 + 225;  // layout x 540
-  down.button.y = up.button.y = 114;        // layout y 275
+  down.button.x = up.button.x = 175 + 225;  // authored x 540
+  down.button.y = up.button.y = 114;        // authored y 275
   router->handle(down, view, 800, 800);
   router->handle(up, view, 800, 800);
   EXPECT_EQ(topPresses, 1);
-  down.button.x = up.button.x = 100;  // on the bar: nothing
+  down.button.x = up.button.x = 100;  // beside the authored screen: nothing there
   router->handle(down, view, 800, 800);
   router->handle(up, view, 800, 800);
   EXPECT_EQ(topPresses + leftPresses + rightPresses + taps, 1);

@@ -145,18 +145,19 @@ TEST_F(WindowRender, VibrationWithoutRumbleShakesTheCamera) {
   EXPECT_LT(cam->shakeUntil, eng->unscaledTime() + 1.0);
 }
 
-TEST_F(WindowRender, LetterboxesAWideWindow) {
+TEST_F(WindowRender, AWideWindowIsFilledWithoutBars) {
   OPEN_WINDOW_OR_SKIP(800, 800);
   buildStage();
   frames(2);
   const Picture p = shot();
   ASSERT_EQ(p.w, 800);
-  // The layout is 450 pixels wide, centred: black bars on both sides.
-  EXPECT_NEAR(p.view.w, 450, 1);
-  EXPECT_TRUE(near(p.at(100, 400), {0, 0, 0, 1}, 2));
-  EXPECT_TRUE(near(p.at(700, 400), {0, 0, 0, 1}, 2));
-  EXPECT_TRUE(near(p.atRef(kBarRect.x + 40, kBarRect.y + 25), kBarGreen, 6));
-  EXPECT_TRUE(near(p.atRef(540, 420), kSky, 6));
+  // 1920 x 1920 layout units: the 3D view reaches both sides, and widgets
+  // without anchors keep their place in the middle 1080.
+  EXPECT_NEAR(p.view.scale, 800.0f / 1920.0f, 1e-4);
+  EXPECT_TRUE(near(p.at(20, 300), kSky, 6));
+  EXPECT_TRUE(near(p.at(780, 300), kSky, 6));
+  const float shift = (1920 - engine::kReferenceWidth) / 2;
+  EXPECT_TRUE(near(p.atRef(kBarRect.x + shift + 40, kBarRect.y + 25), kBarGreen, 6));
 }
 
 TEST_F(WindowRender, ScreenshotIsThePictureAsPng) {

@@ -302,7 +302,7 @@ TEST_F(LevelTest, ResetLevelsKeepsCoinsAndPricesAndReloads) {
   r.PlayerHealth = 175;
   r.PlayerPower = 70;
   Velk_GameController* before = &play();
-  // Objects get new ids; a freed controller's address may well be reused.
+  // A fresh scene has a new controller object; freed memory may hold the new one, so ids tell.
   const std::uint64_t beforeId = before->gameObject().id();
   before->ResetLevels();
   EXPECT_FALSE(shown("LoadingScreen"));

@@ -1,0 +1,50 @@
+#pragma once
+// The screen the UI is laid out on: its size in pixels and the safe area (the
+// part not under a notch, rounded corners or a system bar). The UI is
+// authored in 1080 x 1920 layout units; the layout scale is chosen so that
+// the whole reference rectangle fits inside the safe area, and the rest of the
+// screen (a taller phone, a landscape one) adds layout units round it. How
+// objects use that extra room is their RectTransform's anchors (engine/ui.h).
+// The window sets the size from its framebuffer; headless runs from
+// --width and --height.
+#include "engine/math.h"
+
+namespace engine {
+
+inline constexpr float kReferenceWidth = 1080.0f;
+inline constexpr float kReferenceHeight = 1920.0f;
+
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+};
+
+// Pixels of the screen's edges that the UI keeps clear of.
+struct Insets {
+  float top = 0, bottom = 0, left = 0, right = 0;
+};
+
+class Screen {
+ public:
+  void setSize(int widthPx, int heightPx);
+  void setSafeArea(Insets pixels);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Insets safeInsets() const { return insets_; }
+
+  // Screen pixels per layout unit.
+  float scale() const { return scale_; }
+  // The whole screen and its safe part, in layout units from the top-left.
+  Rect canvas() const;
+  Rect safeArea() const;
+  Rect toPixels(const Rect& units) const;
+  void toUnits(float px, float py, float& x, float& y) const;
+
+ private:
+  void update();
+  int width_ = static_cast<int>(kReferenceWidth), height_ = static_cast<int>(kReferenceHeight);
+  Insets insets_;
+  float scale_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+// Every screen and dialog of the game, built as the game builds it and run
+// through the engine's loop on phones of several shapes: nothing a player
+// can press overlaps another, every label fits its box at a readable size,
+// and nothing leaves the screen or its safe area.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "platform/advert_overlay.h"
+#include "platform/dialogs_standin.h"
+#include "platform/platform.h"
+#include "scenes/scenes.h"
+#include "support/fresh_run.h"
+#include "support/layout_check.h"
+
+namespace {
+
+struct Phone {
+  const char* name;
+  int w, h;
+  engine::Insets safe;
+};
+
+void PrintTo(const Phone& p, std::ostream* os) { *os << p.name; }
+
+const Phone kPhones[] = {
+    {"360x640", 360, 640, {}},
+    {"540x1170", 540, 1170, {}},
+    {"1080x2400", 1080, 2400, {}},
+    {"1280x720", 1280, 720, {}},
+    {"1080x2400_notched", 1080, 2400, {110, 60, 0, 0}},
+    {"2400x1080_notched", 2400, 1080, {0, 50, 110, 110}},
+};
+
+class Layout : public FreshRun, public ::testing::WithParamInterface<Phone> {
+ protected:
+  void SetUp() override {
+    FreshRun::SetUp();
+    std::string error;
+    ASSERT_TRUE(scenes::loadContent(error)) << error;
+    scenes::registerAll(*eng);
+    platform::install(*eng, {true, std::nullopt, std::nullopt});
+    eng->screen.setSize(GetParam().w, GetParam().h);
+    eng->screen.setSafeArea(GetParam().safe);
+  }
+  void TearDown() override {
+    platform::uninstall();
+    FreshRun::TearDown();
+  }
+
+  void open(const std::string& scene, double seconds) {
+    eng->loadScene(scene);
+    eng->runFor(seconds);
+    ASSERT_EQ(eng->activeScene(), scene);
+  }
+  engine::GameObject* object(const std::string& name) const {
+    for (auto& o : eng->objects())
+      if (o->name == name && !o->destroying()) return o.get();
+    return nullptr;
+  }
+  void set(const std::string& name, bool shown) {
+    engine::GameObject* o = object(name);
+    ASSERT_NE(o, nullptr) << name;
+    o->setActive(shown);
+  }
+  engine::Rect rect(const std::string& name) const { return object(name)->getComponent<engine::RectTransform>()->worldRect(); }
+  // Checks the screen as it stands after one more frame.
+  void check(const std::string& what) {
+    eng->step();
+    for (const std::string& p : layout_check::problems(*eng)) ADD_FAILURE() << GetParam().name << ", " << what << ": " << p;
+  }
+  // Shows each of the objects in turn over the screen, checks, hides it again.
+  void checkEach(const std::vector<std::string>& dialogs) {
+    for (const std::string& d : dialogs) {
+      set(d, true);
+      check(d);
+      set(d, false);
+    }
+  }
+};
+
+TEST_P(Layout, SplashWithTheConsentPanel) {
+  open("SplashScreen", 0.5);
+  ASSERT_TRUE(object("consentObject")->activeInHierarchy());
+  check("consent");
+  set("consentObject", false);
+  check("splash");
+}
+
+TEST_P(Layout, MainMenuAndItsDialogs) {
+  open("MainMenu", 1);
+  check("main menu");
+  checkEach({"HelpScreen", "ExitDialogue", "ResetDialogue", "CoinStore"});
+}
+
+TEST_P(Layout, FighterAndLevelSelection) {
+  open("PlayerSelection", 1);
+  check("fighter selection");
+  set("FighterLock", true);
+  set("InfoText", true);
+  object("InfoText")->getComponent<engine::Text>()->text = "Reach level 3 to unlock";
+  check("a locked fighter");
+  checkEach({"LoadingScreen"});
+  open("LevelSelection", 1);
+  check("level selection");
+  checkEach({"LoadingScreen"});
+}
+
+TEST_P(Layout, DuelScreen) {
+  open("GamePlay", 1.5);
+  check("intro");
+  eng->runFor(4);
+  ASSERT_TRUE(object("gamePannel")->activeInHierarchy());
+  check("meter");
+  set("downPannel", false);
+  set("powerHitButton", true);
+  check("power-hit offer");
+  set("plusHealthText", true);
+  set("plusPowerText", true);
+  check("boost flashes");
+}
+
+TEST_P(Layout, EndPanelsWithAndWithoutAVideo) {
+  open("GamePlay", 5.5);
+  for (bool video : {true, false}) {
+    const std::string with = video ? " with a video" : " without a video";
+    set("completePannel", true);
+    set("nextButton", true);
+    set("GetRewardComplete", video);
+    check("win panel" + with);
+    set("nextButton", false);
+    set("ReSetButton", true);
+    check("last win panel" + with);
+    set("ReSetButton", false);
+    set("completePannel", false);
+
+    set("failPannel", true);
+    set("retryButton", true);
+    set("GetRewardFail", video);
+    check("loss panel" + with);
+    // No hole: the main-menu row follows the last shown row, and the card ends under it.
+    const engine::Rect above = rect(video ? "GetRewardFail" : "retryButton"), menu = rect("LossMainMenu");
+    EXPECT_NEAR(menu.y - (above.y + above.h), 20, 0.5) << with;
+    const engine::Rect card = rect("failPannelCard");
+    EXPECT_NEAR(card.y + card.h - (menu.y + menu.h), 30, 0.5) << with;
+    set("failPannel", false);
+  }
+}
+
+TEST_P(Layout, LevelDialogs) {
+  open("GamePlay", 5.5);
+  for (bool video : {true, false}) {
+    set("succesGetRewardButton", video);
+    set("failGetRewardButton", video);
+    checkEach({"LevelComplete", "LevelFailed"});
+  }
+  set("ReasonObject", true);
+  object("GameOverText")->getComponent<engine::Text>()->text = "Time is up!";
+  checkEach({"LevelFailed"});
+  set("ReSetButton", true);
+  checkEach({"FinalComplete", "GameExit", "PauseMenu", "HelpScreen", "CongratePannel", "LoadingScreen"});
+  set("Timer", true);
+  check("a timed level's countdown");
+}
+
+TEST_P(Layout, AdvertsAndSystemDialogs) {
+  open("MainMenu", 1);
+  platform::buildAdvertOverlay(*eng, true, 15, [] {});
+  check("rewarded video");
+  eng->destroy(object("Advertisement"));
+  platform::buildBannerOverlay(*eng, platform::BannerPosition::BottomCenter, platform::MaxAdSize::ScreenWidthHeight50);
+  check("banner");
+  eng->destroy(object("AdBanner"));
+  platform::StandInDialogs dialogs(eng.get());
+  dialogs.showAlert("Not enough coins", "Watch a video or win a duel to earn more.", "OK");
+  check("alert");
+  dialogs.closeAlert();
+  dialogs.showReviewPrompt();
+  check("review prompt");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, Layout, ::testing::ValuesIn(kPhones),
+                         [](const ::testing::TestParamInfo<Phone>& p) { return std::string(p.param.name); });
+
+}  // namespace

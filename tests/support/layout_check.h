@@ -1,0 +1,92 @@
+#pragma once
+// What a player would call a broken screen, found from the laid-out rects of
+// whatever is shown: two controls that can both be pressed overlapping, a
+// label that does not fit its box at its own size or comes out smaller than
+// about 12 pixels, a control or label outside the safe area, a named picture
+// or panel off the screen. Answers one line per fault.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/text_metrics.h"
+#include "engine/ui.h"
+
+namespace layout_check {
+
+inline constexpr float kSmallestTextPx = 12;
+
+inline std::string nameOf(const engine::GameObject& o) {
+  for (const engine::GameObject* p = &o; p; p = p->parent())
+    if (!p->name.empty()) return p == &o ? p->name : p->name + " (a label in it)";
+  return "an unnamed object";
+}
+
+inline std::string show(const engine::Rect& r) {
+  return "[" + std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) + "," +
+         std::to_string(static_cast<int>(r.w)) + "," + std::to_string(static_cast<int>(r.h)) + "]";
+}
+
+inline bool inside(const engine::Rect& r, const engine::Rect& area, float slack) {
+  return r.x >= area.x - slack && r.y >= area.y - slack && r.x + r.w <= area.x + area.w + slack &&
+         r.y + r.h <= area.y + area.h + slack;
+}
+
+inline float overlapArea(const engine::Rect& a, const engine::Rect& b) {
+  const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+  const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+  return w > 0 && h > 0 ? w * h : 0;
+}
+
+// Seen at all: shown, and not inside a group faded out (the fighters' name tags).
+inline bool visible(const engine::GameObject& o) {
+  if (!o.activeInHierarchy() || o.destroying()) return false;
+  for (const engine::GameObject* p = &o; p; p = p->parent())
+    if (auto* g = p->getComponent<engine::ControlGroup>(); g && g->enabled() && g->alpha <= 0.01f) return false;
+  return true;
+}
+
+inline std::vector<std::string> problems(const engine::Engine& e) {
+  std::vector<std::string> out;
+  const engine::Screen& screen = e.screen;
+  const engine::Rect canvas = screen.canvas(), safe = screen.safeArea();
+  const float slack = 1 / screen.scale();  // a pixel
+
+  // Controls a touch reaches: pressable and on top at their middle. The tap
+  // surface covers the whole screen under everything and is no control.
+  std::vector<std::pair<std::string, engine::Rect>> controls;
+  for (engine::Button* b : e.findObjectsOfType<engine::Button>()) {
+    auto* rt = b->gameObject().getComponent<engine::RectTransform>();
+    if (!rt || rt->fullScreen || !b->canPress() || !visible(b->gameObject())) continue;
+    const engine::Rect r = rt->worldRect();
+    if (engine::UiInput::buttonAt(r.x + r.w / 2, r.y + r.h / 2) != b) continue;
+    if (!inside(r, safe, slack)) out.push_back(nameOf(b->gameObject()) + " " + show(r) + " is outside the safe area");
+    for (const auto& [other, o] : controls)
+      if (overlapArea(r, o) > 1) out.push_back(nameOf(b->gameObject()) + " overlaps " + other);
+    controls.emplace_back(nameOf(b->gameObject()), r);
+  }
+
+  for (engine::Text* t : e.findObjectsOfType<engine::Text>()) {
+    if (t->text.empty() || !visible(t->gameObject())) continue;
+    auto* rt = t->gameObject().getComponent<engine::RectTransform>();
+    if (!rt) continue;
+    const engine::Rect box = rt->screenRect();
+    const engine::TextFit fit = engine::fitText(t->text, t->fontSize * screen.scale(), t->bold, box.w, box.h);
+    const std::string who = nameOf(t->gameObject()) + " \"" + t->text + "\"";
+    if (!fit.fits) out.push_back(who + " does not fit its box " + show(box));
+    if (fit.pixelSize < kSmallestTextPx - 0.5f)
+      out.push_back(who + " is " + std::to_string(fit.pixelSize) + " px high");
+    if (!inside(rt->worldRect(), safe, slack)) out.push_back(who + " " + show(rt->worldRect()) + " is outside the safe area");
+  }
+
+  for (const auto& o : e.objects()) {
+    if (o->name.empty() || !visible(*o)) continue;
+    auto* rt = o->getComponent<engine::RectTransform>();
+    auto* img = o->getComponent<engine::Image>();
+    if (!rt || !((img && img->color.a > 0.01f) || o->getComponent<engine::Slider>())) continue;
+    if (!inside(rt->worldRect(), canvas, slack)) out.push_back(o->name + " " + show(rt->worldRect()) + " is off the screen");
+  }
+  return out;
+}
+
+}  // namespace layout_check
