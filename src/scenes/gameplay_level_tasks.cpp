@@ -37,7 +37,7 @@ void buildTutorial(engine::Engine& e, const std::vector<std::string>& messages, 
     GameObject& message = w::node(e, "Instruction_" + n, &panel, {0, 0, 900, 340});
     message.listed = true;
     w::label(e, "Instruction_" + n + "/Step", &message, {40, 20, 820, 50},
-             "TIP " + n + " OF " + std::to_string(messages.size()), 34, kGold, true);
+             "TIP " + n + " OF " + std::to_string(messages.size()), 36, kGold, true);
     w::label(e, "Instruction_" + n + "/Text", &message, {40, 70, 820, 140}, messages[i], 42);
     const bool last = number == static_cast<int>(messages.size());
     w::button(e, "ShowInstruction_" + n, &message, {290, 220, 320, 100}, last ? "GOT IT" : "NEXT", kGreen)
