@@ -94,7 +94,7 @@ TEST_P(Layout, SplashWithTheConsentPanel) {
 TEST_P(Layout, MainMenuAndItsDialogs) {
   open("MainMenu", 1);
   check("main menu");
-  checkEach({"HelpScreen", "ExitDialogue", "ResetDialogue", "CoinStore"});
+  checkEach({"HelpScreen", "ExitDialogue", "ResetDialogue", "CoinStore", "SettingsPanel"});
 }
 
 TEST_P(Layout, FighterAndLevelSelection) {
@@ -163,6 +163,9 @@ TEST_P(Layout, LevelDialogs) {
   checkEach({"LevelFailed"});
   set("ReSetButton", true);
   checkEach({"FinalComplete", "GameExit", "PauseMenu", "HelpScreen", "CongratePannel", "LoadingScreen"});
+  set("PauseMenu", true);
+  checkEach({"SettingsPanel"});
+  set("PauseMenu", false);
   set("Timer", true);
   check("a timed level's countdown");
 }
