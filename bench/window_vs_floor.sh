@@ -36,7 +36,8 @@ sh "$work/floor/build.sh" >/dev/null
 game=("$build/slapduel" --data-dir "$work/data" --scene GamePlay)
 floor=("$work/floor/build/floor")
 
-export SDL_AUDIODRIVER=dummy SLAPDUEL_TIMING=1
+# Sound plays to a device that goes nowhere, so that its mixing is counted.
+export SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null SLAPDUEL_TIMING=1
 wrap=()
 case "$mode" in
   offscreen) export SDL_VIDEODRIVER=offscreen ;;

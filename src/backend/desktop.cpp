@@ -197,7 +197,9 @@ bool Desktop::open(engine::Engine& engine, const BackendOptions& options, std::s
   input_->setPauseHandler(onAppPause, &sound_);
   updateView();
 
-  if (std::string silent; !sound_.open(silent))
+  // SLAPDUEL_AUDIO_DEVICE picks an output by its OpenAL name.
+  const char* device = std::getenv("SLAPDUEL_AUDIO_DEVICE");
+  if (std::string silent; !sound_.open(silent, device ? device : ""))
     engine::Log::info("No audio device: the game runs silent (" + silent + ")");
   else
     sound_.install();
