@@ -27,7 +27,7 @@ trap 'rm -rf "$work"' EXIT
 
 echo "building the game (Release) in $build"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target slapduel >/dev/null
+cmake --build "$build" -j "${SLAPDUEL_JOBS:-$(nproc 2>/dev/null || echo 2)}" --target slapduel >/dev/null
 echo "building the floor program from $floor_src (a copy: the folder may be read-only)"
 cp -r "$floor_src" "$work/floor"
 rm -rf "$work/floor/build"
