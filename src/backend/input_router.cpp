@@ -39,75 +39,48 @@ std::vector<Candidate> reachable(const engine::Engine& e) {
 
 }  // namespace
 
-void InputRouter::handle(const SDL_Event& ev, const Viewport& view, int windowW, int windowH) {
-  const float sx = windowW > 0 ? static_cast<float>(view.drawableW) / static_cast<float>(windowW) : 1;
-  const float sy = windowH > 0 ? static_cast<float>(view.drawableH) / static_cast<float>(windowH) : 1;
-  float rx = 0, ry = 0;
-  switch (ev.type) {
-    case SDL_MOUSEBUTTONDOWN:
-      if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT || finger_) return;
-      view.toReference(static_cast<float>(ev.button.x) * sx, static_cast<float>(ev.button.y) * sy, rx, ry);
-      mouseDown_ = true;
-      pointerDown(rx, ry);
-      return;
-    case SDL_MOUSEBUTTONUP:
-      if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT || !mouseDown_) return;
-      view.toReference(static_cast<float>(ev.button.x) * sx, static_cast<float>(ev.button.y) * sy, rx, ry);
-      mouseDown_ = false;
-      pointerUp(rx, ry);
-      return;
-    case SDL_FINGERDOWN:
-      if (finger_ || mouseDown_) return;  // one pointer at a time
-      finger_ = ev.tfinger.fingerId;
-      view.toReference(ev.tfinger.x * static_cast<float>(view.drawableW), ev.tfinger.y * static_cast<float>(view.drawableH), rx, ry);
-      pointerDown(rx, ry);
-      return;
-    case SDL_FINGERUP:
-      if (!finger_ || *finger_ != ev.tfinger.fingerId) return;
-      finger_.reset();
-      view.toReference(ev.tfinger.x * static_cast<float>(view.drawableW), ev.tfinger.y * static_cast<float>(view.drawableH), rx, ry);
-      pointerUp(rx, ry);
-      return;
-    case SDL_KEYDOWN:
-      if (ev.key.repeat) return;
-      key(ev.key.keysym.sym, (ev.key.keysym.mod & KMOD_SHIFT) != 0);
-      return;
-    case SDL_WINDOWEVENT:
-      switch (ev.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = true; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
-        default: return;
-      }
-      updatePause();
-      return;
-    case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_DIDENTERBACKGROUND:
-      background_ = true;
-      updatePause();
-      return;
-    case SDL_APP_WILLENTERFOREGROUND:
-    case SDL_APP_DIDENTERFOREGROUND:
-      background_ = false;
-      updatePause();
-      return;
-    case SDL_QUIT:
-      engine_.setApplicationPaused(true);  // leaving: what is pending is saved before the game ends
-      engine_.quit();
-      return;
-    default:
-      return;
-  }
+void InputRouter::pointerDown(Pointer kind, std::int64_t finger, float x, float y) {
+  if (finger_ || mouseDown_) return;  // one pointer at a time
+  if (kind == Pointer::Touch)
+    finger_ = finger;
+  else
+    mouseDown_ = true;
+  press(x, y);
 }
 
-void InputRouter::pointerDown(float x, float y) {
+void InputRouter::pointerUp(Pointer kind, std::int64_t finger, float x, float y) {
+  if (kind == Pointer::Touch) {
+    if (!finger_ || *finger_ != finger) return;
+    finger_.reset();
+  } else {
+    if (!mouseDown_) return;
+    mouseDown_ = false;
+  }
+  release(x, y);
+}
+
+void InputRouter::setHidden(Hidden why, bool hidden) {
+  switch (why) {
+    case Hidden::Minimised: minimised_ = hidden; break;
+    case Hidden::Unfocused: unfocused_ = hidden; break;
+    case Hidden::Background: background_ = hidden; break;
+  }
+  updatePause();
+}
+
+// Closing the window leaves the game as the background does, so what is
+// pending is saved before the game ends.
+void InputRouter::quit() {
+  engine_.setApplicationPaused(true);
+  engine_.quit();
+}
+
+void InputRouter::press(float x, float y) {
   engine::Button* b = engine::UiInput::buttonAt(x, y);
   held_ = b ? b->gameObject().id() : 0;
 }
 
-void InputRouter::pointerUp(float x, float y) {
+void InputRouter::release(float x, float y) {
   const std::uint64_t down = held_;
   held_ = 0;
   engine::Button* b = engine::UiInput::buttonAt(x, y);
@@ -115,30 +88,24 @@ void InputRouter::pointerUp(float x, float y) {
   if (b && down && b->gameObject().id() == down) b->press();
 }
 
-void InputRouter::key(SDL_Keycode code, bool shift) {
-  switch (code) {
-    case SDLK_SPACE:
+void InputRouter::control(Control c) {
+  switch (c) {
+    case Control::Slap:
       engine::Input::pressKey(engine::Key::Space);
       engine::UiInput::pressShortcut(engine::Key::Space);
       return;
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-      engine::Input::pressKey(engine::Key::Escape);
-      return;
-    case SDLK_TAB: moveFocus(0, 0, true, shift); return;
-    case SDLK_LEFT: moveFocus(-1, 0, false, false); return;
-    case SDLK_RIGHT: moveFocus(1, 0, false, false); return;
-    case SDLK_UP: moveFocus(0, -1, false, false); return;
-    case SDLK_DOWN: moveFocus(0, 1, false, false); return;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      if (engine::Button* b = focused()) {
+    case Control::Back: engine::Input::pressKey(engine::Key::Escape); return;
+    case Control::Next: moveFocus(0, 0, true, false); return;
+    case Control::Previous: moveFocus(0, 0, true, true); return;
+    case Control::Left: moveFocus(-1, 0, false, false); return;
+    case Control::Right: moveFocus(1, 0, false, false); return;
+    case Control::Up: moveFocus(0, -1, false, false); return;
+    case Control::Down: moveFocus(0, 1, false, false); return;
+    case Control::Press:
+      if (engine::Button* b = focused())
         b->press();
-      } else {
+      else
         moveFocus(0, 0, true, false);
-      }
-      return;
-    default:
       return;
   }
 }

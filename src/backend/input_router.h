@@ -1,17 +1,16 @@
 #pragma once
-// Window events into the engine: pointer presses reach the topmost pressable
-// button (a button fires when the pointer is lifted over the button it went
-// down on), keys become engine key presses, and the keyboard can walk the
-// buttons (Tab, arrows) and press the focused one (Enter). A touch and the
-// mouse event SDL makes from it count once; a second finger is ignored while
-// the first is down. Minimising or leaving the window pauses the app.
-#include <SDL2/SDL_events.h>
-
+// A player's input into the engine, the same on every platform (each
+// platform file turns its own events into these calls): pointer presses
+// reach the topmost pressable button (a button fires when the pointer is
+// lifted over the button it went down on), one pointer at a time (a second
+// finger, or the mouse while a finger is down, is ignored), keys become
+// engine key presses, and the keyboard can walk the buttons and press the
+// focused one. Hiding the game (minimised, unfocused, in the background)
+// pauses the app.
 #include <cstdint>
 #include <optional>
 
 #include "backend/ui_renderer.h"
-#include "backend/viewport.h"
 
 namespace engine {
 class Engine;
@@ -19,6 +18,20 @@ class Button;
 }  // namespace engine
 
 namespace backend {
+
+enum class Pointer : std::uint8_t { Mouse, Touch };
+
+// What a key does, whichever key the platform maps to it.
+enum class Control : std::uint8_t {
+  Slap,          // Space: the tap surface
+  Back,          // Escape, the phone's back key or gesture
+  Next,          // Tab
+  Previous,      // Shift+Tab
+  Left, Right, Up, Down,  // arrows: the nearest button that way
+  Press,         // Enter: the focused button (the first Enter only shows the focus)
+};
+
+enum class Hidden : std::uint8_t { Minimised, Unfocused, Background };
 
 class InputRouter {
  public:
@@ -28,25 +41,26 @@ class InputRouter {
   explicit InputRouter(engine::Engine& engine) : engine_(engine) {}
   void setPauseHandler(PauseHandler handler, void* context) { onPause_ = handler; pauseContext_ = context; }
 
-  // `view` maps the event's position to the layout; `windowW/H` are the
-  // window's size in its own units (mouse events), which may differ from the
-  // framebuffer on high-density screens.
-  void handle(const SDL_Event& event, const Viewport& view, int windowW, int windowH);
+  // Positions are in the 1080 x 1920 layout; `finger` tells touches apart.
+  void pointerDown(Pointer kind, std::int64_t finger, float refX, float refY);
+  void pointerUp(Pointer kind, std::int64_t finger, float refX, float refY);
+  void control(Control c);
+  void setHidden(Hidden why, bool hidden);
+  void quit();
 
   PointerLook look() const;
   bool appPaused() const { return minimised_ || unfocused_ || background_; }
 
  private:
-  void pointerDown(float refX, float refY);
-  void pointerUp(float refX, float refY);
-  void key(SDL_Keycode code, bool shift);
+  void press(float refX, float refY);
+  void release(float refX, float refY);
   void moveFocus(int dx, int dy, bool tabOrder, bool backwards);
   void updatePause();
   engine::Button* focused() const;
 
   engine::Engine& engine_;
-  std::uint64_t held_ = 0;                   // the button the pointer went down on
-  std::optional<SDL_FingerID> finger_;       // the finger that owns the pointer
+  std::uint64_t held_ = 0;               // the button the pointer went down on
+  std::optional<std::int64_t> finger_;   // the finger that owns the pointer
   bool mouseDown_ = false;
   std::uint64_t focus_ = 0;
   bool minimised_ = false, unfocused_ = false, background_ = false, reportedPause_ = false;

@@ -165,23 +165,21 @@ TEST_F(WindowRender, ScreenshotIsThePictureAsPng) {
   buildStage();
   frames(3);
   const std::string path = dataDir + "/shot.png";
-  ASSERT_TRUE(backend::saveScreenshot(path));
+  ASSERT_TRUE(backend::saveScreenshot(*window, path));
   const Picture p = shot();
   std::ifstream f(path, std::ios::binary);
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(f)), {});
   EXPECT_EQ(bytes, backend::encodePng(p.w, p.h, p.rgb)) << "the file holds the frame as drawn";
 
-  EXPECT_FALSE(backend::saveScreenshot(dataDir + "/no/such/folder/shot.png"));
+  EXPECT_FALSE(backend::saveScreenshot(*window, dataDir + "/no/such/folder/shot.png"));
   EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Cannot write the screenshot " + dataDir + "/no/such/folder/shot.png"));
 }
 
 TEST_F(WindowRender, NoAudioDeviceMeansSilenceAndOneInfoLine) {
-  const char* before = std::getenv("SDL_AUDIODRIVER");
-  const std::string saved = before ? before : "";
-  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  setenv("SLAPDUEL_AUDIO_DEVICE", "No Such Device", 1);
   std::string why;
   const bool opened = openWindow(why);
-  if (saved.empty()) unsetenv("SDL_AUDIODRIVER"); else setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  unsetenv("SLAPDUEL_AUDIO_DEVICE");
   if (!opened) GTEST_SKIP() << "no offscreen OpenGL ES 3 on this machine (" << why << ")";
   int silent = 0;
   for (const auto& l : log.lines())
