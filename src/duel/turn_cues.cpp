@@ -34,7 +34,7 @@ void TurnCues::showBanner(const std::string& t, const std::string& l, engine::Co
   if (banner) banner->setActive(true);
 }
 
-void TurnCues::update() {
+void TurnCues::lateUpdate() {
   if (!game) return;
   const bool live = tapStrikes(*game);
   if (meterPanel && meterPanel->activeSelf() != live) meterPanel->setActive(live);

@@ -32,7 +32,8 @@ class TurnCues : public engine::Component {
   // and no power hit is about to fire it by itself).
   static bool tapStrikes(const GameController& game);
 
-  void update() override;
+  // After the frame's routines, which open and pass the turns.
+  void lateUpdate() override;
 
  private:
   void showBanner(const std::string& title, const std::string& line, engine::Color colour, double until);
