@@ -39,7 +39,7 @@ const Color kBarBack{0.16f, 0.16f, 0.2f, 1};
 const Color kHealthPlayer{0.25f, 0.82f, 0.36f, 1};
 const Color kHealthEnemy{0.93f, 0.3f, 0.26f, 1};
 const Color kPale{0.8f, 0.83f, 0.9f, 1};
-const Color kHudBand{0.04f, 0.06f, 0.13f, 0.62f};
+const Color kHudBand{0.04f, 0.06f, 0.13f, 0.7f};
 const Color kHintBack{0, 0, 0, 0.35f};
 
 using w::backdrop;

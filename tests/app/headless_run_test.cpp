@@ -173,4 +173,26 @@ TEST_F(HeadlessRun, DriverAndCommandLineFailuresHaveTheirExitStatus) {
   }
 }
 
+// The state line's rects are pixels of the screen the run was given, laid
+// out for its shape, and every object a field refers to is in it.
+TEST_F(HeadlessRun, TheStateLineShowsWhereEachObjectIsDrawn) {
+  struct Case {
+    std::string size;
+    std::vector<int> prompt;  // ControlImage: the tap prompt at the screen's foot
+  } cases[] = {{"--width 360 --height 640", {63, 580, 234, 47}}, {"--width 1080 --height 2400", {190, 2220, 700, 140}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    const GameRun r = run(kStateScript, "--headless --data-dir {data} --scene GamePlay " + c.size);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto objects = stateLine(r)["objects"];
+    EXPECT_EQ(objects["ControlImage"]["rect"], nlohmann::ordered_json(c.prompt));
+    const int w = c.size.find("360") != std::string::npos ? 360 : 1080;
+    const int h = w == 360 ? 640 : 2400;
+    EXPECT_EQ(objects["touchPannel"]["rect"], nlohmann::ordered_json({0, 0, w, h})) << "the tap surface covers the screen";
+    EXPECT_EQ(objects["gamePannel"]["active"], false) << "listed while the intro hides it";
+    ASSERT_TRUE(objects.contains("FX_AudioSource"));
+    EXPECT_FALSE(objects["FX_AudioSource"].contains("rect")) << "a sound is not drawn";
+  }
+}
+
 }  // namespace

@@ -67,6 +67,7 @@ class Layout : public FreshRun, public ::testing::WithParamInterface<Phone> {
     ASSERT_NE(o, nullptr) << name;
     o->setActive(shown);
   }
+  engine::Rect rect(const std::string& name) const { return object(name)->getComponent<engine::RectTransform>()->worldRect(); }
   // Checks the screen as it stands after one more frame.
   void check(const std::string& what) {
     eng->step();
@@ -141,6 +142,11 @@ TEST_P(Layout, EndPanelsWithAndWithoutAVideo) {
     set("retryButton", true);
     set("GetRewardFail", video);
     check("loss panel" + with);
+    // No hole: the main-menu row follows the last shown row, and the card ends under it.
+    const engine::Rect above = rect(video ? "GetRewardFail" : "retryButton"), menu = rect("LossMainMenu");
+    EXPECT_NEAR(menu.y - (above.y + above.h), 20, 0.5) << with;
+    const engine::Rect card = rect("failPannelCard");
+    EXPECT_NEAR(card.y + card.h - (menu.y + menu.h), 30, 0.5) << with;
     set("failPannel", false);
   }
 }
