@@ -13,6 +13,7 @@
 #include "duel/turn_cues.h"
 #include "duel_fixture.h"
 #include "engine/render.h"
+#include "support/layout_check.h"
 
 namespace {
 
@@ -240,5 +241,68 @@ TEST_P(DuelFeelOutcome, EffectsChangeNothingInTheDuel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, DuelFeelOutcome, ::testing::Values(1, 4),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+}  // namespace
+
+namespace {
+
+struct Phone {
+  const char* name;
+  int w, h;
+};
+
+class DuelFeelLayout : public DuelFeel, public ::testing::WithParamInterface<Phone> {
+ protected:
+  // The cues and effects shown now, each inside the safe area and clear of
+  // every shown control, pressable now or not; and the screen as a whole still sound.
+  void expectClear(const char* moment) {
+    SCOPED_TRACE(moment);
+    for (const std::string& p : layout_check::problems(*eng)) ADD_FAILURE() << p;
+    std::vector<engine::Rect> controls;
+    for (engine::Button* b : eng->findObjectsOfType<engine::Button>()) {
+      auto* rt = b->gameObject().getComponent<engine::RectTransform>();
+      if (rt && !rt->fullScreen && layout_check::visible(b->gameObject()))
+        controls.push_back(rt->worldRect());
+    }
+    int seen = 0;
+    for (const char* name : {"TurnBanner", "HitPopup", "KnockOutBanner"}) {
+      if (!layout_check::visible(*obj(name))) continue;
+      ++seen;
+      const engine::Rect r = obj(name)->getComponent<engine::RectTransform>()->worldRect();
+      EXPECT_TRUE(layout_check::inside(r, eng->screen.safeArea(), 1)) << name << " " << layout_check::show(r);
+      for (const engine::Rect& c : controls)
+        EXPECT_EQ(layout_check::overlapArea(r, c), 0) << name << " " << layout_check::show(r) << " covers a control at "
+                                                       << layout_check::show(c);
+    }
+    EXPECT_GT(seen, 0);
+  }
+};
+
+TEST_P(DuelFeelLayout, CuesAndEffectsKeepOffTheControls) {
+  eng->screen.setSize(GetParam().w, GetParam().h);
+  startDuel(1, 40, 30);
+  skipIntro();
+  eng->runFor(0.2);
+  expectClear("your turn");
+  const int before = enemy->AiHealth;
+  ASSERT_TRUE(tap());
+  ASSERT_TRUE(untilLanded(before));
+  eng->runFor(0.3);
+  expectClear("the damage number rising");
+  while (!game->opponentWindingUp()) eng->step();
+  eng->runFor(0.5);
+  expectClear("get ready");
+  while (!playerController::death && !AiFight::death && eng->time() < 120) {
+    if (TurnCues::tapStrikes(*game)) tap();
+    eng->step();
+  }
+  eng->runFor(0.5);
+  expectClear("knock-out");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, DuelFeelLayout,
+                         ::testing::Values(Phone{"360x640", 360, 640}, Phone{"540x1170", 540, 1170},
+                                           Phone{"1080x2400", 1080, 2400}, Phone{"1280x720", 1280, 720}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
