@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,11 @@
 #include "duel/turn_cues.h"
 #include "duel_fixture.h"
 #include "engine/render.h"
+// GCC 12 warns falsely (-Wrestrict) on the string joins of the layout check once inlined in a Release build.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 #include "support/layout_check.h"
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -119,7 +124,7 @@ TEST_F(DuelFeel, CallOutFollowsTheMeter) {
     EXPECT_EQ(duel::callOut(duel::rateMeter(stopped)), c.callOut) << "meter " << stopped;
     EXPECT_TRUE(shown("HitPopup"));
     EXPECT_EQ(text("CallOut")->text, c.callOut);
-    EXPECT_EQ(text("DamageNumber")->text, "-" + std::to_string(before - enemy->AiHealth));
+    EXPECT_EQ(text("DamageNumber")->text, std::to_string(enemy->AiHealth - before));  // "-35"
   }
 }
 
@@ -251,6 +256,12 @@ struct Phone {
   int w, h;
 };
 
+std::string rectText(const engine::Rect& r) {
+  std::ostringstream out;
+  out << "[" << r.x << "," << r.y << "," << r.w << "," << r.h << "]";
+  return out.str();
+}
+
 class DuelFeelLayout : public DuelFeel, public ::testing::WithParamInterface<Phone> {
  protected:
   // The cues and effects shown now, each inside the safe area and clear of
@@ -269,10 +280,10 @@ class DuelFeelLayout : public DuelFeel, public ::testing::WithParamInterface<Pho
       if (!layout_check::visible(*obj(name))) continue;
       ++seen;
       const engine::Rect r = obj(name)->getComponent<engine::RectTransform>()->worldRect();
-      EXPECT_TRUE(layout_check::inside(r, eng->screen.safeArea(), 1)) << name << " " << layout_check::show(r);
+      EXPECT_TRUE(layout_check::inside(r, eng->screen.safeArea(), 1)) << name << " " << rectText(r);
       for (const engine::Rect& c : controls)
-        EXPECT_EQ(layout_check::overlapArea(r, c), 0) << name << " " << layout_check::show(r) << " covers a control at "
-                                                       << layout_check::show(c);
+        EXPECT_EQ(layout_check::overlapArea(r, c), 0) << name << " " << rectText(r) << " covers a control at "
+                                                       << rectText(c);
     }
     EXPECT_GT(seen, 0);
   }
