@@ -78,17 +78,23 @@ void HitFeel::blow(engine::GameObject* head, int damage, int totalHealth, bool o
   engine().setAnimationPace(0, stop);
   blowAt = now;
   shake = shakeAmplitude(damage, totalHealth, newKnockOut);
+  engine::Camera* view = engine::Camera::active(engine());
+  if (engine::GameObject* before = engine().byId(shakenCamera); before && view && &view->gameObject() != before)
+    if (auto* c = before->getComponent<engine::Camera>()) c->shakeOffset = {};
+  shakenCamera = view ? view->gameObject().id() : 0;
   flashPeak = newKnockOut ? 0.8f : onEnemy ? 0.5f : 0.45f;
   flashSeconds = newKnockOut ? 0.5 : 0.2;
   if (flash) {
     const engine::Color c = onEnemy ? kWhiteFlash : kRedFlash;
     flash->color = {c.r, c.g, c.b, flashPeak};
+    flash->gameObject().setActive(true);
   }
   if (newKnockOut) {
     knockOutAt = now;
     slowFrom = now + stop;
     slowStarted = false;
     if (knockOutLine) knockOutLine->text = onEnemy ? "WHAT A SLAP!" : "YOU'RE OUT COLD!";
+    knockOutGroup = knockOut ? knockOut->getComponent<engine::ControlGroup>() : nullptr;
     if (knockOut) knockOut->setActive(true);
   }
 
@@ -114,9 +120,9 @@ void HitFeel::blow(engine::GameObject* head, int damage, int totalHealth, bool o
   const engine::Screen& screen = engine().screen;
   const engine::Rect safe = screen.safeArea();
   float x = safe.x + safe.w / 2, y = safe.y + safe.h * 0.45f;
-  if (auto* cam = engine::Camera::active(engine()); cam && head) {
+  if (view && head) {
     float hx = 0, hy = 0;
-    if (cam->toScreen(head->transform().position(), screen, hx, hy)) {
+    if (view->toScreen(head->transform().position(), screen, hx, hy)) {
       x = hx;
       y = hy;
     }
@@ -124,8 +130,18 @@ void HitFeel::blow(engine::GameObject* head, int damage, int totalHealth, bool o
   const float roam = std::max(0.0f, (safe.w - engine::kReferenceWidth) / 2);
   const float mid = safe.x + safe.w / 2;
   popupX = std::clamp(x, mid - roam, mid + roam);
-  const float h = popup->getComponent<engine::RectTransform>()->rect.h;
+  popupRect = popup->getComponent<engine::RectTransform>();
+  const float h = popupRect->rect.h;
   popupY = std::clamp(y - 60.0f, safe.y + 740.0f + h, safe.y + safe.h - 560.0f);
+  // Placed by its middle and bottom: set, see where the layout puts it, correct.
+  const engine::Rect want{popupX - popupRect->rect.w / 2, popupY - h, popupRect->rect.w, h};
+  for (int i = 0; i < 2; ++i) {
+    const engine::Rect got = popupRect->worldRect();
+    popupRect->rect.x += want.x - got.x;
+    popupRect->rect.y += want.y - got.y;
+  }
+  popupTop = popupRect->rect.y;  // it rises from here
+  popupGroup = popup->getComponent<engine::ControlGroup>();
   popup->setActive(true);
 }
 
@@ -136,14 +152,19 @@ void HitFeel::animate(double now) {
   }
   const double age = blowAt >= 0 ? now - blowAt : 1e9;
 
-  if (auto* cam = engine::Camera::active(engine())) {
-    const float left = static_cast<float>(std::max(0.0, 1.0 - age / kShakeSeconds));
-    const float a = shake * left * left, t = static_cast<float>(age);
-    cam->shakeOffset = left > 0 ? engine::Vec3{std::sin(t * 83.0f) * a, std::sin(t * 67.0f + 1.1f) * a * 0.8f, 0}
-                                : engine::Vec3{};
+  // The camera of the blow, by its id: the shake settles on it even if another has taken the view.
+  const float left = static_cast<float>(std::max(0.0, 1.0 - age / kShakeSeconds));
+  if (left > 0 || shaking) {
+    engine::GameObject* camObject = engine().byId(shakenCamera);
+    if (auto* cam = camObject ? camObject->getComponent<engine::Camera>() : nullptr) {
+      const float a = shake * left * left, t = static_cast<float>(age);
+      cam->shakeOffset = left > 0 ? engine::Vec3{std::sin(t * 83.0f) * a, std::sin(t * 67.0f + 1.1f) * a * 0.8f, 0}
+                                  : engine::Vec3{};
+    }
+    shaking = left > 0;
   }
 
-  if (flash) {
+  if (flash && flash->gameObject().activeSelf()) {
     const float a = flashPeak * static_cast<float>(std::max(0.0, 1.0 - age / flashSeconds));
     flash->color.a = a;
     flash->gameObject().setActive(a > 0.01f);
@@ -156,17 +177,10 @@ void HitFeel::animate(double now) {
       const double k = age / kPopupSeconds;
       const float rise = kPopupRise * static_cast<float>(1.0 - (1.0 - k) * (1.0 - k));
       const double fade = age > kPopupFadeFrom ? 1.0 - (age - kPopupFadeFrom) / (kPopupSeconds - kPopupFadeFrom) : 1.0;
-      if (auto* g = popup->getComponent<engine::ControlGroup>()) g->alpha = static_cast<float>(std::max(0.0, fade));
+      if (popupGroup) popupGroup->alpha = static_cast<float>(std::max(0.0, fade));
       damageText->fontSize = popupSize * static_cast<float>(1.0 + 0.3 * std::max(0.0, 1.0 - age / kPopupPop));
       if (damageShadow) damageShadow->fontSize = damageText->fontSize;
-      // Placed by its middle and bottom: set, see where the layout puts it, correct.
-      auto& rt = *popup->getComponent<engine::RectTransform>();
-      const engine::Rect want{popupX - rt.rect.w / 2, popupY - rise - rt.rect.h, rt.rect.w, rt.rect.h};
-      for (int i = 0; i < 2; ++i) {
-        const engine::Rect got = rt.worldRect();
-        rt.rect.x += want.x - got.x;
-        rt.rect.y += want.y - got.y;
-      }
+      if (popupRect) popupRect->rect.y = popupTop - rise;
     }
   }
 
@@ -176,10 +190,11 @@ void HitFeel::animate(double now) {
                        (game->failPannel && game->failPannel->activeInHierarchy());
     if (panel) knockOut->setActive(false);
     const double kAge = now - knockOutAt;
-    if (auto* g = knockOut->getComponent<engine::ControlGroup>()) g->alpha = static_cast<float>(std::clamp(kAge / 0.12, 0.0, 1.0));
+    if (knockOutGroup) knockOutGroup->alpha = static_cast<float>(std::clamp(kAge / 0.12, 0.0, 1.0));
   }
 }
 
 void HitFeel::onDestroy() {
-  if (auto* cam = engine::Camera::active(engine())) cam->shakeOffset = {};
+  engine::GameObject* camObject = shaking ? engine().byId(shakenCamera) : nullptr;
+  if (auto* cam = camObject ? camObject->getComponent<engine::Camera>() : nullptr) cam->shakeOffset = {};
 }

@@ -10,12 +10,15 @@
 // (Engine::setAnimationPace), so blows, turn times and the outcome stay as
 // they are; everything runs on scaled time and draws no random numbers, so
 // a replay of the same frames shows the same effects.
+#include <cstdint>
 #include <string>
 
 #include "engine/engine.h"
 
 namespace engine {
+class ControlGroup;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace engine
 class AiFight;
@@ -61,9 +64,14 @@ class HitFeel : public engine::Component {
 
   double blowAt = -1;
   float shake = 0;
+  bool shaking = false;
+  std::uint64_t shakenCamera = 0;  // object id
   float flashPeak = 0;
   double flashSeconds = 0.2;
-  float popupX = 0, popupY = 0, popupSize = 0;
+  float popupX = 0, popupY = 0, popupSize = 0, popupTop = 0;
+  engine::RectTransform* popupRect = nullptr;
+  engine::ControlGroup* popupGroup = nullptr;
+  engine::ControlGroup* knockOutGroup = nullptr;
   double knockOutAt = -1, slowFrom = -1;
   bool slowStarted = false;
 };

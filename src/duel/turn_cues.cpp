@@ -57,6 +57,7 @@ void TurnCues::lateUpdate() {
   // Fades in with the title landing from a little larger, fades out at the end.
   const double in = std::clamp((now - shownAt) / kFadeIn, 0.0, 1.0);
   const double out = now > hideAt ? 1.0 - (now - hideAt) / kFadeOut : 1.0;
-  if (auto* g = banner->getComponent<engine::ControlGroup>()) g->alpha = static_cast<float>(std::min(in, out));
+  if (!bannerGroup) bannerGroup = banner->getComponent<engine::ControlGroup>();
+  if (bannerGroup) bannerGroup->alpha = static_cast<float>(std::min(in, out));
   if (title && titleSize > 0) title->fontSize = titleSize * static_cast<float>(1.0 + 0.2 * (1.0 - in));
 }

@@ -42,4 +42,5 @@ class TurnCues : public engine::Component {
   bool windingWas = false;
   double shownAt = -1, hideAt = -1;
   float titleSize = 0;
+  engine::ControlGroup* bannerGroup = nullptr;
 };
