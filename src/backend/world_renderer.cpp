@@ -129,12 +129,7 @@ WorldRenderer::~WorldRenderer() {
   if (program_) glDeleteProgram(program_);
 }
 
-engine::Camera* WorldRenderer::activeCamera(const engine::Engine& engine) {
-  engine::Camera* best = nullptr;
-  for (auto* c : engine.findObjectsOfType<engine::Camera>())
-    if (c->isActiveAndEnabled() && !c->gameObject().destroying() && (!best || c->depth > best->depth)) best = c;
-  return best;
-}
+engine::Camera* WorldRenderer::activeCamera(const engine::Engine& engine) { return engine::Camera::active(engine); }
 
 void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view) {
   const int vx = static_cast<int>(std::lround(view.x)), vw = static_cast<int>(std::lround(view.w));
@@ -158,8 +153,8 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view) {
   }
 
   // The camera, with the haptics stand-in's shake.
-  glm::vec3 eye = v3(cam->transform().position());
   const glm::quat camRot = q4(cam->transform().rotation());
+  glm::vec3 eye = v3(cam->transform().position()) + camRot * v3(cam->shakeOffset);
   const double shakeLeft = cam->shakeUntil - engine.unscaledTime();
   if (shakeLeft > 0) {
     const float t = static_cast<float>(engine.unscaledTime());

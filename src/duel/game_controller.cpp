@@ -42,6 +42,11 @@ void GameController::start() {
 
 void GameController::update() {
   show(powerHitButton, playerController::action && gameStart == 1 && checkPowerHit);
+  // The tap surface goes as soon as the strike fires, also when a power hit
+  // fired it without a tap: a tap then would only wait and fire the next
+  // turn's strike the moment it opens.
+  if (turnWasOpen && !playerController::action) show(touchPannel, false);
+  turnWasOpen = playerController::action;
   endCoinLabels();
 }
 
@@ -70,6 +75,7 @@ void GameController::GameSwtichEnemy() {
   }
   if (CameraAnimator) CameraAnimator->SetTrigger("Enemy");
   show(ControlImage, false);
+  windingUp = true;
   startRoutine(waitEnemy());
   duel::setSphereCollider(aiFight ? aiFight->Head : nullptr, false);
   duel::setSphereCollider(p_controller ? p_controller->Head : nullptr, true);
@@ -95,6 +101,7 @@ void GameController::updateCoinText() { setText(coinsText, std::to_string(duel::
 
 engine::Routine GameController::waitEnemy() {
   co_await engine::wait(3.0);
+  windingUp = false;
   if (aiFight) aiFight->AiAttack();
 }
 

@@ -75,6 +75,8 @@ class GameController : public engine::Component {
 
   // Meter direction, for the state line and tests: true while rising.
   bool meterRising() const { return sliderCheck; }
+  // The opponent has the turn and has not struck yet (the 3 s before its strike).
+  bool opponentWindingUp() const { return windingUp; }
 
  private:
   engine::Routine waitEnemy();
@@ -90,4 +92,6 @@ class GameController : public engine::Component {
   void endCoinLabels();
 
   bool sliderCheck = true;  // meter direction: true = rising
+  bool windingUp = false;
+  bool turnWasOpen = false;  // playerController::action as last seen
 };

@@ -107,7 +107,7 @@ void Animator::awake() {
   auto& all = registry();
   if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
   engine().ensureSystem("animator", Phase::Animate,
-                        [](Engine& e) { Animator::advanceAll(e, e.deltaTime()); });
+                        [](Engine& e) { Animator::advanceAll(e, e.deltaTime() * e.animationPace()); });
 }
 
 void Animator::advanceAll(Engine& e, float dt) {

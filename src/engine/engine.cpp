@@ -183,9 +183,15 @@ void Engine::unloadScene() {
   removeDestroyed();
 }
 
+void Engine::setAnimationPace(float rate, double seconds) {
+  paceRate_ = std::max(0.0f, rate);
+  paceUntil_ = time_ + std::max(0.0, seconds);
+}
+
 void Engine::carryOutSceneLoad() {
   if (pendingScene_.empty()) return;
   const std::string name = std::exchange(pendingScene_, std::string());
+  paceUntil_ = 0;
   unloadScene();
   backgroundLoad_.reset();
   activeScene_ = name;

@@ -100,6 +100,14 @@ class Engine {
   // Time of the fixed step being run (while in fixedUpdate), else of the last one.
   double fixedTime() const { return fixedTime_; }
 
+  // ---- the pace of animation, for the feel of a hit: for the next `seconds`
+  // of scaled time the animators run at `rate` of it (0 holds every pose, a
+  // hit-stop; below 1 is slow motion), then at full pace again. Rules,
+  // physics, routines and the clocks keep their pace, so nothing timed in
+  // game time moves; a scene load ends it.
+  void setAnimationPace(float rate, double seconds);
+  float animationPace() const { return time_ < paceUntil_ ? paceRate_ : 1.0f; }
+
   // ---- the loop
   void step(double unscaledSeconds = 1.0 / 60.0);
   void runFrames(int frames, double unscaledSeconds = 1.0 / 60.0);
@@ -192,6 +200,8 @@ class Engine {
   std::string pendingScene_;
   std::shared_ptr<SceneLoad> backgroundLoad_;
 
+  float paceRate_ = 1.0f;
+  double paceUntil_ = 0;
   float deltaTime_ = 0, unscaledDelta_ = 0;
   double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0, fixedAccumulator_ = 0;
   std::uint64_t frame_ = 0;

@@ -27,6 +27,24 @@ float Camera::fieldOfViewFor(float aspect) const {
   return std::min(179.0f, 2.0f * half / kDegToRad);
 }
 
+bool Camera::toScreen(const Vec3& world, const Screen& screen, float& x, float& y) const {
+  const Vec3 local = transform().rotation().conjugate().rotate(world - transform().position());
+  if (local.z <= nearClip) return false;
+  const float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
+  const float aspect = w / std::max(1.0f, h);
+  const float f = 1.0f / std::tan(fieldOfViewFor(aspect) * kDegToRad * 0.5f);
+  const float ndcX = f / aspect * local.x / local.z, ndcY = f * local.y / local.z;
+  screen.toUnits((ndcX + 1) * 0.5f * w, (1 - ndcY) * 0.5f * h, x, y);
+  return true;
+}
+
+Camera* Camera::active(const Engine& engine) {
+  Camera* best = nullptr;
+  for (auto* c : engine.findObjectsOfType<Camera>())
+    if (c->isActiveAndEnabled() && !c->gameObject().destroying() && (!best || c->depth > best->depth)) best = c;
+  return best;
+}
+
 std::unique_ptr<Component> Camera::clone() const {
   auto c = std::make_unique<Camera>();
   c->fieldOfView = fieldOfView;

@@ -5,6 +5,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/screen.h"
 
 namespace engine {
 
@@ -33,6 +34,14 @@ class Camera : public Component {
   Color background{0.45f, 0.62f, 0.85f, 1};
   // A brief shake (haptics stand-in); real seconds left.
   double shakeUntil = 0;
+  // Where the game shakes the view to for a moment (a landed blow), in the
+  // camera's own axes; added to its position when drawn, never moved by it.
+  Vec3 shakeOffset{};
+  // Where a world point shows on the screen, in layout units, as the view is
+  // drawn full-screen; false when it lies behind the camera.
+  bool toScreen(const Vec3& world, const Screen& screen, float& x, float& y) const;
+  // The camera that draws the view: the shown one with the highest depth.
+  static Camera* active(const Engine& engine);
   std::unique_ptr<Component> clone() const override;
 };
 

@@ -6,7 +6,10 @@ class AiFight;
 class GameController;
 class playerController;
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
 
 namespace scenes {
 
@@ -18,5 +21,12 @@ struct GamePlayRefs;
 // offer, and the win and loss panels.
 void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game, playerController& player,
                      AiFight& enemy);
+
+// Over the duel screen and under its end panels (gameplay_duel_feel.cpp): the
+// turn ribbon, the meter shown only while a tap fires the strike, and what a
+// landed blow shows (damage number, call-out, flash, shake, hit-stop, the
+// knock-out banner).
+void buildDuelFeel(engine::Engine& e, engine::GameObject& root, engine::GameObject& duelScreen,
+                   engine::GameObject& meter, GameController& game, playerController& player, AiFight& enemy);
 
 }  // namespace scenes

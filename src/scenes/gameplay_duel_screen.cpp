@@ -220,6 +220,9 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   offer.setActive(false);  // the referee shows it on the player's second turn
   game.powerHitButton = &offer;
 
+  // ---- turn cues and hit effects, over the duel screen and under the end panels
+  buildDuelFeel(e, root, screen, meter, game, player, enemy);
+
   // ---- win panel
   GameObject& win = endPanel(e, root, "completePannel", "YOU WIN!", kGreen, &game.completePannel);
   w::picture(e, "completeTrophy", &win, {330, 170, 200, 200}, engine::sprites::Trophy);

@@ -1,0 +1,200 @@
+#include "duel/hit_feel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "duel/ai_fight.h"
+#include "duel/game_controller.h"
+#include "duel/player_controller.h"
+#include "duel/strike_rating.h"
+#include "engine/render.h"
+#include "engine/ui.h"
+#include "levelplay/velk_game_controller.h"
+
+namespace {
+constexpr double kShakeSeconds = 0.4;
+constexpr double kPopupSeconds = 1.1, kPopupFadeFrom = 0.75, kPopupPop = 0.12;
+constexpr float kPopupRise = 120;  // layout units over its life, up over the audience bar as it fades
+
+const engine::Color kWhiteFlash{1, 1, 1, 1};
+const engine::Color kRedFlash{0.95f, 0.12f, 0.1f, 1};
+
+engine::Color ratingColour(duel::StrikeRating r) {
+  switch (r) {
+    case duel::StrikeRating::Perfect: return {1, 0.84f, 0.15f, 1};
+    case duel::StrikeRating::Great: return {1, 0.58f, 0.15f, 1};
+    case duel::StrikeRating::Good: return {1, 1, 1, 1};
+    case duel::StrikeRating::Weak: return {0.7f, 0.78f, 0.9f, 1};
+  }
+  return {1, 1, 1, 1};
+}
+
+float share(int damage, int totalHealth) {
+  return totalHealth > 0 ? std::clamp(static_cast<float>(damage) / static_cast<float>(totalHealth), 0.0f, 1.0f) : 1.0f;
+}
+}  // namespace
+
+double HitFeel::hitStopSeconds(int damage, int totalHealth, bool knockOut) {
+  return knockOut ? 0.3 : 0.06 + 0.1 * share(damage, totalHealth);
+}
+
+float HitFeel::shakeAmplitude(int damage, int totalHealth, bool knockOut) {
+  const float a = 0.03f + 0.25f * share(damage, totalHealth);
+  return knockOut ? a + 0.08f : a;
+}
+
+void HitFeel::watchStrike() {
+  // The meter stands still from the strike to the next turn; the blow is rated by where it stopped.
+  if (wasAction && !playerController::action) {
+    meterAtStrike = game->slider ? game->slider->value() : 0.5f;
+    powerHitStrike = Velk_GameController::powerHit;  // cleared only when the doubled blow lands
+  }
+  wasAction = playerController::action;
+}
+
+void HitFeel::update() {
+  if (!game || !player || !enemy) return;
+  if (!seen) {
+    lastEnemyHealth = enemy->AiHealth;
+    lastPlayerHealth = player->playerHealth;
+    wasAction = playerController::action;
+    seen = true;
+  }
+  watchStrike();
+  const bool open = duelScreen && duelScreen->activeInHierarchy();
+  if (open && enemy->AiHealth < lastEnemyHealth)
+    blow(enemy->Head, lastEnemyHealth - enemy->AiHealth, enemy->TotalHealth, true, AiFight::death);
+  if (open && player->playerHealth < lastPlayerHealth)
+    blow(player->Head, lastPlayerHealth - player->playerHealth, player->TotalHealth, false, playerController::death);
+  lastEnemyHealth = enemy->AiHealth;
+  lastPlayerHealth = player->playerHealth;
+  animate(engine().time());
+}
+
+void HitFeel::blow(engine::GameObject* head, int damage, int totalHealth, bool onEnemy, bool knockedOut) {
+  const double now = engine().time();
+  const bool newKnockOut = knockedOut && knockOutAt < 0;
+  const double stop = hitStopSeconds(damage, totalHealth, newKnockOut);
+  engine().setAnimationPace(0, stop);
+  blowAt = now;
+  shake = shakeAmplitude(damage, totalHealth, newKnockOut);
+  engine::Camera* view = engine::Camera::active(engine());
+  if (engine::GameObject* before = engine().byId(shakenCamera); before && view && &view->gameObject() != before)
+    if (auto* c = before->getComponent<engine::Camera>()) c->shakeOffset = {};
+  shakenCamera = view ? view->gameObject().id() : 0;
+  flashPeak = newKnockOut ? 0.8f : onEnemy ? 0.5f : 0.45f;
+  flashSeconds = newKnockOut ? 0.5 : 0.2;
+  if (flash) {
+    const engine::Color c = onEnemy ? kWhiteFlash : kRedFlash;
+    flash->color = {c.r, c.g, c.b, flashPeak};
+    flash->gameObject().setActive(true);
+  }
+  if (newKnockOut) {
+    knockOutAt = now;
+    slowFrom = now + stop;
+    slowStarted = false;
+    if (knockOutLine) knockOutLine->text = onEnemy ? "WHAT A SLAP!" : "YOU'RE OUT COLD!";
+    knockOutGroup = knockOut ? knockOut->getComponent<engine::ControlGroup>() : nullptr;
+    if (knockOut) knockOut->setActive(true);
+  }
+
+  if (!popup || !damageText) return;
+  if (popupSize <= 0) popupSize = damageText->fontSize;
+  damageText->text = std::to_string(-damage);  // a blow is at least 1
+  std::string call = "OUCH!";
+  engine::Color colour = kRedFlash;
+  if (onEnemy) {
+    const duel::StrikeRating r = duel::rateMeter(meterAtStrike);
+    call = powerHitStrike ? "POWER HIT!" : duel::callOut(r);
+    colour = powerHitStrike ? ratingColour(duel::StrikeRating::Great) : ratingColour(r);
+  }
+  damageText->color = colour;
+  if (damageShadow) damageShadow->text = damageText->text;
+  if (callOutText) {
+    callOutText->text = call;
+    callOutText->color = colour;
+  }
+  if (callOutShadow) callOutShadow->text = call;
+  // Over the struck head, kept between the boosts at the screen's sides and
+  // clear of the bands at its top and bottom.
+  const engine::Screen& screen = engine().screen;
+  const engine::Rect safe = screen.safeArea();
+  float x = safe.x + safe.w / 2, y = safe.y + safe.h * 0.45f;
+  if (view && head) {
+    float hx = 0, hy = 0;
+    if (view->toScreen(head->transform().position(), screen, hx, hy)) {
+      x = hx;
+      y = hy;
+    }
+  }
+  const float roam = std::max(0.0f, (safe.w - engine::kReferenceWidth) / 2);
+  const float mid = safe.x + safe.w / 2;
+  popupX = std::clamp(x, mid - roam, mid + roam);
+  popupRect = popup->getComponent<engine::RectTransform>();
+  const float h = popupRect->rect.h;
+  popupY = std::clamp(y - 60.0f, safe.y + 740.0f + h, safe.y + safe.h - 560.0f);
+  // Placed by its middle and bottom: set, see where the layout puts it, correct.
+  const engine::Rect want{popupX - popupRect->rect.w / 2, popupY - h, popupRect->rect.w, h};
+  for (int i = 0; i < 2; ++i) {
+    const engine::Rect got = popupRect->worldRect();
+    popupRect->rect.x += want.x - got.x;
+    popupRect->rect.y += want.y - got.y;
+  }
+  popupTop = popupRect->rect.y;  // it rises from here
+  popupGroup = popup->getComponent<engine::ControlGroup>();
+  popup->setActive(true);
+}
+
+void HitFeel::animate(double now) {
+  if (slowFrom >= 0 && !slowStarted && now >= slowFrom) {
+    engine().setAnimationPace(kKnockOutSlowRate, kKnockOutSlowSeconds);
+    slowStarted = true;
+  }
+  const double age = blowAt >= 0 ? now - blowAt : 1e9;
+
+  // The camera of the blow, by its id: the shake settles on it even if another has taken the view.
+  const float left = static_cast<float>(std::max(0.0, 1.0 - age / kShakeSeconds));
+  if (left > 0 || shaking) {
+    engine::GameObject* camObject = engine().byId(shakenCamera);
+    if (auto* cam = camObject ? camObject->getComponent<engine::Camera>() : nullptr) {
+      const float a = shake * left * left, t = static_cast<float>(age);
+      cam->shakeOffset = left > 0 ? engine::Vec3{std::sin(t * 83.0f) * a, std::sin(t * 67.0f + 1.1f) * a * 0.8f, 0}
+                                  : engine::Vec3{};
+    }
+    shaking = left > 0;
+  }
+
+  if (flash && flash->gameObject().activeSelf()) {
+    const float a = flashPeak * static_cast<float>(std::max(0.0, 1.0 - age / flashSeconds));
+    flash->color.a = a;
+    flash->gameObject().setActive(a > 0.01f);
+  }
+
+  if (popup && popup->activeSelf()) {
+    if (age > kPopupSeconds) {
+      popup->setActive(false);
+    } else {
+      const double k = age / kPopupSeconds;
+      const float rise = kPopupRise * static_cast<float>(1.0 - (1.0 - k) * (1.0 - k));
+      const double fade = age > kPopupFadeFrom ? 1.0 - (age - kPopupFadeFrom) / (kPopupSeconds - kPopupFadeFrom) : 1.0;
+      if (popupGroup) popupGroup->alpha = static_cast<float>(std::max(0.0, fade));
+      damageText->fontSize = popupSize * static_cast<float>(1.0 + 0.3 * std::max(0.0, 1.0 - age / kPopupPop));
+      if (damageShadow) damageShadow->fontSize = damageText->fontSize;
+      if (popupRect) popupRect->rect.y = popupTop - rise;
+    }
+  }
+
+  // The knock-out banner stays until an end panel takes the screen.
+  if (knockOut && knockOut->activeSelf()) {
+    const bool panel = (game->completePannel && game->completePannel->activeInHierarchy()) ||
+                       (game->failPannel && game->failPannel->activeInHierarchy());
+    if (panel) knockOut->setActive(false);
+    const double kAge = now - knockOutAt;
+    if (knockOutGroup) knockOutGroup->alpha = static_cast<float>(std::clamp(kAge / 0.12, 0.0, 1.0));
+  }
+}
+
+void HitFeel::onDestroy() {
+  engine::GameObject* camObject = shaking ? engine().byId(shakenCamera) : nullptr;
+  if (auto* cam = camObject ? camObject->getComponent<engine::Camera>() : nullptr) cam->shakeOffset = {};
+}

@@ -1,0 +1,77 @@
+#pragma once
+// What a landed blow feels like on the duel screen: the damage as a number
+// rising from the struck head, a call-out for how well the tap caught the
+// meter, a hit-stop (every pose held for a moment), a flash and a shake that
+// grow with the blow, and on the knock-out a longer stop, slow motion and a
+// "K.O.!" banner that stays until the end panel opens.
+//
+// Presentation only: it watches the fighters' health and the duel state and
+// never writes them. The stop and the slow motion slow the animators alone
+// (Engine::setAnimationPace), so blows, turn times and the outcome stay as
+// they are; everything runs on scaled time and draws no random numbers, so
+// a replay of the same frames shows the same effects.
+#include <cstdint>
+#include <string>
+
+#include "engine/engine.h"
+
+namespace engine {
+class ControlGroup;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+class AiFight;
+class GameController;
+class playerController;
+
+class HitFeel : public engine::Component {
+ public:
+  GameController* game = nullptr;
+  playerController* player = nullptr;
+  AiFight* enemy = nullptr;
+  engine::GameObject* duelScreen = nullptr;  // blows count only while it is open
+  engine::Image* flash = nullptr;            // full-screen, see-through to touches
+  engine::GameObject* popup = nullptr;       // the damage number with its call-out
+  engine::Text* damageText = nullptr;
+  engine::Text* callOutText = nullptr;
+  engine::Text* damageShadow = nullptr;  // optional dark copies under the two labels
+  engine::Text* callOutShadow = nullptr;
+  engine::GameObject* knockOut = nullptr;    // the "K.O.!" banner
+  engine::Text* knockOutLine = nullptr;
+
+  // How long the poses hold for a blow of `damage` on a fighter of `totalHealth`.
+  static double hitStopSeconds(int damage, int totalHealth, bool knockOut);
+  // How far the view shakes (world units) for that blow.
+  static float shakeAmplitude(int damage, int totalHealth, bool knockOut);
+
+  static constexpr double kKnockOutSlowSeconds = 1.2;
+  static constexpr float kKnockOutSlowRate = 0.3f;
+
+  void update() override;
+  void onDestroy() override;
+
+ private:
+  void watchStrike();
+  void blow(engine::GameObject* head, int damage, int totalHealth, bool onEnemy, bool knockedOut);
+  void animate(double now);
+
+  bool seen = false;
+  bool wasAction = false;
+  float meterAtStrike = 0;
+  bool powerHitStrike = false;
+  int lastEnemyHealth = 0, lastPlayerHealth = 0;
+
+  double blowAt = -1;
+  float shake = 0;
+  bool shaking = false;
+  std::uint64_t shakenCamera = 0;  // object id
+  float flashPeak = 0;
+  double flashSeconds = 0.2;
+  float popupX = 0, popupY = 0, popupSize = 0, popupTop = 0;
+  engine::RectTransform* popupRect = nullptr;
+  engine::ControlGroup* popupGroup = nullptr;
+  engine::ControlGroup* knockOutGroup = nullptr;
+  double knockOutAt = -1, slowFrom = -1;
+  bool slowStarted = false;
+};

@@ -1,0 +1,27 @@
+#include "duel/strike_rating.h"
+
+#include <cmath>
+
+namespace duel {
+
+// Shares of the full strength: at least 95 % is perfect, 85 % great, 70 % good.
+// The meter steps by 0.03, so each band holds a few of its stops on either side.
+StrikeRating rateMeter(float meter) {
+  const float off = std::fabs(meter - 0.5f);
+  if (off <= 0.05f) return StrikeRating::Perfect;
+  if (off <= 0.15f) return StrikeRating::Great;
+  if (off <= 0.30f) return StrikeRating::Good;
+  return StrikeRating::Weak;
+}
+
+std::string callOut(StrikeRating rating) {
+  switch (rating) {
+    case StrikeRating::Perfect: return "PERFECT!";
+    case StrikeRating::Great: return "GREAT!";
+    case StrikeRating::Good: return "GOOD";
+    case StrikeRating::Weak: return "WEAK";
+  }
+  return "";
+}
+
+}  // namespace duel

@@ -1,0 +1,63 @@
+#include "duel/turn_cues.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "duel/game_controller.h"
+#include "duel/player_controller.h"
+#include "engine/ui.h"
+#include "levelplay/velk_game_controller.h"
+
+namespace {
+constexpr double kFadeIn = 0.15, kFadeOut = 0.25;
+
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+}  // namespace
+
+bool TurnCues::tapStrikes(const GameController& game) {
+  return playerController::action && !Velk_GameController::powerHit && game.touchPannel &&
+         game.touchPannel->activeInHierarchy();
+}
+
+void TurnCues::showBanner(const std::string& t, const std::string& l, engine::Color colour, double until) {
+  if (title) {
+    if (titleSize <= 0) titleSize = title->fontSize;
+    title->text = t;
+  }
+  if (line) line->text = l;
+  if (ribbon) ribbon->color = colour;
+  shownAt = engine().time();
+  hideAt = until;
+  if (banner) banner->setActive(true);
+}
+
+void TurnCues::lateUpdate() {
+  if (!game) return;
+  const bool live = tapStrikes(*game);
+  if (meterPanel && meterPanel->activeSelf() != live) meterPanel->setActive(live);
+  const double now = engine().time();
+  if (live && !tapWasLive) showBanner("YOUR TURN!", "Stop the meter in the middle", playerColour, now + kPlayerBannerSeconds);
+  if (!live && tapWasLive && hideAt > now) hideAt = now;  // the tap is in: the ribbon makes way for the blow
+  tapWasLive = live;
+
+  const bool winding = game->opponentWindingUp();
+  if (winding && !windingWas)
+    showBanner("GET READY!", upper(game->enemyName) + " IS ABOUT TO SLAP", enemyColour, 1e300);
+  if (!winding && windingWas && hideAt > now) hideAt = now;  // the strike is coming: the ribbon goes
+  windingWas = winding;
+
+  if (!banner || !banner->activeSelf()) return;
+  if (now >= hideAt + kFadeOut) {
+    banner->setActive(false);
+    return;
+  }
+  // Fades in with the title landing from a little larger, fades out at the end.
+  const double in = std::clamp((now - shownAt) / kFadeIn, 0.0, 1.0);
+  const double out = now > hideAt ? 1.0 - (now - hideAt) / kFadeOut : 1.0;
+  if (!bannerGroup) bannerGroup = banner->getComponent<engine::ControlGroup>();
+  if (bannerGroup) bannerGroup->alpha = static_cast<float>(std::min(in, out));
+  if (title && titleSize > 0) title->fontSize = titleSize * static_cast<float>(1.0 + 0.2 * (1.0 - in));
+}

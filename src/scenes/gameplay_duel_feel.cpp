@@ -1,0 +1,76 @@
+// What the duel screen adds to tell whose turn it is and to make blows land:
+// the turn ribbon across the middle, the damage number with its call-out
+// (placed over the struck head each blow), a full-screen flash and the
+// knock-out banner. None of it catches a touch; all of it starts hidden.
+#include "duel/hit_feel.h"
+#include "duel/turn_cues.h"
+#include "engine/engine.h"
+#include "engine/ui.h"
+#include "platform/widgets.h"
+#include "scenes/gameplay_duel_parts.h"
+#include "scenes/gameplay_palette.h"
+
+namespace scenes {
+namespace {
+
+namespace w = platform::widgets;
+using engine::GameObject;
+using namespace gameplay_palette;
+
+// A node whose whole subtree fades together and lets touches through.
+GameObject& fadingNode(engine::Engine& e, const std::string& name, GameObject* parent, engine::Rect r) {
+  GameObject& o = w::node(e, name, parent, r);
+  o.addComponent<engine::ControlGroup>().blocksRaycasts = false;
+  o.setActive(false);
+  return o;
+}
+
+}  // namespace
+
+void buildDuelFeel(engine::Engine& e, GameObject& root, GameObject& duelScreen, GameObject& meter, GameController& game,
+                   playerController& player, AiFight& enemy) {
+  GameObject& layer = w::node(e, "DuelFeel", &root, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight});
+
+  // ---- the turn ribbon, across the fighters between the boosts and the meter
+  GameObject& banner = fadingNode(e, "TurnBanner", &layer, {0, 1004, engine::kReferenceWidth, 184});
+  GameObject& ribbon = w::backdrop(e, "TurnBannerRibbon", &banner, {0, 0, engine::kReferenceWidth, 184}, kBlue, 0);
+  auto& cues = layer.addComponent<TurnCues>();
+  cues.game = &game;
+  cues.meterPanel = &meter;
+  cues.banner = &banner;
+  cues.ribbon = ribbon.getComponent<engine::Image>();
+  cues.title = &w::label(e, "TurnBannerTitle", &banner, {40, 4, 1000, 124}, "", 84, kWhite, true);
+  cues.line = &w::label(e, "TurnBannerLine", &banner, {40, 124, 1000, 54}, "", 38, kWhite, true);
+
+  // ---- the damage number and call-out, moved to the struck head at each blow
+  GameObject& popup = fadingNode(e, "HitPopup", &layer, {320, 900, 440, 260});
+  w::anchor(popup, engine::AnchorX::Left, engine::AnchorY::Top);
+  auto& feel = layer.addComponent<HitFeel>();
+  feel.game = &game;
+  feel.player = &player;
+  feel.enemy = &enemy;
+  feel.duelScreen = &duelScreen;
+  feel.popup = &popup;
+  // Each label over a dark copy of itself, readable on faces and sky alike.
+  const engine::Color shadow{0, 0, 0, 0.6f};
+  feel.callOutShadow = &w::label(e, "", &popup, {5, 5, 440, 80}, "", 64, shadow, true);
+  feel.callOutText = &w::label(e, "CallOut", &popup, {0, 0, 440, 80}, "", 64, kGold, true);
+  feel.damageShadow = &w::label(e, "", &popup, {7, 87, 440, 180}, "", 110, shadow, true);
+  feel.damageText = &w::label(e, "DamageNumber", &popup, {0, 80, 440, 180}, "", 110, kGold, true);
+
+  // ---- the knock-out banner, under the boosts (the meter has gone by then)
+  GameObject& ko = fadingNode(e, "KnockOutBanner", &layer, {0, 1000, engine::kReferenceWidth, 380});
+  w::backdrop(e, "KnockOutRibbon", &ko, {0, 0, engine::kReferenceWidth, 380}, {0, 0, 0, 0.5f}, 0);
+  w::label(e, "KnockOutText", &ko, {40, 10, 1000, 270}, "K.O.!", 210, kGold, true);
+  feel.knockOut = &ko;
+  feel.knockOutLine = &w::label(e, "KnockOutLine", &ko, {40, 290, 1000, 70}, "", 46, kWhite, true);
+
+  // ---- the flash over the whole screen
+  GameObject& flash = w::backdrop(e, "HitFlash", &layer, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight},
+                                  {1, 1, 1, 0}, 0);
+  flash.getComponent<engine::RectTransform>()->fullScreen = true;
+  flash.setActive(false);
+  feel.flash = flash.getComponent<engine::Image>();
+}
+
+}  // namespace scenes
