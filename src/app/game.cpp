@@ -5,6 +5,10 @@
 
 #include "app/autoplay.h"
 #include "app/driver.h"
+#include "app/recorder.h"
+#include "app/replay_player.h"
+#include "app/replay_setup.h"
+#include "app/run_identity.h"
 #include "app/wiring.h"
 #include "engine/audio.h"
 #include "engine/device.h"
@@ -20,7 +24,22 @@
 
 namespace app {
 
-int runGame(const Options& o, std::istream& scriptIn, std::ostream& out, std::ostream& err) {
+int runGame(const Options& given, std::istream& scriptIn, std::ostream& out, std::ostream& err) {
+  // A replay starts from what its recording names; a damaged one is said so
+  // and the game runs as if none had been asked for.
+  Options o = given;
+  Replay replay;
+  TempFolder replayFolder;
+  int badReplay = 0;
+  if (!o.replay.empty()) {
+    std::string why;
+    if (!prepareReplay(o, replay, replayFolder, why)) {
+      err << "cannot play the replay " << o.replay << ": " << why << "\n";
+      o = given;
+      o.replay.clear();
+      badReplay = 2;
+    }
+  }
   if (!o.logFile.empty() && !engine::Log::openFile(o.logFile)) {
     err << "cannot open the log file " << o.logFile << "\n";
     return 2;
@@ -29,6 +48,8 @@ int runGame(const Options& o, std::istream& scriptIn, std::ostream& out, std::os
   if (!o.contentDir.empty()) engine::Paths::setContentDir(o.contentDir);
   engine::Device::setPlatform(o.platform);
   if (o.seed) engine::Random::seed(*o.seed);
+  const ReplayStart recorded = o.record.empty() ? ReplayStart{} : recordingStart(o);
+  if (!o.replay.empty()) err << replayMismatch(replay.start, buildId(), contentDigest(engine::Paths::contentDir()));
 
   std::string contentError;
   if (!scenes::loadContent(contentError)) {
@@ -44,6 +65,15 @@ int runGame(const Options& o, std::istream& scriptIn, std::ostream& out, std::os
     return 2;
   }
   platform::install(eng, {o.headless, o.adsFill, o.adsLatency});
+  Recorder recorder;
+  if (!o.record.empty()) {
+    std::string why;
+    if (!recorder.start(eng, o.record, recorded, why)) {
+      err << why << "\n";
+      platform::uninstall();
+      return 2;
+    }
+  }
   eng.loadScene(o.scene);
 
   bool windowed = false;
@@ -64,7 +94,9 @@ int runGame(const Options& o, std::istream& scriptIn, std::ostream& out, std::os
   if (o.autoplay) startAutoplay(eng);
 
   int status = 0;
-  if (!o.script.empty()) {
+  if (!o.replay.empty()) {
+    status = playReplay(eng, replay, {windowed}, out, err);
+  } else if (!o.script.empty()) {
     std::ifstream file;
     std::istream* in = &scriptIn;
     if (o.script != "-") {
@@ -94,13 +126,17 @@ int runGame(const Options& o, std::istream& scriptIn, std::ostream& out, std::os
     out << autoplaySummary() << "\n";
     stopAutoplay(eng);
   }
+  if (!recorder.finish(eng)) {
+    err << "cannot write the recording " << o.record << "\n";
+    if (status == 0) status = 2;
+  }
 #ifdef SLAPDUEL_HAS_BACKEND
   if (windowed) backend::close();
 #endif
   Driver::setStepper(nullptr);
   platform::uninstall();
   engine::Log::closeFile();
-  return status;
+  return status ? status : badReplay;
 }
 
 }  // namespace app
