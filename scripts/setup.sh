@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libgles-dev libegl-dev libglm-dev
   libgl1-mesa-dri fonts-dejavu-core xvfb xauth
+  libcairo2-dev
 )
 
 missing=()
