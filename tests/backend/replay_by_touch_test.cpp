@@ -1,0 +1,133 @@
+// A whole level recorded in the window, played by touch alone (finger events
+// through the window's own event queue), then replayed headless by the game
+// in two separate runs: both end on the recorded final state line.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "app/recorder.h"
+#include "app/replay_setup.h"
+#include "app/wiring.h"
+#include "backend/window_fixture.h"
+#include "engine/atomic_file.h"
+#include "platform/platform.h"
+#include "scenes/scenes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ReplayByTouch : public backend_test::WindowTest {
+ protected:
+  void TearDown() override {
+    recorder.reset();
+    backend::close();
+    platform::uninstall();
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    WindowTest::TearDown();
+  }
+
+  bool pressable(const std::string& name) const {
+    engine::GameObject* o = eng->find(name);
+    auto* b = o ? o->getComponent<engine::Button>() : nullptr;
+    return b && b->canPress();
+  }
+  bool waitFor(const std::function<bool()>& done, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      if (done()) return true;
+      backend::stepFrame(*eng);
+    }
+    return done();
+  }
+  // A finger down and up on the middle of the button, a frame apart.
+  void touch(const std::string& name) {
+    const engine::Rect r = eng->find(name)->getComponent<engine::RectTransform>()->worldRect();
+    const engine::Rect px = backend::Viewport::fit(540, 960).toPixels({r.x + r.w / 2, r.y + r.h / 2, 0, 0});
+    SDL_Event ev{};
+    ev.tfinger.fingerId = 7;
+    ev.tfinger.x = px.x / 540.0f;
+    ev.tfinger.y = px.y / 960.0f;
+    ev.type = SDL_FINGERDOWN;
+    SDL_PushEvent(&ev);
+    backend::stepFrame(*eng);
+    ev.type = SDL_FINGERUP;
+    SDL_PushEvent(&ev);
+    backend::stepFrame(*eng);
+  }
+
+  // The game replaying the file headless: its exit status and state line.
+  std::pair<int, std::string> replay() const {
+    const std::string out = work + "/out";
+    const std::string cmd = std::string("'") + SLAPDUEL_EXE + "' --headless --replay '" + recording + "' >'" + out +
+                            "' 2>'" + work + "/err'";
+    const int raw = std::system(cmd.c_str());
+    std::string text, said;
+    engine::readWholeFile(out, text);
+    engine::readWholeFile(work + "/err", said);
+    if (WIFEXITED(raw) && WEXITSTATUS(raw) != 0) ADD_FAILURE() << said;
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text};
+  }
+
+  std::string work = (fs::temp_directory_path() / "slapduel-tests" / "replay-by-touch").string();
+  std::string recording = work + "/level.replay";
+  std::unique_ptr<app::Recorder> recorder;
+};
+
+TEST_F(ReplayByTouch, AWholeLevelReplaysHeadlessToTheRecordedState) {
+  fs::create_directories(work);
+  std::string error;
+  ASSERT_TRUE(scenes::loadContent(error)) << error;
+  scenes::registerAll(*eng);
+  app::wireSubsystems();  // the state line's sections, as the game has them
+  app::Options options;
+  options.seed = 1234;  // as the fixture seeded the run
+  const app::ReplayStart start = app::recordingStart(options);
+  platform::install(*eng, {false, std::nullopt, std::nullopt});
+  OPEN_WINDOW_OR_SKIP();
+  recorder = std::make_unique<app::Recorder>();
+  ASSERT_TRUE(recorder->start(*eng, recording, start, error)) << error;
+  eng->loadScene("SplashScreen");
+
+  ASSERT_TRUE(waitFor([&] { return pressable("AcceptConsent"); }, 3));
+  touch("AcceptConsent");
+  ASSERT_TRUE(waitFor([&] { return eng->activeScene() == "MainMenu" && pressable("PlayBtn"); }, 8));
+  touch("PlayBtn");
+  ASSERT_TRUE(waitFor([&] { return eng->activeScene() == "PlayerSelection" && pressable("PlayBtn"); }, 5));
+  touch("PlayBtn");
+  ASSERT_TRUE(waitFor([&] { return eng->activeScene() == "LevelSelection" && pressable("1"); }, 5));
+  touch("1");
+  ASSERT_TRUE(waitFor([&] { return eng->activeScene() == "GamePlay"; }, 10));
+  auto won = [&] { return eng->find("completePannel")->activeInHierarchy(); };
+  for (int i = 0; i < 200 * 60 && !won(); ++i) {
+    if (pressable("touchPannel") && i % 37 == 0)
+      touch("touchPannel");
+    else
+      backend::stepFrame(*eng);
+  }
+  ASSERT_TRUE(won()) << "the level is won by touch";
+  waitFor([] { return false; }, 1);
+  ASSERT_TRUE(recorder->finish(*eng));
+  backend::close();
+
+  std::string file;
+  ASSERT_TRUE(engine::readWholeFile(recording, file));
+  EXPECT_NE(file.find(" start press "), std::string::npos) << "touches are taken as the frame starts";
+  const std::string finalLine = file.substr(file.rfind("\nfinal ") + 7);
+
+  const auto first = replay();
+  const auto second = replay();
+  EXPECT_EQ(first.first, 0);
+  EXPECT_EQ(second.first, 0);
+  EXPECT_EQ(first.second, second.second);
+  EXPECT_EQ(first.second, finalLine) << "the replay ends on the recorded state";
+  EXPECT_NE(first.second.find("\"AiFight.death\":true"), std::string::npos);
+}
+
+}  // namespace
