@@ -1,5 +1,6 @@
 // The chart of the balance report, drawn with cairo.
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <string>
 
@@ -107,6 +108,9 @@ bool drawBalanceChart(const BalanceTable& t, const std::string& path, std::strin
   cairo_destroy(cr);
   const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
   cairo_surface_destroy(surface);
+  // The font caches are kept for the run otherwise; drawing happens once.
+  cairo_debug_reset_static_data();
+  FcFini();
   if (status != CAIRO_STATUS_SUCCESS) {
     error = "cannot write the chart " + path + " (" + cairo_status_to_string(status) + ")";
     return false;
