@@ -23,8 +23,8 @@ inline constexpr int kSkillCount = static_cast<int>(sizeof(kSkills) / sizeof(kSk
 
 struct BalancePlan {
   int levels = 6;
-  int duels = 200;      // per level and skill, without boosts
-  int campaigns = 40;   // per skill, with boosts
+  int duels = 400;      // per level and skill, without boosts
+  int campaigns = 50;   // per skill, with boosts
   int attempts = 20;    // tries at a level before a campaign gives up
   std::uint64_t seed = 1;
 };
