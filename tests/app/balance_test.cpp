@@ -1,7 +1,6 @@
 // The balance report: single duels played by a simulated player through the
 // game's frames, and the whole report run by the game in worker processes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,8 +9,8 @@
 
 #include "app/balance_duel.h"
 #include "app/balance_plan.h"
-#include "engine/atomic_file.h"
 #include "support/fresh_run.h"
+#include "support/game_process.h"
 
 namespace fs = std::filesystem;
 
@@ -57,11 +56,6 @@ TEST_F(BalanceDuel, AScatteredAimNeedsMoreSlaps) {
   EXPECT_GT(casual, perfect) << "a quarter of the meter off the peak slaps for about 30, not 39";
 }
 
-struct Report {
-  int status = -1;
-  std::string out, err;
-};
-
 class BalanceReport : public FreshRun {
  protected:
   std::string file(const std::string& name) const { return dataDir + "." + name; }
@@ -69,22 +63,13 @@ class BalanceReport : public FreshRun {
     for (const char* f : {"out", "err", "png"}) fs::remove(file(f));
     FreshRun::TearDown();
   }
-  Report balance(const std::string& options) const {
-    const std::string cmd = std::string("'") + SLAPDUEL_EXE + "' balance " + options + " >'" + file("out") + "' 2>'" +
-                            file("err") + "'";
-    const int raw = std::system(cmd.c_str());
-    Report r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    engine::readWholeFile(file("out"), r.out);
-    engine::readWholeFile(file("err"), r.err);
-    return r;
-  }
+  GameProcess balance(const std::string& options) const { return runGameProcess("balance " + options, dataDir); }
   // The table without its last line, which says how fast it ran.
   static std::string table(const std::string& out) { return out.substr(0, out.rfind(" duels in ")); }
 };
 
 TEST_F(BalanceReport, ShowsTheWallsAndDrawsTheChart) {
-  const Report r = balance("--duels 4 --campaigns 1 --attempts 2 --jobs 3 --png '" + file("png") + "'");
+  const GameProcess r = balance("--duels 4 --campaigns 1 --attempts 2 --jobs 3 --png '" + file("png") + "'");
   ASSERT_EQ(r.status, 0) << r.err;
   for (int level = 1; level <= 6; ++level)
     EXPECT_NE(r.out.find("\nLevel " + std::to_string(level) + " "), std::string::npos) << r.out;
@@ -106,8 +91,8 @@ TEST_F(BalanceReport, ShowsTheWallsAndDrawsTheChart) {
 }
 
 TEST_F(BalanceReport, TheSameSeedGivesTheSameTableOnAnyNumberOfWorkers) {
-  const Report one = balance("--duels 2 --campaigns 1 --attempts 1 --jobs 1 --seed 9");
-  const Report four = balance("--duels 2 --campaigns 1 --attempts 1 --jobs 4 --seed 9");
+  const GameProcess one = balance("--duels 2 --campaigns 1 --attempts 1 --jobs 1 --seed 9");
+  const GameProcess four = balance("--duels 2 --campaigns 1 --attempts 1 --jobs 4 --seed 9");
   ASSERT_EQ(one.status, 0) << one.err;
   ASSERT_EQ(four.status, 0) << four.err;
   EXPECT_EQ(table(one.out), table(four.out));
@@ -120,7 +105,7 @@ TEST_F(BalanceReport, BadOptionsAndBrokenContentAreRefused) {
   fs::create_directories(dataDir + "/content");
   fs::copy(std::string(SLAPDUEL_SOURCE_DIR) + "/content", dataDir + "/content", fs::copy_options::recursive);
   std::ofstream(dataDir + "/content/levels.json", std::ios::trunc) << "{\"Levels\": 3}";
-  const Report broken = balance("--duels 1 --content '" + dataDir + "/content'");
+  const GameProcess broken = balance("--duels 1 --content '" + dataDir + "/content'");
   EXPECT_EQ(broken.status, 2);
   EXPECT_NE(broken.err.find("levels.json"), std::string::npos) << broken.err;
 }

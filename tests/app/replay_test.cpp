@@ -2,7 +2,6 @@
 // back to its final state; a replay says when its build, content or final
 // state differ; a damaged recording is refused with the line it breaks on.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,15 +12,11 @@
 #include "app/replay_file.h"
 #include "engine/atomic_file.h"
 #include "support/fresh_run.h"
+#include "support/game_process.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct GameRun {
-  int status = -1;
-  std::string out, err;
-};
 
 class ReplayRun : public FreshRun {
  protected:
@@ -30,18 +25,9 @@ class ReplayRun : public FreshRun {
     for (const char* f : {"script", "out", "err", "replay", "log"}) fs::remove(file(f));
     FreshRun::TearDown();
   }
-  GameRun game(const std::string& options) const {
-    const std::string cmd = std::string("'") + SLAPDUEL_EXE + "' " + options + " >'" + file("out") + "' 2>'" +
-                            file("err") + "'";
-    const int raw = std::system(cmd.c_str());
-    GameRun r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    engine::readWholeFile(file("out"), r.out);
-    engine::readWholeFile(file("err"), r.err);
-    return r;
-  }
+  GameProcess game(const std::string& options) const { return runGameProcess(options, dataDir); }
   // Level 1 played from the first screen to its win panel by the driver, from an empty data folder.
-  GameRun record() const {
+  GameProcess record() const {
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
     std::ostringstream s;
@@ -52,7 +38,7 @@ class ReplayRun : public FreshRun {
     return game("--headless --seed 77 --data-dir '" + dataDir + "' --record '" + file("replay") + "' --script '" +
                 file("script") + "'");
   }
-  GameRun replay() const { return game("--headless --replay '" + file("replay") + "'"); }
+  GameProcess replay() const { return game("--headless --replay '" + file("replay") + "'"); }
   std::string recording() const {
     std::string s;
     engine::readWholeFile(file("replay"), s);
@@ -65,10 +51,10 @@ class ReplayRun : public FreshRun {
 };
 
 TEST_F(ReplayRun, ADriverRunPlaysBackToItsFinalState) {
-  const GameRun recorded = record();
+  const GameProcess recorded = record();
   ASSERT_EQ(recorded.status, 0) << recorded.err;
   const std::string lastState = recorded.out.substr(recorded.out.rfind("{\"scene\""));
-  const GameRun played = replay();
+  const GameProcess played = replay();
   EXPECT_EQ(played.status, 0) << played.err;
   EXPECT_EQ(played.out, lastState);
   EXPECT_NE(played.err.find("replay: the recorded final state"), std::string::npos) << played.err;
@@ -81,7 +67,7 @@ TEST_F(ReplayRun, AnotherBuildOrContentOrEndIsSaidSo) {
   ASSERT_EQ(record().status, 0);
   rewrite("\nbuild [^\n]*", "\nbuild 0123456789ab Release GNU 1.0");
   rewrite("\ncontent [0-9a-f]*", "\ncontent 00000000000000000000");
-  GameRun played = replay();
+  GameProcess played = replay();
   EXPECT_EQ(played.status, 0) << "the same inputs still reach the same state";
   EXPECT_NE(played.err.find("recorded by build 0123456789ab"), std::string::npos) << played.err;
   EXPECT_NE(played.err.find("recorded with other content"), std::string::npos) << played.err;
@@ -105,7 +91,7 @@ TEST_F(ReplayRun, ADamagedRecordingIsRefusedAndTheGameStillStarts) {
   rewrite("\nend [0-9]+\nfinal [^\n]*\n", "\n");
   // Without the replay the game plays in the player's own data folder.
   setenv("XDG_DATA_HOME", (dataDir + "/home").c_str(), 1);
-  const GameRun played = game("--headless --replay '" + file("replay") + "' --log '" + file("log") + "'");
+  const GameProcess played = game("--headless --replay '" + file("replay") + "' --log '" + file("log") + "'");
   unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(played.status, 2);
   EXPECT_NE(played.err.find("cannot play the replay"), std::string::npos) << played.err;

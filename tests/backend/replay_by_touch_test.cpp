@@ -3,7 +3,6 @@
 // in two separate runs: both end on the recorded final state line.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "engine/atomic_file.h"
 #include "platform/platform.h"
 #include "scenes/scenes.h"
+#include "support/game_process.h"
 
 namespace fs = std::filesystem;
 
@@ -62,17 +62,11 @@ class ReplayByTouch : public backend_test::WindowTest {
     backend::stepFrame(*eng);
   }
 
-  // The game replaying the file headless: its exit status and state line.
-  std::pair<int, std::string> replay() const {
-    const std::string out = work + "/out";
-    const std::string cmd = std::string("'") + SLAPDUEL_EXE + "' --headless --replay '" + recording + "' >'" + out +
-                            "' 2>'" + work + "/err'";
-    const int raw = std::system(cmd.c_str());
-    std::string text, said;
-    engine::readWholeFile(out, text);
-    engine::readWholeFile(work + "/err", said);
-    if (WIFEXITED(raw) && WEXITSTATUS(raw) != 0) ADD_FAILURE() << said;
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text};
+  // The game replaying the file headless.
+  GameProcess replay() const {
+    const GameProcess r = runGameProcess("--headless --replay '" + recording + "'", work + "/run");
+    EXPECT_EQ(r.status, 0) << r.err;
+    return r;
   }
 
   std::string work = (fs::temp_directory_path() / "slapduel-tests" / "replay-by-touch").string();
@@ -121,13 +115,11 @@ TEST_F(ReplayByTouch, AWholeLevelReplaysHeadlessToTheRecordedState) {
   EXPECT_NE(file.find(" start press "), std::string::npos) << "touches are taken as the frame starts";
   const std::string finalLine = file.substr(file.rfind("\nfinal ") + 7);
 
-  const auto first = replay();
-  const auto second = replay();
-  EXPECT_EQ(first.first, 0);
-  EXPECT_EQ(second.first, 0);
-  EXPECT_EQ(first.second, second.second);
-  EXPECT_EQ(first.second, finalLine) << "the replay ends on the recorded state";
-  EXPECT_NE(first.second.find("\"AiFight.death\":true"), std::string::npos);
+  const GameProcess first = replay();
+  const GameProcess second = replay();
+  EXPECT_EQ(first.out, second.out);
+  EXPECT_EQ(first.out, finalLine) << "the replay ends on the recorded state";
+  EXPECT_NE(first.out.find("\"AiFight.death\":true"), std::string::npos);
 }
 
 }  // namespace
