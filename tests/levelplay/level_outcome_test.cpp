@@ -295,8 +295,10 @@ TEST_F(LevelTest, ResetLevelsKeepsCoinsAndPricesAndReloads) {
   r.PowerPrice = 200;
   r.PlayerHealth = 175;
   r.PlayerPower = 70;
-  Velk_GameController* before = &play();
-  before->ResetLevels();
+  // The old scene's objects are freed: its controller is told apart by its object's id, not its address.
+  Velk_GameController& old = play();
+  const std::uint64_t before = old.gameObject().id();
+  old.ResetLevels();
   EXPECT_FALSE(shown("LoadingScreen"));
   SaveData::Instance = std::make_unique<SaveData>();
   Velk_SaveLoad::LoadProgress();
@@ -309,7 +311,7 @@ TEST_F(LevelTest, ResetLevelsKeepsCoinsAndPricesAndReloads) {
   EXPECT_EQ(saved.PowerPrice, 200);
   eng->step();
   EXPECT_EQ(eng->activeScene(), "GamePlay");
-  EXPECT_NE(&controller(), before);
+  EXPECT_NE(controller().gameObject().id(), before);
   EXPECT_EQ(controller().currentLevelNumber(), 1);
 }
 
@@ -336,15 +338,16 @@ TEST_F(LevelTest, NavigationFromTheEndDialogs) {
     cfg.playable = k.playable;
     prepare(k.saved);
     Velk_GameController* c = &play(cfg);
+    const std::uint64_t id = c->gameObject().id();
     k.press(*c);
     EXPECT_EQ(shown("LoadingScreen"), k.loading);
     EXPECT_EQ(GameManager::Instance().CurrentLevel, k.bridgeLevel);
     eng->step();
     EXPECT_EQ(eng->activeScene(), k.scene ? k.scene : "GamePlay");
     if (k.scene && std::string(k.scene) == "GamePlay") {
-      EXPECT_NE(&controller(), c);  // a fresh scene
+      EXPECT_NE(controller().gameObject().id(), id);  // a fresh scene (the old one's memory may be reused)
     } else if (!k.scene) {
-      EXPECT_EQ(&controller(), c);
+      EXPECT_EQ(controller().gameObject().id(), id);
     }
   }
 }
