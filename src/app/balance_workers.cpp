@@ -10,7 +10,6 @@
 #include <cstring>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 
 #include "app/replay_setup.h"
@@ -38,9 +37,7 @@ bool writeAll(int fd, const void* data, std::size_t size) {
   {
     // Saves go to a folder of the worker's own, in memory where there is one.
     TempFolder folder;
-    const bool inMemory = std::filesystem::is_directory("/dev/shm") && ::access("/dev/shm", W_OK) == 0;
-    if (inMemory) ::setenv("TMPDIR", "/dev/shm", 1);
-    if (!folder.create("slapduel-balance")) ::_exit(4);
+    if (!folder.createInMemory("slapduel-balance")) ::_exit(4);
     engine::Paths::setDataDir(folder.path());
     engine::Log::setConsole(false);
     std::int32_t index = 0;

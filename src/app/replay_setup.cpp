@@ -20,10 +20,21 @@ TempFolder::~TempFolder() {
 
 bool TempFolder::create(const std::string& prefix) {
   std::error_code ec;
-  std::string pattern = (fs::temp_directory_path(ec) / (prefix + "-XXXXXX")).string();
+  const fs::path parent = fs::temp_directory_path(ec);
+  return !ec && make(parent.string(), prefix);
+}
+
+bool TempFolder::createInMemory(const std::string& prefix) {
+  std::error_code ec;
+  if (fs::is_directory("/dev/shm", ec) && make("/dev/shm", prefix)) return true;
+  return create(prefix);
+}
+
+bool TempFolder::make(const std::string& parent, const std::string& prefix) {
+  std::string pattern = (fs::path(parent) / (prefix + "-XXXXXX")).string();
   std::vector<char> buf(pattern.begin(), pattern.end());
   buf.push_back('\0');
-  if (ec || !mkdtemp(buf.data())) return false;
+  if (!mkdtemp(buf.data())) return false;
   path_ = buf.data();
   return true;
 }

@@ -16,9 +16,12 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
   ~TempFolder();
   bool create(const std::string& prefix);
+  // In memory (/dev/shm) where the system has it: for folders written often and thrown away.
+  bool createInMemory(const std::string& prefix);
   const std::string& path() const { return path_; }
 
  private:
+  bool make(const std::string& parent, const std::string& prefix);
   std::string path_;
 };
 
