@@ -1,10 +1,18 @@
 // The chart of the balance report, drawn with cairo.
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
-
 #include <string>
 
 #include "app/balance_report.h"
+
+#ifndef SLAPDUEL_HAS_CAIRO
+namespace app {
+bool drawBalanceChart(const BalanceTable&, const std::string& path, std::string& error) {
+  error = "cannot draw " + path + ": this build was made without cairo (install libcairo2-dev and build again)";
+  return false;
+}
+}  // namespace app
+#else
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 namespace app {
 namespace {
@@ -119,3 +127,4 @@ bool drawBalanceChart(const BalanceTable& t, const std::string& path, std::strin
 }
 
 }  // namespace app
+#endif
