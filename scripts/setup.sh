@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libgles-dev libegl-dev libglm-dev libstb-dev libopenal-dev
   libgl1-mesa-dri xvfb xauth
+  libcairo2-dev
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "app/autoplay.h"
 
+#include "app/meter_aim.h"
+
 #include "duel/game_controller.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
@@ -52,9 +54,10 @@ void decide(engine::Engine& e) {
         return;
       }
     }
-    // Tap when the meter is near its strongest point.
+    // Tap when the meter is near its strongest point: at least 90% of the strength.
     auto* referee = e.findObjectOfType<GameController>();
-    if (referee && GameController::power * 10 >= referee->TotalPower * 9) press(e, "touchPannel", false);
+    if (referee && referee->slider && meterAt(referee->slider->value(), kMeterPeak, 0.1f))
+      press(e, "touchPannel", false);
   }
 }
 }  // namespace

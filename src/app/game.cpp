@@ -6,6 +6,10 @@
 
 #include "app/autoplay.h"
 #include "app/driver.h"
+#include "app/recorder.h"
+#include "app/replay_player.h"
+#include "app/replay_setup.h"
+#include "app/run_identity.h"
 #include "app/wiring.h"
 #include "backend/backend.h"
 #include "engine/audio.h"
@@ -33,7 +37,22 @@ bool logWouldOverwriteData(const std::string& logFile) {
 }
 }  // namespace
 
-int runGame(const Options& o, std::istream& scriptIn, std::ostream& out, std::ostream& err) {
+int runGame(const Options& given, std::istream& scriptIn, std::ostream& out, std::ostream& err) {
+  // A replay starts from what its recording names; a damaged one is said so
+  // and the game runs as if none had been asked for.
+  Options o = given;
+  Replay replay;
+  TempFolder replayFolder;
+  int badReplay = 0;
+  if (!o.replay.empty()) {
+    std::string why;
+    if (!prepareReplay(o, replay, replayFolder, why)) {
+      err << "cannot play the replay " << o.replay << ": " << why << "\n";
+      o = given;
+      o.replay.clear();
+      badReplay = 2;
+    }
+  }
   if (!o.dataDir.empty()) engine::Paths::setDataDir(o.dataDir);
   if (!o.logFile.empty() && logWouldOverwriteData(o.logFile)) {
     err << "the log file " << o.logFile << " is one of the game's data files; choose another\n";
@@ -47,6 +66,8 @@ int runGame(const Options& o, std::istream& scriptIn, std::ostream& out, std::os
   engine::Device::setPlatform(o.platform);
   if (o.seed) engine::Random::seed(*o.seed);
   GameSettings::load();
+  const ReplayStart recorded = o.record.empty() ? ReplayStart{} : recordingStart(o);
+  if (!o.replay.empty()) err << replayMismatch(replay.start, buildId(), contentDigest(engine::Paths::contentDir()));
 
   std::string contentError;
   if (!scenes::loadContent(contentError)) {
@@ -63,6 +84,15 @@ int runGame(const Options& o, std::istream& scriptIn, std::ostream& out, std::os
     return 2;
   }
   platform::install(eng, {o.headless, o.adsFill, o.adsLatency});
+  Recorder recorder;
+  if (!o.record.empty()) {
+    std::string why;
+    if (!recorder.start(eng, o.record, recorded, why)) {
+      err << why << "\n";
+      platform::uninstall();
+      return 2;
+    }
+  }
   eng.loadScene(o.scene);
 
   // Headless with nothing to do runs a second (or five minutes of play for
@@ -80,7 +110,9 @@ int runGame(const Options& o, std::istream& scriptIn, std::ostream& out, std::os
   if (o.autoplay) startAutoplay(eng);
 
   int status = 0;
-  if (!o.script.empty()) {
+  if (!o.replay.empty()) {
+    status = playReplay(eng, replay, {!o.headless}, out, err);
+  } else if (!o.script.empty()) {
     std::ifstream file;
     std::istream* in = &scriptIn;
     if (o.script != "-") {
@@ -101,13 +133,17 @@ int runGame(const Options& o, std::istream& scriptIn, std::ostream& out, std::os
     out << autoplaySummary() << "\n";
     stopAutoplay(eng);
   }
+  if (!recorder.finish(eng)) {
+    err << "cannot write the recording " << o.record << "\n";
+    if (status == 0) status = 2;
+  }
   // However the game ends (the window closed, a quit control, the script's
   // end), it leaves as it leaves for the background: what is pending is saved.
   eng.setApplicationPaused(true);
   shown->close();
   platform::uninstall();
   engine::Log::closeFile();
-  return status;
+  return status ? status : badReplay;
 }
 
 }  // namespace app

@@ -22,6 +22,14 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--frames", o.frames, "Frames to draw before the screenshot and exit")->check(CLI::NonNegativeNumber);
   cli.add_option("--width", o.width, "Window width")->check(CLI::Range(90, 8192));
   cli.add_option("--height", o.height, "Window height")->check(CLI::Range(160, 8192));
+  auto* record = cli.add_option("--record", o.record, "Write every input of the run, with its frame, to this file");
+  auto* replay = cli.add_option("--replay", o.replay, "Play a recorded run back, frame for frame, in a fresh data folder")
+                     ->check(CLI::ExistingFile);
+  replay->excludes(record);
+  // A replay starts as its recording did.
+  for (const char* other : {"--script", "--autoplay", "--data-dir", "--scene", "--seed", "--platform", "--ads-fill",
+                            "--ads-latency", "--width", "--height"})
+    replay->excludes(cli.get_option(other));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

@@ -23,6 +23,9 @@ struct Options {
   int frames = 0;
   int width = 540;
   int height = 960;
+  // Write every input of the run down (record), or play such a file back (replay).
+  std::string record;
+  std::string replay;
 };
 
 // Parses argv. Returns the exit status to stop with (0 after --help, 2 for a

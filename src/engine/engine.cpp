@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/input.h"
+#include "engine/input_tape.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -240,7 +241,13 @@ void Engine::advanceBackgroundLoad() {
  * While `frozen`, only 0, the clocks' real-time half, 9 and 10 run.
  */
 void Engine::step(double unscaledSeconds) {
+  struct InFrame {
+    bool& flag;
+    explicit InFrame(bool& f) : flag(f) { flag = true; }
+    ~InFrame() { flag = false; }
+  } inFrame(inFrame_);
   ++frame_;
+  frameSeconds_ = unscaledSeconds;
   unscaledDelta_ = static_cast<float>(unscaledSeconds);
   unscaledTime_ += unscaledSeconds;
   Input::beginFrame();
@@ -495,7 +502,12 @@ void Engine::runSystems(Phase phase) {
 }
 
 void Engine::setApplicationPaused(bool paused) {
-  if (appPaused_ == paused) return;
+  const InputTape::Gate gate;
+  if (!gate.allowed() || appPaused_ == paused) return;
+  InputEvent ev;
+  ev.kind = InputEvent::Kind::AppPause;
+  ev.paused = paused;
+  gate.tell(ev);
   appPaused_ = paused;
   for (auto* c : findObjectsOfType<Component>()) c->onApplicationPause(paused);
   if (paused) runSystems(Phase::Leave);

@@ -97,6 +97,9 @@ class Engine {
   double time() const { return time_; }
   double unscaledTime() const { return unscaledTime_; }
   std::uint64_t frameCount() const { return frame_; }
+  // Whether a frame is being run (step), and the exact real length of the last one.
+  bool inFrame() const { return inFrame_; }
+  double frameSeconds() const { return frameSeconds_; }
   // Time of the fixed step being run (while in fixedUpdate), else of the last one.
   double fixedTime() const { return fixedTime_; }
 
@@ -205,6 +208,8 @@ class Engine {
   float deltaTime_ = 0, unscaledDelta_ = 0;
   double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0, fixedAccumulator_ = 0;
   std::uint64_t frame_ = 0;
+  bool inFrame_ = false;
+  double frameSeconds_ = 0;
 
   std::vector<Wake> wakes_;
   std::uint64_t wakeSeq_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/input.h"
 
+#include "engine/input_tape.h"
+
 namespace engine {
 namespace {
 struct KeyState {
@@ -13,7 +15,15 @@ KeyState& ks() {
 int idx(Key k) { return k == Key::Escape ? 0 : 1; }
 }  // namespace
 
-void Input::pressKey(Key key) { ks().queued[idx(key)] = true; }
+void Input::pressKey(Key key) {
+  const InputTape::Gate gate;
+  if (!gate.allowed()) return;
+  InputEvent ev;
+  ev.kind = InputEvent::Kind::Key;
+  ev.key = key;
+  gate.tell(ev);
+  ks().queued[idx(key)] = true;
+}
 bool Input::getKeyDown(Key key) { return ks().down[idx(key)]; }
 
 void Input::beginFrame() {

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 std::mt19937_64& gen() {
-  static std::mt19937_64 g{0x5eedULL};
+  static std::mt19937_64 g{Random::kDefaultSeed};
   return g;
 }
 }  // namespace

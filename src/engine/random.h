@@ -6,6 +6,8 @@ namespace engine {
 
 class Random {
  public:
+  // The seed of a run that names none.
+  static constexpr std::uint64_t kDefaultSeed = 0x5eedULL;
   static void seed(std::uint64_t s);
   // Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
   static int range(int minInclusive, int maxExclusive);

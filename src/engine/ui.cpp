@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/input_tape.h"
 
 namespace engine {
 
@@ -222,7 +223,13 @@ bool Button::canPress() const {
 }
 
 bool Button::press() {
-  if (!canPress()) return false;
+  const InputTape::Gate gate;
+  if (!gate.allowed() || !canPress()) return false;
+  InputEvent ev;
+  ev.kind = InputEvent::Kind::Press;
+  ev.object = gameObject().id();
+  ev.name = gameObject().name;
+  gate.tell(std::move(ev));
   lastPressed_ = engine().unscaledTime();
   auto handlers = handlers_;  // a handler may change the list
   for (auto& h : handlers) h();
@@ -274,8 +281,13 @@ bool UiInput::pressAt(float x, float y) {
 }
 
 bool UiInput::pressShortcut(Key key) {
+  const InputTape::Gate gate;
   Engine* e = Engine::current();
-  if (!e) return false;
+  if (!e || !gate.allowed()) return false;
+  InputEvent ev;
+  ev.kind = InputEvent::Kind::Shortcut;
+  ev.key = key;
+  gate.tell(ev);
   bool any = false;
   for (auto* b : e->findObjectsOfType<Button>())
     if (b->shortcut == key && b->canPress()) any = b->press() || any;

@@ -293,6 +293,8 @@ TEST_P(DuelFeelLayout, CuesAndEffectsKeepOffTheControls) {
   eng->screen.setSize(GetParam().w, GetParam().h);
   startDuel(1, 40, 30);
   skipIntro();
+  // Level 1's tips card is read before the first slap; the cues are about the duel's own controls.
+  if (engine::GameObject* tips = obj("GameTutorial")) tips->setActive(false);
   eng->runFor(0.2);
   expectClear("your turn");
   const int before = enemy->AiHealth;

@@ -1,0 +1,81 @@
+#include "engine/input_tape.h"
+
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/static_state.h"
+
+namespace engine {
+namespace {
+struct TapeState {
+  InputTape::Listener listener;
+  bool playing = false;
+  bool feeding = false;  // play() is carrying out an event
+  int depth = 0;
+};
+TapeState& tape() {
+  static TapeState s;
+  return s;
+}
+[[maybe_unused]] const bool kReset = StaticState::onReset([] { tape() = TapeState{}; });
+
+// The shown button of that name first (as the driver finds it), then any.
+Button* buttonNamed(Engine& e, const std::string& name) {
+  Button* hidden = nullptr;
+  for (auto& o : e.objects()) {
+    if (o->destroying() || o->name != name) continue;
+    auto* b = o->getComponent<Button>();
+    if (!b) continue;
+    if (o->activeInHierarchy()) return b;
+    if (!hidden) hidden = b;
+  }
+  return hidden;
+}
+}  // namespace
+
+void InputTape::setListener(Listener listener) { tape().listener = std::move(listener); }
+void InputTape::setPlaying(bool on) { tape().playing = on; }
+bool InputTape::playing() { return tape().playing; }
+
+bool InputTape::play(Engine& e, const InputEvent& ev) {
+  TapeState& t = tape();
+  const bool was = t.feeding;
+  t.feeding = true;
+  bool done = true;
+  switch (ev.kind) {
+    case InputEvent::Kind::Press: {
+      // The same object as when it was taped; its name guards against a run
+      // that has gone another way.
+      Button* b = nullptr;
+      if (GameObject* o = e.byId(ev.object); o && !o->destroying() && o->name == ev.name)
+        b = o->getComponent<Button>();
+      if (!b) b = buttonNamed(e, ev.name);
+      done = b && b->press();
+      break;
+    }
+    case InputEvent::Kind::Key: Input::pressKey(ev.key); break;
+    case InputEvent::Kind::Shortcut: UiInput::pressShortcut(ev.key); break;
+    case InputEvent::Kind::AppPause: e.setApplicationPaused(ev.paused); break;
+  }
+  t.feeding = was;
+  return done;
+}
+
+InputTape::Gate::Gate() : outermost_(tape().depth++ == 0) {}
+InputTape::Gate::~Gate() { --tape().depth; }
+
+bool InputTape::Gate::allowed() const {
+  const TapeState& t = tape();
+  return !outermost_ || !t.playing || t.feeding;
+}
+
+void InputTape::Gate::tell(InputEvent ev) const {
+  const TapeState& t = tape();
+  if (!outermost_ || t.feeding || !t.listener) return;
+  if (Engine* e = Engine::current()) {
+    ev.frame = e->frameCount();
+    ev.inFrame = e->inFrame();
+  }
+  t.listener(ev);
+}
+
+}  // namespace engine
