@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/recent_records.h"
 
 namespace engine {
 namespace {
@@ -60,12 +61,12 @@ void Audio::reset() {
 }
 
 void Audio::recordOneShot(const AudioSource& source, const std::string& clip) {
-  as().played.push_back({clip, source.gameObject().name, source.engine().time()});
+  engine::appendRecord(as().played, {clip, source.gameObject().name, source.engine().time()});
   if (as().player.oneShot) as().player.oneShot(clip, source.volume);
 }
 
 void Audio::loopStarted(const AudioSource& source) {
-  as().played.push_back({source.clip, source.gameObject().name, source.engine().time()});
+  engine::appendRecord(as().played, {source.clip, source.gameObject().name, source.engine().time()});
   if (as().player.startLoop) as().player.startLoop(source.clip, source.gameObject().id(), source.volume);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "engine/recent_records.h"
 
 namespace platform {
 namespace {
@@ -21,7 +22,7 @@ std::string utcNow() {
 }  // namespace
 
 void FileAnalytics::logEvent(const std::string& name) {
-  events_.push_back(name);
+  engine::appendRecord(events_, name);
   nlohmann::ordered_json line;
   line["name"] = name;
   line["time"] = utcNow();
