@@ -57,7 +57,7 @@ DriverResult Driver::runLine(engine::Engine& e, const std::string& raw, std::ost
       for (std::uint64_t i = 0; i < line.frames && !e.quitRequested(); ++i) stepFrame(e);
       return e.quitRequested() ? DriverResult::Quit : DriverResult::Continue;
     case DriverLine::Kind::Click: {
-      const std::string shown = "\"" + shownInMessage(line.name) + "\"";
+      const std::string shown = quotedInMessage(line.name);
       engine::Button* b = findButton(e, line.name);
       if (!b && e.activeScene().empty())
         return bad("click: no button named " + shown + ": no scene is loaded yet (" +

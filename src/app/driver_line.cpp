@@ -43,6 +43,13 @@ std::string shownInMessage(const std::string& text, std::size_t limit) {
   return out;
 }
 
+std::string quotedInMessage(const std::string& text) {
+  std::string out = "\"";
+  out += shownInMessage(text);
+  out += '"';
+  return out;
+}
+
 DriverLine parseDriverLine(const std::string& raw) {
   DriverLine d;
   std::istringstream in(raw);
@@ -56,7 +63,7 @@ DriverLine parseDriverLine(const std::string& raw) {
     d.error = std::move(message);
     return d;
   };
-  auto found = [&] { return w.size() < 2 ? std::string("nothing") : "\"" + shownInMessage(w[1]) + "\""; };
+  auto found = [&] { return w.size() < 2 ? std::string("nothing") : quotedInMessage(w[1]); };
 
   if (cmd == "wait") {
     double seconds = 0;

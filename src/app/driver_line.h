@@ -28,5 +28,7 @@ DriverLine parseDriverLine(const std::string& line);
 // control characters shown as '?', so that a garbled line cannot flood or
 // garble the terminal.
 std::string shownInMessage(const std::string& text, std::size_t limit = 40);
+// The same in double quotes.
+std::string quotedInMessage(const std::string& text);
 
 }  // namespace app
