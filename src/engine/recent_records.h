@@ -10,7 +10,7 @@
 
 namespace engine {
 
-inline constexpr std::size_t kKeptRecords = 4096;
+inline constexpr std::size_t kKeptRecords = 256;
 
 template <class T>
 void appendRecord(std::vector<T>& records, T record, std::size_t keep = kKeptRecords) {

@@ -1,6 +1,7 @@
 // The bot of --autoplay plays through the real screens: consent, menus,
 // selection and a whole duel, and its win is paid and saved.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,7 +12,7 @@
 namespace {
 
 TEST(Autoplay, PlaysFromTheSplashThroughAWonDuel) {
-  const auto dir = std::filesystem::temp_directory_path() / "slapduel-tests" / "autoplay";
+  const auto dir = std::filesystem::temp_directory_path() / "slapduel-tests" / ("autoplay." + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   // 70 s of play: long enough for the screens, one duel at level 1 and its panel.
@@ -30,6 +31,8 @@ TEST(Autoplay, PlaysFromTheSplashThroughAWonDuel) {
   ASSERT_TRUE(j.is_object());
   EXPECT_EQ(j["Level"], 2);
   EXPECT_GT(j["Coins"].get<int>(), 150);  // health left + 50 x 2 + 100
+  save.close();
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

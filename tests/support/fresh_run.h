@@ -3,6 +3,7 @@
 // state back to its start values, a new engine, an empty data folder, the
 // random generator seeded.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -27,8 +28,9 @@ class FreshRun : public ::testing::Test {
     engine::Input::reset();
     engine::Random::seed(1234);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    // The process id keeps apart two suites run at once on one machine.
     dataDir = (std::filesystem::temp_directory_path() / "slapduel-tests" /
-               (std::string(info->test_suite_name()) + "." + info->name()))
+               (std::to_string(::getpid()) + "." + info->test_suite_name() + "." + info->name()))
                   .string();
 
     std::filesystem::remove_all(dataDir);
