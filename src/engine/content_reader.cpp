@@ -132,6 +132,12 @@ Color readColour(const JsonAt& j) {
   return Color::fromHex(s);
 }
 
+std::string oneLine(std::string message) {
+  for (char& c : message)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return message;
+}
+
 nlohmann::json readJsonFile(const std::string& file) {
   std::error_code ec;
   if (std::filesystem::is_directory(file, ec)) throw ContentError("cannot be read: it is a folder");

@@ -69,6 +69,7 @@ TEST_F(BrokenContent, EveryReaderRefusesNumbersNoDoubleHoldsAndFoldersWithOneLin
       {"1e400", "$: expected valid JSON, found a number overflow parsing '1e400'"},
       {"{\"Levels\": [-1e400]}", "$: expected valid JSON, found a number overflow parsing '-1e400'"},
       {"[1, 2", "$: expected valid JSON, found a parse error"},
+      {"\"a\nb\"", "$: expected valid JSON, found a parse error"},  // the parser echoes the line break
       {nullptr, "cannot be read: it is a folder"},
   };
   for (const Reader& r : kReaders) {
