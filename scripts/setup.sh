@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs whatever Debian packages the build is missing, then configures and
-# builds one preset: "release" (the game) or "debug" (sanitizers, for tests).
+# builds one preset: "release" (the game), "debug" (sanitizers, for tests) or
+# "fuzz" (the libFuzzer targets, with clang 16).
 set -euo pipefail
 preset="${1:-release}"
 cd "$(dirname "$0")/.."
@@ -11,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libgles-dev libegl-dev libglm-dev
   libgl1-mesa-dri fonts-dejavu-core xvfb xauth
+  clang-16 libclang-rt-16-dev
 )
 
 missing=()
