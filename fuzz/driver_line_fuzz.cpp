@@ -12,8 +12,6 @@
 #include "app/driver_line.h"
 #include "app/wiring.h"
 #include "engine/engine.h"
-#include "engine/log.h"
-#include "engine/paths.h"
 #include "platform/platform.h"
 #include "scenes/scenes.h"
 #include "scratch_folder.h"
@@ -39,8 +37,7 @@ void startGame() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::Log::setConsole(false);
-  engine::Paths::setDataDir(fuzz::scratchFolder().string());
+  fuzz::useScratchAsDataFolder();
   std::string error;
   if (!scenes::loadContent(error)) std::abort();
   startGame();

@@ -3,14 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/log.h"
-#include "engine/paths.h"
 #include "engine/prefs.h"
 #include "scratch_folder.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::Log::setConsole(false);
-  engine::Paths::setDataDir(fuzz::scratchFolder().string());
+  fuzz::useScratchAsDataFolder();
   return 0;
 }
 

@@ -3,15 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/log.h"
-#include "engine/paths.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
 #include "scratch_folder.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::Log::setConsole(false);
-  engine::Paths::setDataDir(fuzz::scratchFolder().string());
+  fuzz::useScratchAsDataFolder();
   return 0;
 }
 

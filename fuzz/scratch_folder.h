@@ -9,6 +9,9 @@
 #include <fstream>
 #include <string>
 
+#include "engine/log.h"
+#include "engine/paths.h"
+
 namespace fuzz {
 
 inline const std::filesystem::path& scratchFolder() {
@@ -31,6 +34,12 @@ inline std::string writeInput(const char* name, const std::uint8_t* data, std::s
   const std::filesystem::path file = scratchFolder() / name;
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   return file.string();
+}
+
+// The loaders' data folder is the scratch folder, and the log stays quiet.
+inline void useScratchAsDataFolder() {
+  engine::Log::setConsole(false);
+  engine::Paths::setDataDir(scratchFolder().string());
 }
 
 }  // namespace fuzz
