@@ -59,10 +59,12 @@ DriverResult Driver::runLine(engine::Engine& e, const std::string& raw, std::ost
     case DriverLine::Kind::Click: {
       const std::string shown = quotedInMessage(line.name);
       engine::Button* b = findButton(e, line.name);
-      if (!b && e.activeScene().empty())
-        return bad("click: no button named " + shown + ": no scene is loaded yet (" +
-                   (e.pendingScene().empty() ? std::string("none is waiting") : e.pendingScene() + " loads on the first frame") +
-                   "; \"frames 1\" runs it)");
+      if (!b && e.activeScene().empty()) {
+        // Before the first frame: say which scene that frame brings.
+        const std::string next =
+            e.pendingScene().empty() ? std::string("none is waiting") : e.pendingScene() + " loads on the first frame";
+        return bad("click: no button named " + shown + ": no scene is loaded yet (" + next + "; \"frames 1\" runs it)");
+      }
       if (!b) return bad("click: no button named " + shown + " in scene " + e.activeScene());
       if (!b->gameObject().activeInHierarchy()) return bad("click: " + shown + " is not shown");
       if (!b->press()) return bad("click: " + shown + " cannot be pressed now (not interactable or covered)");
