@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,6 +24,12 @@ inline const std::filesystem::path& scratchFolder() {
     std::filesystem::create_directories(d);
     return d;
   }();
+  // Gone when the fuzzer ends normally (after its time is up).
+  static const bool removedAtExit = std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }) == 0;
+  (void)removedAtExit;
   return dir;
 }
 
