@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs whatever Debian packages the build is missing, then configures and
-# builds one preset: "release" (the game) or "debug" (sanitizers, for tests).
+# builds one preset: "release" (the game), "debug" (sanitizers, for tests) or
+# "fuzz" (the libFuzzer targets, with clang 16).
 set -euo pipefail
 preset="${1:-release}"
 cd "$(dirname "$0")/.."
@@ -12,6 +13,7 @@ packages=(
   libsdl2-dev libgles-dev libegl-dev libglm-dev libstb-dev libopenal-dev
   libgl1-mesa-dri xvfb xauth
   libcairo2-dev
+  clang-16 libclang-rt-16-dev
 )
 
 missing=()

@@ -53,10 +53,8 @@ Json deviceState() {
     loops.push_back(Json{{"clip", l.clip}, {"source", l.source}, {"volume", volume}});
   }
   j["sounding"] = loops;
-  int heard = 0, silenced = 0;
-  for (const engine::PlayedSound& p : engine::Audio::played()) (p.volume > 0 ? heard : silenced) += 1;
-  j["heard"] = heard;
-  j["silenced"] = silenced;
+  j["heard"] = engine::Audio::heardCount();
+  j["silenced"] = engine::Audio::silencedCount();
   j["vibrations"] = engine::Device::vibrations();
   return j;
 }

@@ -1,11 +1,11 @@
 #include "app/driver.h"
 
-#include <cmath>
+#include <cstdint>
 #include <istream>
 #include <map>
 #include <ostream>
-#include <sstream>
 
+#include "app/driver_line.h"
 #include "app/state.h"
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -16,12 +16,6 @@ namespace {
 std::map<std::string, Driver::Command>& extra() {
   static std::map<std::string, Driver::Command> m;
   return m;
-}
-
-bool parseNumber(const std::string& s, double& out) {
-  std::istringstream in(s);
-  in >> out;
-  return in && in.eof() && std::isfinite(out) && out >= 0;
 }
 
 engine::Button* findButton(engine::Engine& e, const std::string& name) {
@@ -39,49 +33,47 @@ engine::Button* findButton(engine::Engine& e, const std::string& name) {
 void Driver::addCommand(const std::string& name, Command command) { extra()[name] = std::move(command); }
 
 DriverResult Driver::runLine(engine::Engine& e, const std::string& raw, std::ostream& out, std::ostream& err) {
-  std::istringstream words(raw);
-  std::vector<std::string> w;
-  for (std::string s; words >> s;) w.push_back(s);
-  if (w.empty() || w[0][0] == '#') return DriverResult::Continue;
-  const std::string& cmd = w[0];
+  const DriverLine line = parseDriverLine(raw);
   auto bad = [&](const std::string& msg) {
     err << msg << "\n";
     return DriverResult::Failed;
   };
-
-  if (cmd == "wait" || cmd == "frames") {
-    double n = 0;
-    if (w.size() != 2 || !parseNumber(w[1], n)) return bad("usage: " + cmd + (cmd == "wait" ? " SECONDS" : " N"));
-    const long frames = cmd == "wait" ? std::lround(n * 60.0) : std::lround(n);
-    for (long i = 0; i < frames && !e.quitRequested(); ++i) e.step(1.0 / 60.0);
-    return e.quitRequested() ? DriverResult::Quit : DriverResult::Continue;
+  switch (line.kind) {
+    case DriverLine::Kind::Empty: return DriverResult::Continue;
+    case DriverLine::Kind::Bad: return bad(line.error);
+    case DriverLine::Kind::Frames:
+      for (std::uint64_t i = 0; i < line.frames && !e.quitRequested(); ++i) e.step(1.0 / 60.0);
+      return e.quitRequested() ? DriverResult::Quit : DriverResult::Continue;
+    case DriverLine::Kind::Click: {
+      const std::string shown = quotedInMessage(line.name);
+      engine::Button* b = findButton(e, line.name);
+      if (!b && e.activeScene().empty()) {
+        // Before the first frame: say which scene that frame brings.
+        const std::string next =
+            e.pendingScene().empty() ? std::string("none is waiting") : e.pendingScene() + " loads on the first frame";
+        return bad("click: no button named " + shown + ": no scene is loaded yet (" + next + "; \"frames 1\" runs it)");
+      }
+      if (!b) return bad("click: no button named " + shown + " in scene " + e.activeScene());
+      if (!b->gameObject().activeInHierarchy()) return bad("click: " + shown + " is not shown");
+      if (!b->press()) return bad("click: " + shown + " cannot be pressed now (not interactable or covered)");
+      return DriverResult::Continue;
+    }
+    case DriverLine::Kind::Key: {
+      const engine::Key k = line.name == "escape" ? engine::Key::Escape : engine::Key::Space;
+      engine::Input::pressKey(k);
+      engine::UiInput::pressShortcut(k);
+      return DriverResult::Continue;
+    }
+    case DriverLine::Kind::State:
+      out << StateSections::build(e).dump() << "\n" << std::flush;
+      return DriverResult::Continue;
+    case DriverLine::Kind::Quit: return DriverResult::Quit;
+    case DriverLine::Kind::Other: break;
   }
-  if (cmd == "click") {
-    if (w.size() < 2) return bad("usage: click NAME");
-    std::string name = raw.substr(raw.find("click") + 5);
-    name.erase(0, name.find_first_not_of(" \t"));
-    name.erase(name.find_last_not_of(" \t\r") + 1);
-    engine::Button* b = findButton(e, name);
-    if (!b) return bad("click: no button named \"" + name + "\" in scene " + e.activeScene());
-    if (!b->gameObject().activeInHierarchy()) return bad("click: \"" + name + "\" is not shown");
-    if (!b->press()) return bad("click: \"" + name + "\" cannot be pressed now (not interactable or covered)");
-    return DriverResult::Continue;
-  }
-  if (cmd == "key") {
-    if (w.size() != 2 || (w[1] != "escape" && w[1] != "space")) return bad("usage: key escape|space");
-    const engine::Key k = w[1] == "escape" ? engine::Key::Escape : engine::Key::Space;
-    engine::Input::pressKey(k);
-    engine::UiInput::pressShortcut(k);
-    return DriverResult::Continue;
-  }
-  if (cmd == "state") {
-    out << StateSections::build(e).dump() << "\n" << std::flush;
-    return DriverResult::Continue;
-  }
-  if (cmd == "quit") return DriverResult::Quit;
+  const std::string& cmd = line.words[0];
   if (auto it = extra().find(cmd); it != extra().end())
-    return it->second(e, std::vector<std::string>(w.begin() + 1, w.end()), out);
-  return bad("unknown command: " + cmd + " (commands: wait, frames, click, key, state, quit)");
+    return it->second(e, std::vector<std::string>(line.words.begin() + 1, line.words.end()), out);
+  return bad("unknown command: " + shownInMessage(cmd) + " (commands: wait, frames, click, key, state, quit)");
 }
 
 int Driver::run(engine::Engine& e, std::istream& in, std::ostream& out, std::ostream& err) {

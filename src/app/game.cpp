@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -116,9 +117,12 @@ int runGame(const Options& given, std::istream& scriptIn, std::ostream& out, std
     std::ifstream file;
     std::istream* in = &scriptIn;
     if (o.script != "-") {
-      file.open(o.script);
-      if (!file) {
-        err << "cannot read the script " << o.script << "\n";
+      // A folder opens like a file and reads as nothing: say so instead.
+      std::error_code ec;
+      const bool folder = std::filesystem::is_directory(o.script, ec);
+      if (!folder) file.open(o.script);
+      if (folder || !file) {
+        err << "cannot read the script " << o.script << (folder ? ": it is a folder" : "") << "\n";
         status = 2;
       }
       in = &file;

@@ -1,14 +1,51 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <sstream>
 
 namespace app {
+namespace {
+
+// A number within [lo, hi]; CLI11's own range checks let NaN through.
+CLI::Validator finiteIn(double lo, double hi) {
+  std::ostringstream words;
+  words << "a number from " << lo << " to " << hi;
+  const std::string range = words.str();
+  return CLI::Validator(
+      [=](std::string& text) -> std::string {
+        double v = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v < lo || v > hi)
+          return "expected " + range + ", found " + text;
+        return "";
+      },
+      range);
+}
+
+// The seed is any 64-bit value, written in plain digits; nothing is clamped.
+void readSeed(const std::string& text, std::optional<unsigned long long>& out) {
+  std::uint64_t v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || ec != std::errc() ||
+      end != text.data() + text.size())
+    throw CLI::ValidationError("--seed", "expected a whole number from 0 to " +
+                                              std::to_string(std::numeric_limits<std::uint64_t>::max()) +
+                                              ", found " + text);
+  out = v;
+}
+
+}  // namespace
 
 std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   CLI::App cli{"Slap Duel"};
   cli.add_flag("--headless", o.headless, "No window and no audio device; frames of exactly 1/60 s");
   cli.add_option("--data-dir", o.dataDir, "Folder for the save file, preferences and analytics");
-  cli.add_option("--seed", o.seed, "Seed of the random generator");
+  cli.add_option_function<std::string>(
+      "--seed", [&o](const std::string& text) { readSeed(text, o.seed); }, "Seed of the random generator");
   cli.add_option("--log", o.logFile, "Also write every log line to this file");
   cli.add_option("--platform", o.platform, "How platform rules behave (the back key)")
       ->check(CLI::IsMember({"android", "desktop"}));
@@ -16,8 +53,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--content", o.contentDir, "Read the content files from this folder")->check(CLI::ExistingDirectory);
   cli.add_option("--script", o.script, "Driver commands, one per line (- for standard input)");
   cli.add_flag("--autoplay", o.autoplay, "A bot plays the game through its screens");
-  cli.add_option("--ads-fill", o.adsFill, "Share of advert requests that are filled, 0 to 1")->check(CLI::Range(0.0, 1.0));
-  cli.add_option("--ads-latency", o.adsLatency, "Seconds an advert takes to load")->check(CLI::NonNegativeNumber);
+  cli.add_option("--ads-fill", o.adsFill, "Share of advert requests that are filled, 0 to 1")->check(finiteIn(0, 1));
+  cli.add_option("--ads-latency", o.adsLatency, "Seconds an advert takes to load, 0 to 3600")
+      ->check(finiteIn(0, 3600));
   cli.add_option("--screenshot", o.screenshot, "Write the last frame drawn as a PNG");
   cli.add_option("--frames", o.frames, "Frames to draw before the screenshot and exit")->check(CLI::NonNegativeNumber);
   cli.add_option("--width", o.width, "Window width")->check(CLI::Range(90, 8192));

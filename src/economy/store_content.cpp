@@ -5,6 +5,7 @@
 
 #include "engine/art.h"
 #include "engine/content_reader.h"
+#include "engine/static_state.h"
 
 namespace {
 using engine::JsonAt;
@@ -13,6 +14,8 @@ std::optional<StoreContent>& loaded() {
   static std::optional<StoreContent> c;
   return c;
 }
+// Each test starts from the bundled file again.
+const bool kResetLoaded = engine::StaticState::onReset([] { loaded().reset(); });
 
 std::string nonEmpty(const JsonAt& v, const char* what) {
   std::string s = v.string();

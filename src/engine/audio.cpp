@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/recent_records.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,7 @@ struct AudioState {
   bool paused = false;
   AudioSettings settings;
   std::vector<PlayedSound> played;
+  long heard = 0, silenced = 0;
   std::map<std::uint64_t, HeldLoop> loops;  // by the source's object id
 };
 AudioState& as() {
@@ -99,6 +101,15 @@ std::vector<SoundingLoop> Audio::sounding() {
 }
 
 const std::vector<PlayedSound>& Audio::played() { return as().played; }
+long Audio::heardCount() { return as().heard; }
+long Audio::silencedCount() { return as().silenced; }
+
+namespace {
+void record(PlayedSound sound) {
+  (sound.volume > 0 ? as().heard : as().silenced) += 1;
+  engine::appendRecord(as().played, std::move(sound));
+}
+}  // namespace
 
 int Audio::playCount(const std::string& clip) {
   int n = 0;
@@ -108,6 +119,7 @@ int Audio::playCount(const std::string& clip) {
 
 void Audio::reset() {
   as().played.clear();
+  as().heard = as().silenced = 0;
   as().loops.clear();
   as().paused = false;
   as().settings = {};
@@ -115,7 +127,7 @@ void Audio::reset() {
 
 void Audio::recordOneShot(const AudioSource& source, const std::string& clip) {
   const float volume = audibleVolume(source.volume, source.music);
-  as().played.push_back({clip, source.gameObject().name, source.engine().time(), volume});
+  record({clip, source.gameObject().name, source.engine().time(), volume});
   if (volume > 0 && as().player.oneShot) as().player.oneShot(clip, volume);
 }
 
@@ -125,7 +137,7 @@ void Audio::loopStarted(const AudioSource& source) {
   if (loop.playing > 0 && as().player.stopLoop) as().player.stopLoop(id);
   loop = {source.clip, source.gameObject().name, source.music, source.volume, 0};
   follow(id, loop);
-  as().played.push_back({source.clip, loop.source, source.engine().time(), loop.playing});
+  record({source.clip, loop.source, source.engine().time(), loop.playing});
 }
 
 void Audio::loopStopped(const AudioSource& source) {

@@ -70,7 +70,11 @@ class Audio {
   static std::vector<SoundingLoop> sounding();
   static void pause(bool paused);
   static bool paused();
+  // The recent plays (older ones are let go on a long run).
   static const std::vector<PlayedSound>& played();
+  // Plays since the start of the run, heard (volume above 0) or silenced.
+  static long heardCount();
+  static long silencedCount();
   static int playCount(const std::string& clip);
   static void reset();
 

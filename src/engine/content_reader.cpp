@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -26,6 +27,13 @@ std::string joinChoices(const std::vector<std::string>& choices) {
     out += "\"" + choices[i] + "\"";
   }
   return out;
+}
+
+// The parser's text without its "[json.exception.parse_error.101] " prefix.
+std::string withoutId(const nlohmann::json::exception& e) {
+  std::string what = e.what();
+  if (auto cut = what.find("] "); cut != std::string::npos) what = what.substr(cut + 2);
+  return what;
 }
 
 }  // namespace
@@ -124,17 +132,25 @@ Color readColour(const JsonAt& j) {
   return Color::fromHex(s);
 }
 
+std::string oneLine(std::string message) {
+  for (char& c : message)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return message;
+}
+
 nlohmann::json readJsonFile(const std::string& file) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) throw ContentError("cannot be read: it is a folder");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ContentError("cannot be read");
   std::stringstream buf;
   buf << in.rdbuf();
   try {
     return nlohmann::json::parse(buf.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    std::string what = e.what();
-    if (auto cut = what.find("] "); cut != std::string::npos) what = what.substr(cut + 2);
-    throw ContentError("$: expected valid JSON, found a " + what);
+  } catch (const nlohmann::json::exception& e) {
+    // Not only syntax errors: a number no double can hold (1e400) comes as
+    // an out-of-range error, and it is a broken file all the same.
+    throw ContentError("$: expected valid JSON, found a " + withoutId(e));
   }
 }
 

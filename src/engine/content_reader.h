@@ -63,6 +63,10 @@ bool isHexColour(const std::string& text);
 // A colour written "#rrggbb" or "#rrggbbaa".
 Color readColour(const JsonAt& j);
 
+// A message as one line: control characters (a line break inside a JSON
+// text, or echoed by the parser) become '?'.
+std::string oneLine(std::string message);
+
 // Reads and parses a file; throws ContentError ("cannot be read", "not valid JSON ...").
 nlohmann::json readJsonFile(const std::string& file);
 
@@ -77,7 +81,7 @@ bool readContentFile(const std::string& file, T& out, std::string& error, Parse&
     const nlohmann::json doc = readJsonFile(file);
     parse(JsonAt(doc, "$"), fresh);
   } catch (const ContentError& e) {
-    error = file + ": " + e.what();
+    error = file + ": " + oneLine(e.what());
     return false;
   }
   out = std::move(fresh);

@@ -18,7 +18,18 @@ Engine::~Engine() {
   for (auto& o : objects_) o->persistent_ = false;
   unloadScene();
   objects_.clear();
-  if (current_ == this) current_ = previous_;
+  // Engines form a chain, newest first. One that dies out of order (a test
+  // replacing its engine creates the new one before freeing the old) is
+  // unlinked where it stands, so that no engine is left pointing at it.
+  if (current_ == this) {
+    current_ = previous_;
+    return;
+  }
+  for (Engine* e = current_; e; e = e->previous_)
+    if (e->previous_ == this) {
+      e->previous_ = previous_;
+      break;
+    }
 }
 
 Engine& Engine::get() {

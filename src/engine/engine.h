@@ -87,6 +87,8 @@ class Engine {
   // Progress rises over loadSeconds of real time, then the scene switches by itself.
   std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
   const std::string& activeScene() const { return activeScene_; }
+  // The scene the next frame loads, "" when none is waiting.
+  const std::string& pendingScene() const { return pendingScene_; }
   double loadSeconds = 1.0;
 
   // ---- time

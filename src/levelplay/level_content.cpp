@@ -11,6 +11,10 @@ namespace {
 
 using engine::JsonAt;
 
+constexpr int kMaxMinutes = 24 * 60;
+constexpr int kMaxSeconds = 24 * 60 * 60;
+constexpr std::size_t kMaxLevels = 1000;
+
 const std::vector<std::string> kShapes = {"Box", "Sphere", "Capsule", "Plane", "Cylinder"};
 const std::vector<std::string> kAxes = {"X", "Y", "Z"};
 const std::vector<std::string> kGoals = {"KnockOut", "FirstSlap", "Tutorial"};
@@ -60,7 +64,10 @@ class Reader {
     if (root.has("Dialogs")) readDialogs(root["Dialogs"]);
 
     const JsonAt levels = root["Levels"];
-    for (auto& l : levels.elements()) readLevel(l);
+    const std::vector<JsonAt> list = levels.elements();
+    // Payouts grow with the level number; the level selection shows at most this many.
+    if (list.size() > kMaxLevels) levels.fail("at most " + std::to_string(kMaxLevels) + " levels");
+    for (auto& l : list) readLevel(l);
     if (c_.Levels.empty()) levels.fail("at least one level");
     c_.PlayableLevels = root.integerOr("PlayableLevels", 6, 1, static_cast<int>(c_.Levels.size()));
   }
@@ -189,8 +196,10 @@ class Reader {
                                           [](const ObjectiveDef& o) { return o.Goal == TaskGoal::Tutorial; });
     if (tutorialTask && l.Tutorial.empty()) j["Tutorial"].fail("the messages of the tutorial that a task waits for");
     l.isTimeBased = j.booleanOr("isTimeBased", false);
-    l.Minutes = j.integerOr("Minutes", 0, 0);
-    l.Seconds = j.integerOr("Seconds", 0, 0);
+    // The level's time, 60 * Minutes + Seconds, is counted in whole seconds
+    // and shown as "mm:ss": a day at most in each part keeps it exact.
+    l.Minutes = j.integerOr("Minutes", 0, 0, kMaxMinutes);
+    l.Seconds = j.integerOr("Seconds", 0, 0, kMaxSeconds);
     l.GiveReward = j.booleanOr("GiveReward", false);
     if (j.has("RewardLevels"))
       for (auto& r : j["RewardLevels"].elements()) l.RewardLevels.push_back(readBracket(r));

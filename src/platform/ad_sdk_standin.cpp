@@ -6,6 +6,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/recent_records.h"
 #include "engine/ui.h"
 #include "platform/advert_overlay.h"
 #include "platform/overlay_stack.h"
@@ -49,7 +50,7 @@ bool StandInAdSdk::engineAlive() const { return engine_ && engine::Engine::curre
 double StandInAdSdk::now() const { return engine_ ? engine_->unscaledTime() : 0.0; }
 
 bool StandInAdSdk::accept(const char* operation, const std::string& adUnitId) {
-  calls_.push_back({operation, adUnitId, !started_});
+  engine::appendRecord(calls_, {operation, adUnitId, !started_});
   return started_;
 }
 
@@ -69,7 +70,7 @@ int StandInAdSdk::callCount(const std::string& operation, const std::string& adU
 // ---------------------------------------------------------------- start-up
 
 void StandInAdSdk::initializeSdk(const SdkConfiguration& config) {
-  calls_.push_back({"initializeSdk", config.adUnitId, false});
+  engine::appendRecord(calls_, {"initializeSdk", config.adUnitId, false});
   if (started_) return;  // one start per run of the app
   started_ = true;
   config_ = config;

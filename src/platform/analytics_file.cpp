@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/sys_io.h"
+#include "engine/recent_records.h"
 
 namespace platform {
 namespace {
@@ -52,7 +53,7 @@ bool appendLine(const std::string& path, std::string line) {
 }  // namespace
 
 void FileAnalytics::logEvent(const std::string& name) {
-  events_.push_back(name);
+  engine::appendRecord(events_, name);
   nlohmann::ordered_json line;
   line["name"] = name;
   line["time"] = utcNow();

@@ -4,6 +4,7 @@
 #include "engine/back_key.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/recent_records.h"
 #include "engine/ui.h"
 #include "platform/overlay_stack.h"
 #include "platform/widgets.h"
@@ -39,7 +40,7 @@ void StandInDialogs::drop(std::uint64_t& id) {
 
 void StandInDialogs::showAlert(const std::string& title, const std::string& message, const std::string& button) {
   AlertRecord a{title, message, button};
-  alerts_.push_back(a);
+  engine::appendRecord(alerts_, a);
   if (current_) {
     waiting_.push_back(a);
     return;

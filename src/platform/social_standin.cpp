@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "engine/recent_records.h"
 
 namespace platform {
 
@@ -13,7 +14,7 @@ void StandInSocial::init(std::function<void()> onInitComplete, std::function<voi
   c.beforeInit = !initialized_;
   c.withHideHandler = static_cast<bool>(onHideGame);
   c.authResponse = authResponse;
-  calls_.push_back(std::move(c));
+  engine::appendRecord(calls_, std::move(c));
   starting_ = true;
   if (onInitComplete) pending_.push_back(std::move(onInitComplete));
 }
@@ -22,7 +23,7 @@ void StandInSocial::activateApp() {
   SocialCall c;
   c.operation = "activateApp";
   c.beforeInit = !initialized_;
-  calls_.push_back(std::move(c));
+  engine::appendRecord(calls_, std::move(c));
   if (!initialized_) engine::Log::warning("Social SDK: activateApp before init; the activation is not counted");
 }
 
@@ -34,7 +35,7 @@ void StandInSocial::logAppEvent(const std::string& name, std::optional<float> va
   c.valueToSum = valueToSum;
   c.parameters = parameters;
   c.beforeInit = !initialized_;
-  calls_.push_back(std::move(c));
+  engine::appendRecord(calls_, std::move(c));
   if (!initialized_) engine::Log::warning("Social SDK: logAppEvent before init; the event " + name + " is dropped");
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/content_reader.h"
+#include "engine/static_state.h"
 #include "platform/browser_opener.h"
 
 namespace scenes {
@@ -13,6 +14,12 @@ std::optional<AdsContent>& loaded() {
   static std::optional<AdsContent> c;
   return c;
 }
+// Each test starts from the bundled file again, and the stand-in SDK from
+// its own defaults.
+const bool kResetLoaded = engine::StaticState::onReset([] {
+  loaded().reset();
+  platform::setContentAdSettings({});
+});
 
 std::vector<std::string> idList(const JsonAt& parent, const char* key) {
   std::vector<std::string> out;

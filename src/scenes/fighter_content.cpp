@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/content_reader.h"
+#include "engine/static_state.h"
 
 namespace scenes {
 namespace {
@@ -263,6 +264,8 @@ std::optional<FighterContent>& loaded() {
   static std::optional<FighterContent> c;
   return c;
 }
+// Each test starts from the bundled file again.
+const bool kResetLoaded = engine::StaticState::onReset([] { loaded().reset(); });
 
 }  // namespace
 

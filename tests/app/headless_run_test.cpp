@@ -163,6 +163,9 @@ TEST_F(HeadlessRun, DriverAndCommandLineFailuresHaveTheirExitStatus) {
       {"unknown option", "quit\n", headless + " --no-such-option", 2, "no-such-option"},
       {"bad platform", "quit\n", headless + " --platform ios", 2, "ios"},
       {"bad seed", "quit\n", headless + " --seed twelve", 2, "twelve"},
+      {"negative seed", "quit\n", headless + " --seed -1", 2, "--seed: expected a whole number"},
+      {"not-a-number advert fill", "quit\n", headless + " --ads-fill nan", 2, "--ads-fill: expected a number"},
+      {"wait beyond a day", "wait 1e300\nstate\n", headless, 3, "usage: wait SECONDS"},
       {"unknown scene", "quit\n", headless + " --scene Nowhere", 2, "unknown scene: Nowhere"},
   };
   for (const Case& c : cases) {
@@ -264,6 +267,13 @@ TEST_F(HeadlessRun, TheStateLineShowsWhereEachObjectIsDrawn) {
     ASSERT_TRUE(objects.contains("FX_AudioSource"));
     EXPECT_FALSE(objects["FX_AudioSource"].contains("rect")) << "a sound is not drawn";
   }
+}
+
+TEST_F(HeadlessRun, AScriptThatIsAFolderIsAUsageError) {
+  fs::create_directories(work("script"));
+  const GameRun r = run("");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("cannot read the script " + work("script") + ": it is a folder"), std::string::npos) << r.err;
 }
 
 }  // namespace

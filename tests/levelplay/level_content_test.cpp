@@ -76,7 +76,7 @@ TEST_F(LevelContentTest, BrokenFilesNameTheFileThePathAndWhatWasExpected) {
   };
   const Case cases[] = {
       {"wrong type", [](Json& j) { j["Levels"][1]["Minutes"] = "ninety"; },
-       "$.Levels[1].Minutes: expected an integer of at least 0, found the text \"ninety\""},
+       "$.Levels[1].Minutes: expected an integer from 0 to 1440, found the text \"ninety\""},
       {"missing member", [](Json& j) { j["Levels"][0].erase("Objectives"); },
        "$.Levels[0].Objectives: expected a member \"Objectives\", found none"},
       {"fighter index out of range", [](Json& j) { j["Levels"][2]["PrimaryPlayer"]["PlayerIndex"] = 5; },
@@ -96,6 +96,16 @@ TEST_F(LevelContentTest, BrokenFilesNameTheFileThePathAndWhatWasExpected) {
        "$.Levels[0].Tutorial: expected the messages of the tutorial that a task waits for"},
       {"two fighters on one object", [](Json& j) { j["Players"][2]["PlayerObject"] = "RockyFighter"; },
        "$.Players[2].PlayerObject: expected an object no other fighter uses"},
+      // 60 * Minutes + Seconds must not overflow.
+      {"minutes beyond a day", [](Json& j) { j["Levels"][1]["Minutes"] = 2147483647; },
+       "$.Levels[1].Minutes: expected an integer from 0 to 1440, found 2147483647"},
+      {"seconds beyond a day", [](Json& j) { j["Levels"][1]["Seconds"] = 86401; },
+       "$.Levels[1].Seconds: expected an integer from 0 to 86400, found 86401"},
+      {"more levels than can be shown",
+       [](Json& j) {
+         while (j["Levels"].size() <= 1000) j["Levels"].push_back(nullptr);
+       },
+       "$.Levels: expected at most 1000 levels"},
       {"not JSON", nullptr, "$: expected valid JSON, found a parse error at line"},
   };
   for (const Case& k : cases) {
@@ -150,7 +160,7 @@ TEST_F(LevelContentTest, GameStopsWithStatusTwoOnABrokenLevelsFile) {
   ASSERT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(WEXITSTATUS(raw), 2);
   const std::string message = (content / "levels.json").string() +
-                              ": $.Levels[1].Minutes: expected an integer of at least 0, found the text \"ninety\"";
+                              ": $.Levels[1].Minutes: expected an integer from 0 to 1440, found the text \"ninety\"";
   std::string logText, errText;
   engine::readWholeFile(logFile.string(), logText);
   engine::readWholeFile(err.string(), errText);

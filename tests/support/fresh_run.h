@@ -3,7 +3,6 @@
 // state back to its start values, a new engine, an empty data folder, the
 // random generator seeded.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>

@@ -1,0 +1,63 @@
+// The driver's line parser, and each command it accepts carried out on the
+// running game (menus and duels of the real scenes): any script line is a
+// command or a short message, never a crash. Runs of many frames are only
+// parsed, so that one input stays quick.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "app/driver.h"
+#include "app/driver_line.h"
+#include "app/wiring.h"
+#include "engine/engine.h"
+#include "platform/platform.h"
+#include "scenes/scenes.h"
+#include "scratch_folder.h"
+
+namespace {
+
+// Lives to the very end: freed by the exit handlers, it would outlive the
+// class-level lists its objects leave on the way out.
+engine::Engine* game = nullptr;
+
+void startGame() {
+  if (game) {
+    platform::uninstall();
+    delete game;
+  }
+  game = new engine::Engine();
+  app::wireSubsystems();
+  scenes::registerAll(*game);
+  platform::install(*game, {true, std::nullopt, std::nullopt});
+  game->loadScene("SplashScreen");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::useScratchAsDataFolder();
+  std::string error;
+  if (!scenes::loadContent(error)) std::abort();
+  startGame();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::istringstream lines(std::string(reinterpret_cast<const char*>(data), size));
+  int n = 0;
+  for (std::string line; std::getline(lines, line) && n < 8; ++n) {
+    const app::DriverLine parsed = app::parseDriverLine(line);
+    if (parsed.kind == app::DriverLine::Kind::Bad && (parsed.error.empty() || parsed.error.size() > 200)) std::abort();
+    if (parsed.kind == app::DriverLine::Kind::Frames && parsed.frames > 4) continue;
+    std::ostringstream out, err;
+    const app::DriverResult r = app::Driver::runLine(*game, line, out, err);
+    // A failed command says why (the driver's own commands on the error
+    // stream, commands added by subsystems on the output), in a short line.
+    const std::string said = err.str() + out.str();
+    if (r == app::DriverResult::Failed && (said.empty() || err.str().size() > 300)) std::abort();
+  }
+  if (game->quitRequested()) startGame();
+  return 0;
+}
