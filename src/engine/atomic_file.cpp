@@ -16,7 +16,15 @@ bool fail(std::string* why, const std::string& what) {
   if (why) *why = what + ": " + std::strerror(errno);
   return false;
 }
+
+DurableWriteHook& durableWriteHook() {
+  static DurableWriteHook hook = nullptr;
+  return hook;
+}
+
 }  // namespace
+
+void setDurableWriteHook(DurableWriteHook hook) { durableWriteHook() = hook; }
 
 bool writeFileAtomically(const std::string& path, const std::string& content, std::string* why) {
   const std::filesystem::path target(path);
@@ -60,6 +68,7 @@ bool writeFileAtomically(const std::string& path, const std::string& content, st
     ::fsync(dfd);
     ::close(dfd);
   }
+  if (durableWriteHook()) durableWriteHook()(path);
   return true;
 }
 
