@@ -17,10 +17,6 @@ std::map<std::string, Driver::Command>& extra() {
   static std::map<std::string, Driver::Command> m;
   return m;
 }
-std::function<void(engine::Engine&)>& stepper() {
-  static std::function<void(engine::Engine&)> s;
-  return s;
-}
 
 bool parseNumber(const std::string& s, double& out) {
   std::istringstream in(s);
@@ -41,14 +37,6 @@ engine::Button* findButton(engine::Engine& e, const std::string& name) {
 }  // namespace
 
 void Driver::addCommand(const std::string& name, Command command) { extra()[name] = std::move(command); }
-void Driver::setStepper(std::function<void(engine::Engine&)> s) { stepper() = std::move(s); }
-
-void Driver::stepFrame(engine::Engine& e) {
-  if (stepper())
-    stepper()(e);
-  else
-    e.step(1.0 / 60.0);
-}
 
 DriverResult Driver::runLine(engine::Engine& e, const std::string& raw, std::ostream& out, std::ostream& err) {
   std::istringstream words(raw);
@@ -65,7 +53,7 @@ DriverResult Driver::runLine(engine::Engine& e, const std::string& raw, std::ost
     double n = 0;
     if (w.size() != 2 || !parseNumber(w[1], n)) return bad("usage: " + cmd + (cmd == "wait" ? " SECONDS" : " N"));
     const long frames = cmd == "wait" ? std::lround(n * 60.0) : std::lround(n);
-    for (long i = 0; i < frames && !e.quitRequested(); ++i) stepFrame(e);
+    for (long i = 0; i < frames && !e.quitRequested(); ++i) e.step(1.0 / 60.0);
     return e.quitRequested() ? DriverResult::Quit : DriverResult::Continue;
   }
   if (cmd == "click") {

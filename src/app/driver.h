@@ -24,11 +24,6 @@ class Driver {
   static int run(engine::Engine& engine, std::istream& in, std::ostream& out, std::ostream& err);
   // One line; for tests.
   static DriverResult runLine(engine::Engine& engine, const std::string& line, std::ostream& out, std::ostream& err);
-
-  // How the driver advances the game: one frame of 1/60 s by default; the
-  // window build installs a stepper that also draws.
-  static void setStepper(std::function<void(engine::Engine&)> stepper);
-  static void stepFrame(engine::Engine& engine);
 };
 
 }  // namespace app

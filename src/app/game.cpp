@@ -2,10 +2,12 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "app/autoplay.h"
 #include "app/driver.h"
 #include "app/wiring.h"
+#include "backend/backend.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/engine.h"
@@ -14,9 +16,6 @@
 #include "engine/random.h"
 #include "platform/platform.h"
 #include "scenes/scenes.h"
-#ifdef SLAPDUEL_HAS_BACKEND
-#include "backend/window.h"
-#endif
 
 namespace app {
 
@@ -46,20 +45,17 @@ int runGame(const Options& o, std::istream& scriptIn, std::ostream& out, std::os
   platform::install(eng, {o.headless, o.adsFill, o.adsLatency});
   eng.loadScene(o.scene);
 
-  bool windowed = false;
-#ifdef SLAPDUEL_HAS_BACKEND
-  if (!o.headless) {
-    std::string why;
-    if (!backend::open(eng, {o.width, o.height, o.screenshot, o.frames}, why)) {
-      err << "No display available (" << why << "): run with --headless --script - to play by typed commands, "
-          << "or set SDL_VIDEODRIVER=offscreen with --screenshot FILE --frames N for a picture.\n";
-      platform::uninstall();
-      return 1;
-    }
-    windowed = true;
-    Driver::setStepper(backend::stepFrame);
+  // Headless with nothing to do runs a second (or five minutes of play for
+  // the bot) and stops; a window plays until it is closed.
+  backend::BackendOptions shownAs{o.width, o.height, o.screenshot, o.frames};
+  if (o.headless && shownAs.frames == 0) shownAs.frames = o.autoplay ? 5 * 60 * 60 : 60;
+  const std::unique_ptr<backend::Backend> shown = o.headless ? backend::makeHeadless() : backend::makeWindowed();
+  if (std::string why; !shown->open(eng, shownAs, why)) {
+    err << "No display available (" << why << "): run with --headless --script - to play by typed commands, "
+        << "or set SDL_VIDEODRIVER=offscreen with --screenshot FILE --frames N for a picture.\n";
+    platform::uninstall();
+    return 1;
   }
-#endif
 
   if (o.autoplay) startAutoplay(eng);
 
@@ -76,28 +72,16 @@ int runGame(const Options& o, std::istream& scriptIn, std::ostream& out, std::os
       in = &file;
     }
     if (status == 0) status = Driver::run(eng, *in, out, err);
-#ifdef SLAPDUEL_HAS_BACKEND
     // In a window, --frames N draws that many more frames after the script.
-    for (int i = 0; windowed && status == 0 && i < o.frames && !eng.quitRequested(); ++i) backend::stepFrame(eng);
-    if (windowed && status == 0 && !o.screenshot.empty() && !backend::saveScreenshot(o.screenshot)) status = 1;
-#endif
-  } else if (windowed) {
-#ifdef SLAPDUEL_HAS_BACKEND
-    status = backend::run(eng);
-#endif
+    if (status == 0) status = shown->finish(eng);
   } else {
-    // Headless with nothing to do: run the requested frames (or a second, or
-    // five minutes of play for the bot) and stop.
-    eng.runFrames(o.frames > 0 ? o.frames : (o.autoplay ? 5 * 60 * 60 : 60));
+    status = shown->run(eng);
   }
   if (o.autoplay) {
     out << autoplaySummary() << "\n";
     stopAutoplay(eng);
   }
-#ifdef SLAPDUEL_HAS_BACKEND
-  if (windowed) backend::close();
-#endif
-  Driver::setStepper(nullptr);
+  shown->close();
   platform::uninstall();
   engine::Log::closeFile();
   return status;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "backend/input_router.h"
+#include "backend/desktop_input.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
 #include "platform/platform.h"

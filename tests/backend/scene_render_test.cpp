@@ -25,7 +25,7 @@ class SceneRender : public WindowTest {
     platform::install(*eng, {true, std::nullopt, std::nullopt});
   }
   void TearDown() override {
-    backend::close();
+    window->close();
     platform::uninstall();
     WindowTest::TearDown();
   }

@@ -19,15 +19,15 @@ void WindowTest::SetUp() {
 }
 
 void WindowTest::TearDown() {
-  backend::close();
+  window->close();
   FreshRun::TearDown();
 }
 
 bool WindowTest::openWindow(std::string& why, int width, int height) {
-  backend::WindowOptions o;
+  backend::BackendOptions o;
   o.width = width;
   o.height = height;
-  return backend::open(*eng, o, why);
+  return window->open(*eng, o, why);
 }
 
 void WindowTest::buildStage() {
@@ -104,7 +104,7 @@ void WindowTest::buildStage() {
 
 Picture WindowTest::shot() {
   Picture p;
-  EXPECT_TRUE(backend::capture(p.rgb, p.w, p.h));
+  EXPECT_TRUE(window->capture(p.rgb, p.w, p.h));
   p.view = backend::Viewport::fit(p.w, p.h);
   return p;
 }

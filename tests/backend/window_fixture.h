@@ -7,11 +7,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "backend/viewport.h"
-#include "backend/window.h"
+#include "backend/backend.h"
 #include "engine/render.h"
 #include "engine/ui.h"
 #include "support/fresh_run.h"
@@ -78,11 +79,10 @@ class WindowTest : public FreshRun {
   // failure; a machine without offscreen GL skips (OPEN_WINDOW_OR_SKIP).
   bool openWindow(std::string& why, int width = 540, int height = 960);
   void buildStage();
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) backend::stepFrame(*eng);
-  }
+  void frames(int n) { eng->runFrames(n); }
   Picture shot();
 
+  std::unique_ptr<backend::Backend> window = backend::makeWindowed();
   engine::GameObject* camera = nullptr;
   engine::GameObject* player = nullptr;
   engine::GameObject* enemy = nullptr;

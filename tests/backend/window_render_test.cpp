@@ -164,13 +164,13 @@ TEST_F(WindowRender, ScreenshotIsThePictureAsPng) {
   buildStage();
   frames(3);
   const std::string path = dataDir + "/shot.png";
-  ASSERT_TRUE(backend::saveScreenshot(path));
+  ASSERT_TRUE(backend::saveScreenshot(*window, path));
   const Picture p = shot();
   std::ifstream f(path, std::ios::binary);
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(f)), {});
   EXPECT_EQ(bytes, backend::encodePng(p.w, p.h, p.rgb)) << "the file holds the frame as drawn";
 
-  EXPECT_FALSE(backend::saveScreenshot(dataDir + "/no/such/folder/shot.png"));
+  EXPECT_FALSE(backend::saveScreenshot(*window, dataDir + "/no/such/folder/shot.png"));
   EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Cannot write the screenshot " + dataDir + "/no/such/folder/shot.png"));
 }
 

@@ -3,7 +3,7 @@
 // run without a window: the events are made by hand.
 #include <gtest/gtest.h>
 
-#include "backend/input_router.h"
+#include "backend/desktop_input.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/ui.h"

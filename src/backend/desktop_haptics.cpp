@@ -1,4 +1,4 @@
-#include "backend/haptics.h"
+#include "backend/desktop_haptics.h"
 
 #include <SDL2/SDL.h>
 

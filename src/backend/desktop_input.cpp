@@ -1,4 +1,4 @@
-#include "backend/input_router.h"
+#include "backend/desktop_input.h"
 
 #include <algorithm>
 #include <cmath>
