@@ -20,10 +20,10 @@ endforeach()
 # src/engine/coroutine.h) and says so at every use.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
-# Files made for one platform only: desktop*/window/SDL input and haptics
-# stay out; browser* files are only in here.
+# Files made for one platform only: desktop* stays out; browser* and
+# *_browser files are only in here.
 set(SLAPDUEL_WEB_EXCLUDE
-  ".*/backend/(desktop[^/]*|window|input_router|haptics|text_cache|sound_bank)\\.cpp$"
+  ".*/backend/(desktop[^/]*|text_cache|sound_bank)\\.cpp$"
   ".*_openssl\\.cpp$")
 
 function(slapduel_web_layer name)
@@ -55,7 +55,6 @@ slapduel_web_layer(sd_scenes scenes)
 target_link_libraries(sd_scenes PUBLIC sd_game)
 slapduel_web_layer(sd_backend backend)
 target_link_libraries(sd_backend PUBLIC sd_engine)
-target_compile_definitions(sd_backend PUBLIC SLAPDUEL_HAS_BACKEND=1)
 slapduel_web_layer(sd_app app)
 target_link_libraries(sd_app PUBLIC sd_scenes sd_backend)
 
@@ -69,8 +68,8 @@ target_link_options(slapduel PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1
   -sEXIT_RUNTIME=0
-  -sEXPORTED_FUNCTIONS=_main,_slapduel_state,_free
-  -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString
+  -sEXPORTED_FUNCTIONS=_main,_slapduel_state,_slapduel_rect
+  -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS
   -lidbfs.js
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js")
@@ -86,3 +85,18 @@ add_custom_target(slapduel_page ALL
   DEPENDS ${SLAPDUEL_PAGE_FILES}
   COMMENT "Copying the page")
 add_dependencies(slapduel slapduel_page)
+
+# The icons, drawn by the game's picture code, run under node at build time
+# (one file: this node would try to fetch a separate .wasm as a URL).
+add_executable(slapduel_icons ${CMAKE_SOURCE_DIR}/web/make_icons.cpp)
+target_link_libraries(slapduel_icons PRIVATE sd_backend)
+target_link_options(slapduel_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1)
+find_program(NODE_EXECUTABLE node REQUIRED)
+set(SLAPDUEL_ICONS ${SLAPDUEL_SITE}/icon-192.png ${SLAPDUEL_SITE}/icon-512.png ${SLAPDUEL_SITE}/icon-maskable-512.png)
+add_custom_command(OUTPUT ${SLAPDUEL_ICONS}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${SLAPDUEL_SITE}
+  COMMAND ${NODE_EXECUTABLE} $<TARGET_FILE:slapduel_icons> ${SLAPDUEL_SITE}
+  DEPENDS slapduel_icons
+  COMMENT "Drawing the page's icons")
+add_custom_target(slapduel_page_icons ALL DEPENDS ${SLAPDUEL_ICONS})
+add_dependencies(slapduel slapduel_page_icons)

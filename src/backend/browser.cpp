@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "backend/backend.h"
 #include "backend/browser_input.h"
@@ -20,7 +21,9 @@
 #include "backend/viewport.h"
 #include "backend/world_renderer.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/ui.h"
 
 namespace backend {
 namespace {
@@ -45,8 +48,18 @@ EM_JS(void, slapduel_page_event, (const char* what, const char* detail), {
   if (Module['onGameEvent']) Module['onGameEvent'](UTF8ToString(what), UTF8ToString(detail));
 });
 
+class Browser;
+Browser*& shownPage() {
+  static Browser* page = nullptr;
+  return page;
+}
+
 class Browser final : public Backend {
  public:
+  // Where the shown object `name` is drawn, in CSS pixels of the canvas, as
+  // "[x, y, w, h]"; "null" when no such object is shown.
+  std::string rectOf(const std::string& name) const;
+
   ~Browser() override { close(); }
   const char* name() const override { return "browser"; }
   bool open(engine::Engine& engine, const BackendOptions& options, std::string& why) override;
@@ -64,6 +77,7 @@ class Browser final : public Backend {
 
   bool fail(std::string& why, const std::string& reason) {
     why = reason;
+    slapduel_page_event("noDisplay", reason.c_str());
     close();
     return false;
   }
@@ -212,9 +226,25 @@ EM_BOOL Browser::onVisibility(int, const EmscriptenVisibilityChangeEvent* e, voi
   return EM_FALSE;
 }
 
+std::string Browser::rectOf(const std::string& name) const {
+  if (!engine_ || cssW_ <= 0) return "null";
+  for (auto& o : engine_->objects()) {
+    if (o->destroying() || o->name != name || !o->activeInHierarchy()) continue;
+    auto* rt = o->getComponent<engine::RectTransform>();
+    if (!rt) continue;
+    const engine::Rect px = view_.toPixels(rt->worldRect());
+    const float k = toDrawable();
+    char out[128];
+    std::snprintf(out, sizeof out, "[%.1f, %.1f, %.1f, %.1f]", px.x / k, px.y / k, px.w / k, px.h / k);
+    return out;
+  }
+  return "null";
+}
+
 bool Browser::open(engine::Engine& engine, const BackendOptions& options, std::string& why) {
   close();
   engine_ = &engine;
+  shownPage() = this;
   options_ = options;
   benchFrames_ = slapduel_bench_frames();
 
@@ -309,6 +339,7 @@ void Browser::close() {
   if (context_ > 0) emscripten_webgl_destroy_context(context_);
   context_ = 0;
   engine_ = nullptr;
+  if (shownPage() == this) shownPage() = nullptr;
 }
 
 }  // namespace
@@ -316,3 +347,10 @@ void Browser::close() {
 std::unique_ptr<Backend> makeWindowed() { return std::make_unique<Browser>(); }
 
 }  // namespace backend
+
+// For the browser tests, which tap where a player would.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* slapduel_rect(const char* name) {
+  static std::string answer;
+  answer = backend::shownPage() ? backend::shownPage()->rectOf(name) : "null";
+  return answer.c_str();
+}
