@@ -9,8 +9,8 @@ packages=(
   build-essential cmake pkg-config
   nlohmann-json3-dev libcli11-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libgles-dev libegl-dev libglm-dev
-  libgl1-mesa-dri fonts-dejavu-core xvfb xauth
+  libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libglm-dev libstb-dev
+  libgl1-mesa-dri xvfb xauth
 )
 
 missing=()

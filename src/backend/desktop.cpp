@@ -39,7 +39,6 @@ const Clock::time_point kProcessStart = Clock::now();
 
 constexpr const char* kEventsHook = "backend.events";
 constexpr const char* kDrawHook = "backend.draw";
-constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu";
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 double cpuMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
@@ -189,8 +188,8 @@ bool Desktop::open(engine::Engine& engine, const BackendOptions& options, std::s
   painter_ = UiPainter::create(error);
   if (!painter_) return fail(why, "UI shaders: " + error);
   text_ = std::make_unique<TextCache>();
-  if (!text_->open(kFontDir, error)) {
-    engine::Log::warning("No font for labels (" + error + "): install fonts-dejavu-core");
+  if (!text_->open(error)) {
+    engine::Log::warning("No font for labels (" + error + ")");
     text_.reset();
   }
   ui_ = std::make_unique<UiRenderer>(*painter_, text_.get());

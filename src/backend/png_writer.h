@@ -1,6 +1,5 @@
 #pragma once
-// Screenshots as PNG files without a compression library: the image data
-// goes into stored (uncompressed) deflate blocks, which every reader accepts.
+// Screenshots as compressed PNG files (stb_image_write), on every platform.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,7 +10,8 @@ namespace backend {
 // cannot be written.
 bool writePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb);
 
-// The bytes of such a file, for writing elsewhere or checking.
+// The bytes of such a file, for writing elsewhere or checking; empty when
+// the picture's size does not match its data.
 std::vector<std::uint8_t> encodePng(int width, int height, const std::vector<std::uint8_t>& rgb);
 
 }  // namespace backend

@@ -1,10 +1,10 @@
 #include "backend/text_cache.h"
 
-#include <SDL2/SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "backend/embedded_files.h"
 
 namespace backend {
 namespace {
@@ -13,44 +13,26 @@ namespace {
 // changes every frame, and keeping each of its values would only hold memory.
 constexpr std::uint64_t kKeepFrames = 20;
 
-int wrapAlign(engine::TextAlign a) {
-  switch (a) {
-    case engine::TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
-    case engine::TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-    default: return TTF_WRAPPED_ALIGN_CENTER;
-  }
-}
-
 }  // namespace
 
-bool TextCache::open(const std::string& fontDir, std::string& error) {
-  if (!TTF_WasInit() && TTF_Init() != 0) {
-    error = TTF_GetError();
-    return false;
-  }
-  regular_ = TTF_OpenFont((fontDir + "/DejaVuSans.ttf").c_str(), 32);
-  bold_ = TTF_OpenFont((fontDir + "/DejaVuSans-Bold.ttf").c_str(), 32);
-  if (!regular_) {
-    error = std::string("cannot open ") + fontDir + "/DejaVuSans.ttf: " + TTF_GetError();
-    if (bold_) TTF_CloseFont(bold_);
-    bold_ = nullptr;
+bool TextCache::open(std::string& error) {
+  if (!regular_.load(embedded::fontSans.data, embedded::fontSans.size)) {
+    error = "the bundled DejaVuSans.ttf cannot be read";
     return false;
   }
   // Without the bold face, bold labels use the regular one.
+  bold_.load(embedded::fontSansBold.data, embedded::fontSansBold.size);
   return true;
 }
 
 TextCache::~TextCache() {
   for (auto& [key, e] : entries_)
     if (e.image.texture) glDeleteTextures(1, &e.image.texture);
-  if (regular_) TTF_CloseFont(regular_);
-  if (bold_) TTF_CloseFont(bold_);
-  if (TTF_WasInit()) TTF_Quit();
 }
 
 const TextImage& TextCache::get(const std::string& text, float pixelSize, bool bold, engine::TextAlign align,
                                 int boxW, int boxH) {
-  if (text.empty() || !regular_) return none_;
+  if (text.empty() || !regular_.loaded()) return none_;
   const int px = std::clamp(static_cast<int>(std::lround(pixelSize)), 4, 512);
   std::string key = text;
   key += '\x1f';
@@ -70,34 +52,29 @@ void TextCache::endFrame() {
 
 TextImage TextCache::render(const std::string& text, int pixelSize, bool bold, engine::TextAlign align, int boxW,
                             int boxH) {
-  TTF_Font* font = bold && bold_ ? bold_ : regular_;
-  TTF_SetFontWrappedAlign(font, wrapAlign(align));
-  SDL_Surface* surface = nullptr;
+  const Font& font = bold && bold_.loaded() ? bold_ : regular_;
   const bool multiLine = text.find('\n') != std::string::npos;
   // Shrink by steps until the label fits its box.
-  for (int size = pixelSize, attempt = 0;; ++attempt) {
-    TTF_SetFontSize(font, size);
-    int w = 0, h = 0;
-    TTF_SizeUTF8(font, text.c_str(), &w, &h);
-    const bool wrap = boxW > 0 && (multiLine || w > boxW);
-    if (surface) SDL_FreeSurface(surface);
-    const SDL_Color white{255, 255, 255, 255};
-    surface = wrap ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(boxW))
-                   : TTF_RenderUTF8_Blended(font, text.c_str(), white);
-    if (!surface) break;
-    const bool fits = boxW <= 0 || ((surface->w <= boxW + 1) && (boxH <= 0 || surface->h <= boxH * 1.08f));
+  std::vector<std::string> lines;
+  int size = pixelSize;
+  for (int attempt = 0;; ++attempt) {
+    const float px = static_cast<float>(size);
+    const bool wrap = boxW > 0 && (multiLine || font.lineWidth(text, px) > boxW);
+    lines = font.layout(text, px, wrap ? boxW : 0);
+    int widest = 0;
+    for (const std::string& l : lines) widest = std::max(widest, font.lineWidth(l, px));
+    const int high = font.blockHeight(static_cast<int>(lines.size()), px);
+    const bool fits = boxW <= 0 || (widest <= boxW + 1 && (boxH <= 0 || high <= boxH * 1.08f));
     if (fits || attempt >= 10 || size <= 6) break;
     size = std::max(6, static_cast<int>(size * 0.88f));
   }
-  if (!surface) return {};
+  const Coverage mask = font.draw(lines, static_cast<float>(size), align);
+  if (mask.w <= 0 || mask.h <= 0) return {};
 
-  // Blended output is white with the coverage in alpha; the UI tints it.
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(surface);
-  if (!rgba) return {};
-  TextImage img = uploadTexture(rgba->w, rgba->h, static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch);
-  SDL_FreeSurface(rgba);
-  return img;
+  // White with the coverage in alpha; the UI tints it.
+  std::vector<std::uint8_t> rgba(mask.alpha.size() * 4, 255);
+  for (std::size_t i = 0; i < mask.alpha.size(); ++i) rgba[i * 4 + 3] = mask.alpha[i];
+  return uploadTexture(mask.w, mask.h, rgba.data(), mask.w * 4);
 }
 
 TextImage uploadTexture(int w, int h, const std::uint8_t* rgba, int pitch) {

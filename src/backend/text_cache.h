@@ -1,16 +1,15 @@
 #pragma once
-// Labels rendered by SDL2_ttf at the window's own pixel size (so they stay
-// crisp when the window grows) into white textures with the coverage in
-// alpha, kept while in use.
+// Labels drawn in the bundled DejaVu Sans at the window's own pixel size (so
+// they stay crisp when the window grows) into white textures with the
+// coverage in alpha, kept while in use.
 #include <GLES3/gl3.h>
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 
+#include "backend/font.h"
 #include "engine/ui.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace backend {
 
@@ -44,8 +43,8 @@ void dropUnusedTextures(Map& cache, std::uint64_t frame, std::uint64_t keepFrame
 
 class TextCache {
  public:
-  // Opens DejaVu Sans (regular and bold) from `fontDir`; false with the reason.
-  bool open(const std::string& fontDir, std::string& error);
+  // Reads the bundled faces (regular and bold); false with the reason.
+  bool open(std::string& error);
   ~TextCache();
 
   // The label fitted into a box of boxW x boxH pixels: wrapped at the box's
@@ -60,8 +59,7 @@ class TextCache {
  private:
   using Entry = CachedTexture;
   TextImage render(const std::string& text, int pixelSize, bool bold, engine::TextAlign align, int boxW, int boxH);
-  TTF_Font* regular_ = nullptr;
-  TTF_Font* bold_ = nullptr;
+  Font regular_, bold_;
   std::unordered_map<std::string, Entry> entries_;
   std::uint64_t frame_ = 0;
   TextImage none_;

@@ -1,5 +1,6 @@
 // The synthesised clips: every name the scenes use exists, sounds are neither
-// empty nor clipped, and loops join without a click.
+// empty nor clipped, and loops join without a click. Screenshots come back
+// from their PNG files as drawn.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,12 @@
 #include "backend/png_writer.h"
 #include "backend/synth.h"
 #include "engine/art.h"
+
+// An independent reader for the screenshots, for this test only.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#include <stb_image.h>
 
 namespace {
 
@@ -41,54 +48,35 @@ TEST(Synth, EveryClipNameIsMadeAndSoundsRight) {
     EXPECT_TRUE(made.count(name)) << name;
 }
 
-TEST(PngWriter, StoredBlocksHoldTheRowsAndChecksumsAreRight) {
-  // 200 x 120 RGB is bigger than one stored block of 65535 bytes.
-  const int w = 200, h = 120;
+TEST(PngWriter, TheFileDecodesToThePictureAndIsCompressed) {
+  // Odd sizes, so that rows are not a multiple of any block; a smooth
+  // gradient with a pattern in it, like a frame of the game.
+  const int w = 203, h = 121;
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(w) * h * 3);
-  for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<std::uint8_t>(i * 7 + i / 600);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * w + x) * 3];
+      p[0] = static_cast<std::uint8_t>(x);
+      p[1] = static_cast<std::uint8_t>(y * 2);
+      p[2] = static_cast<std::uint8_t>((x / 10 + y / 10) % 2 ? 200 : 30);
+    }
   const auto png = backend::encodePng(w, h, rgb);
-  ASSERT_GT(png.size(), 8u + 25 + 12);
+  ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
-  // Walk the chunks, check each CRC, gather IDAT.
-  auto be = [&](std::size_t at) {
-    return (std::uint32_t{png[at]} << 24) | (std::uint32_t{png[at + 1]} << 16) | (std::uint32_t{png[at + 2]} << 8) | png[at + 3];
-  };
-  auto crc = [](const std::uint8_t* d, std::size_t n) {
-    std::uint32_t c = 0xffffffffu;
-    for (std::size_t i = 0; i < n; ++i) {
-      c ^= d[i];
-      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1)));
-    }
-    return c ^ 0xffffffffu;
-  };
-  std::vector<std::uint8_t> z;
-  std::vector<std::string> types;
-  for (std::size_t at = 8; at < png.size();) {
-    const std::uint32_t len = be(at);
-    types.emplace_back(png.begin() + at + 4, png.begin() + at + 8);
-    EXPECT_EQ(be(at + 8 + len), crc(&png[at + 4], len + 4)) << types.back();
-    if (types.back() == "IHDR") {
-      EXPECT_EQ(be(at + 8), static_cast<std::uint32_t>(w));
-      EXPECT_EQ(be(at + 12), static_cast<std::uint32_t>(h));
-    }
-    if (types.back() == "IDAT") z.insert(z.end(), png.begin() + at + 8, png.begin() + at + 8 + len);
-    at += 12 + len;
-  }
-  EXPECT_EQ(types, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
-  // Inflate the stored blocks and compare with the rows.
-  std::vector<std::uint8_t> raw;
-  std::size_t at = 2;
-  for (bool last = false; !last;) {
-    last = z[at] & 1;
-    const std::size_t n = z[at + 1] | (z[at + 2] << 8);
-    raw.insert(raw.end(), z.begin() + at + 5, z.begin() + at + 5 + n);
-    at += 5 + n;
-  }
-  ASSERT_EQ(raw.size(), static_cast<std::size_t>(h) * (w * 3 + 1));
-  for (int y = 0; y < h; ++y) {
-    EXPECT_EQ(raw[y * (w * 3 + 1)], 0);
-    EXPECT_TRUE(std::equal(rgb.begin() + y * w * 3, rgb.begin() + (y + 1) * w * 3, raw.begin() + y * (w * 3 + 1) + 1));
-  }
+  EXPECT_LT(png.size(), rgb.size() / 4) << "the image data is deflated, not stored";
+
+  int dw = 0, dh = 0, channels = 0;
+  std::uint8_t* decoded = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &dw, &dh, &channels, 3);
+  ASSERT_NE(decoded, nullptr) << stbi_failure_reason();
+  EXPECT_EQ(dw, w);
+  EXPECT_EQ(dh, h);
+  EXPECT_EQ(channels, 3);
+  EXPECT_TRUE(std::equal(rgb.begin(), rgb.end(), decoded)) << "every pixel comes back as it was";
+  stbi_image_free(decoded);
+
+  EXPECT_TRUE(backend::encodePng(w, h + 1, rgb).empty()) << "a size that does not match the data";
+  EXPECT_TRUE(backend::encodePng(0, 0, {}).empty());
+  EXPECT_FALSE(backend::writePng("/nonexistent-folder/shot.png", w, h, rgb));
 }
 
 }  // namespace
