@@ -23,7 +23,7 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 # Files made for one platform only: desktop* stays out; browser* and
 # *_browser files are only in here.
 set(SLAPDUEL_WEB_EXCLUDE
-  ".*/backend/(desktop[^/]*|text_cache|sound_bank)\\.cpp$"
+  ".*/backend/(desktop[^/]*|sound_bank)\\.cpp$"
   ".*_openssl\\.cpp$")
 
 function(slapduel_web_layer name)
@@ -55,6 +55,19 @@ slapduel_web_layer(sd_scenes scenes)
 target_link_libraries(sd_scenes PUBLIC sd_game)
 slapduel_web_layer(sd_backend backend)
 target_link_libraries(sd_backend PUBLIC sd_engine)
+target_include_directories(sd_backend SYSTEM PUBLIC ${SLAPDUEL_WEB_INCLUDE}/stb)
+# The fonts inside the binary, as on the desktop.
+set(EMBEDDED_FILES ${CMAKE_SOURCE_DIR}/assets/fonts/DejaVuSans.ttf ${CMAKE_SOURCE_DIR}/assets/fonts/DejaVuSans-Bold.ttf)
+set(EMBEDDED_SRC ${CMAKE_BINARY_DIR}/generated/embedded_files.cpp)
+string(REPLACE ";" "|" EMBEDDED_ARG "${EMBEDDED_FILES}")
+add_custom_command(
+  OUTPUT ${EMBEDDED_SRC}
+  COMMAND ${CMAKE_COMMAND} "-DINPUTS=${EMBEDDED_ARG}" "-DNAMES=fontSans|fontSansBold" -DOUTPUT=${EMBEDDED_SRC}
+          -P ${CMAKE_SOURCE_DIR}/cmake/embed_files.cmake
+  DEPENDS ${EMBEDDED_FILES} ${CMAKE_SOURCE_DIR}/cmake/embed_files.cmake
+  COMMENT "Embedding the fonts"
+  VERBATIM)
+target_sources(sd_backend PRIVATE ${EMBEDDED_SRC})
 slapduel_web_layer(sd_app app)
 target_link_libraries(sd_app PUBLIC sd_scenes sd_backend)
 

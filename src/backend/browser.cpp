@@ -31,7 +31,6 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 constexpr const char* kEventsHook = "backend.events";
 constexpr const char* kDrawHook = "backend.draw";
-constexpr const char* kFontDir = "/fonts";
 
 // ?bench=N on the page: after N frames print the timing figures (as the
 // bench/ comparison reads them) and tell the page.
@@ -268,7 +267,7 @@ bool Browser::open(engine::Engine& engine, const BackendOptions& options, std::s
   painter_ = UiPainter::create(error);
   if (!painter_) return fail(why, "UI shaders: " + error);
   text_ = std::make_unique<TextCache>();
-  if (!text_->open(kFontDir, error)) {
+  if (!text_->open(error)) {
     engine::Log::warning("No font for labels (" + error + ")");
     text_.reset();
   }
