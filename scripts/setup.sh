@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs whatever Debian packages the build is missing, then configures and
-# builds one preset: "release" (the game) or "debug" (sanitizers, for tests).
+# builds one preset: "release" (the game), "debug" (sanitizers, for tests) or
+# "web" (the browser build in build-web/site, with the page's npm packages).
 set -euo pipefail
 preset="${1:-release}"
 cd "$(dirname "$0")/.."
@@ -11,7 +12,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libglm-dev libstb-dev
   libgl1-mesa-dri xvfb xauth
+  emscripten chromium
 )
+# node and npm come with the machine; Debian's own are the fallback.
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -28,5 +32,16 @@ fi
 
 # SLAPDUEL_JOBS caps the parallel jobs, for machines shared by several builds.
 jobs=${SLAPDUEL_JOBS:-$(nproc 2>/dev/null || echo 2)}
+if [[ "$preset" == web ]]; then
+  # The page's library and the browser tests' client, exactly as locked;
+  # Chromium is Debian's, so the client never downloads a browser.
+  if ! cmp -s web/package-lock.json web/node_modules/.slapduel-installed-lock; then
+    (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+    cp web/package-lock.json web/node_modules/.slapduel-installed-lock
+  fi
+  # emscripten's JavaScript optimiser needs node modules that Debian keeps
+  # where node does not look by itself.
+  export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+fi
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"
