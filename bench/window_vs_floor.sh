@@ -27,7 +27,7 @@ trap 'rm -rf "$work"' EXIT
 
 echo "building the game (Release) in $build"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target slapduel >/dev/null
+cmake --build "$build" -j "${SLAPDUEL_JOBS:-$(nproc 2>/dev/null || echo 2)}" --target slapduel >/dev/null
 echo "building the floor program from $floor_src (a copy: the folder may be read-only)"
 cp -r "$floor_src" "$work/floor"
 rm -rf "$work/floor/build"
@@ -36,7 +36,8 @@ sh "$work/floor/build.sh" >/dev/null
 game=("$build/slapduel" --data-dir "$work/data" --scene GamePlay)
 floor=("$work/floor/build/floor")
 
-export SDL_AUDIODRIVER=dummy SLAPDUEL_TIMING=1
+# Sound plays to a device that goes nowhere, so that its mixing is counted.
+export SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null SLAPDUEL_TIMING=1
 wrap=()
 case "$mode" in
   offscreen) export SDL_VIDEODRIVER=offscreen ;;

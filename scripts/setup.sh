@@ -10,7 +10,7 @@ packages=(
   build-essential cmake pkg-config
   nlohmann-json3-dev libcli11-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libglm-dev libstb-dev
+  libsdl2-dev libgles-dev libegl-dev libglm-dev libstb-dev libopenal-dev
   libgl1-mesa-dri xvfb xauth
   emscripten chromium
 )

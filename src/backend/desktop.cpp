@@ -92,7 +92,7 @@ class Desktop final : public Backend {
   std::unique_ptr<UiRenderer> ui_;
   SoundBank sound_;
   Haptics haptics_;
-  std::unique_ptr<InputRouter> input_;
+  std::unique_ptr<DesktopInput> input_;
 
   // SLAPDUEL_TIMING=1 prints the start-up and per-frame figures that
   // bench/window_vs_floor.sh compares.
@@ -193,11 +193,13 @@ bool Desktop::open(engine::Engine& engine, const BackendOptions& options, std::s
     text_.reset();
   }
   ui_ = std::make_unique<UiRenderer>(*painter_, text_.get());
-  input_ = std::make_unique<InputRouter>(engine);
+  input_ = std::make_unique<DesktopInput>(engine);
   input_->setPauseHandler(onAppPause, &sound_);
   updateView();
 
-  if (std::string silent; !sound_.open(silent))
+  // SLAPDUEL_AUDIO_DEVICE picks an output by its OpenAL name.
+  const char* device = std::getenv("SLAPDUEL_AUDIO_DEVICE");
+  if (std::string silent; !sound_.open(silent, device ? device : ""))
     engine::Log::info("No audio device: the game runs silent (" + silent + ")");
   else
     sound_.install();

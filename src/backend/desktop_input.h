@@ -1,57 +1,29 @@
 #pragma once
-// Window events into the engine: pointer presses reach the topmost pressable
-// button (a button fires when the pointer is lifted over the button it went
-// down on), keys become engine key presses, and the keyboard can walk the
-// buttons (Tab, arrows) and press the focused one (Enter). A touch and the
-// mouse event SDL makes from it count once; a second finger is ignored while
-// the first is down. Minimising or leaving the window pauses the app.
+// The desktop window's events into the shared input router: mouse, fingers,
+// keys, and the window being minimised, unfocused or sent to the background.
+// A touch and the mouse event SDL makes from it count once.
 #include <SDL2/SDL_events.h>
 
-#include <cstdint>
-#include <optional>
-
-#include "backend/ui_renderer.h"
+#include "backend/input_router.h"
 #include "backend/viewport.h"
-
-namespace engine {
-class Engine;
-class Button;
-}  // namespace engine
 
 namespace backend {
 
-class InputRouter {
+class DesktopInput {
  public:
-  // Called when the app goes to the background (true) or comes back (false).
-  using PauseHandler = void (*)(bool paused, void* context);
-
-  explicit InputRouter(engine::Engine& engine) : engine_(engine) {}
-  void setPauseHandler(PauseHandler handler, void* context) { onPause_ = handler; pauseContext_ = context; }
+  explicit DesktopInput(engine::Engine& engine) : router_(engine) {}
+  void setPauseHandler(InputRouter::PauseHandler handler, void* context) { router_.setPauseHandler(handler, context); }
 
   // `view` maps the event's position to the layout; `windowW/H` are the
   // window's size in its own units (mouse events), which may differ from the
   // framebuffer on high-density screens.
   void handle(const SDL_Event& event, const Viewport& view, int windowW, int windowH);
 
-  PointerLook look() const;
-  bool appPaused() const { return minimised_ || unfocused_ || background_; }
+  PointerLook look() const { return router_.look(); }
+  bool appPaused() const { return router_.appPaused(); }
 
  private:
-  void pointerDown(float refX, float refY);
-  void pointerUp(float refX, float refY);
-  void key(SDL_Keycode code, bool shift);
-  void moveFocus(int dx, int dy, bool tabOrder, bool backwards);
-  void updatePause();
-  engine::Button* focused() const;
-
-  engine::Engine& engine_;
-  std::uint64_t held_ = 0;                   // the button the pointer went down on
-  std::optional<SDL_FingerID> finger_;       // the finger that owns the pointer
-  bool mouseDown_ = false;
-  std::uint64_t focus_ = 0;
-  bool minimised_ = false, unfocused_ = false, background_ = false, reportedPause_ = false;
-  PauseHandler onPause_ = nullptr;
-  void* pauseContext_ = nullptr;
+  InputRouter router_;
 };
 
 }  // namespace backend

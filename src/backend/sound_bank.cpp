@@ -1,7 +1,7 @@
 #include "backend/sound_bank.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
+#include <AL/al.h>
+#include <AL/alc.h>
 
 #include <algorithm>
 
@@ -12,24 +12,44 @@
 namespace backend {
 namespace {
 constexpr int kRate = 44100;
-constexpr int kChannels = 24;
-constexpr std::uint32_t kShotPatienceMs = 300;  // a later slap would sound out of place
+constexpr int kVoices = 24;
+constexpr auto kShotPatience = std::chrono::milliseconds(300);  // a later slap would sound out of place
+
+// The page has no threads unless it is built with them; it makes the clips
+// between frames instead.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
 }  // namespace
 
-bool SoundBank::open(std::string& why) {
+bool SoundBank::open(std::string& why, const std::string& device) {
   if (open_) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    why = SDL_GetError();
+  device_ = alcOpenDevice(device.empty() ? nullptr : device.c_str());
+  if (!device_) {
+    why = device.empty() ? "no default OpenAL device" : "no OpenAL device named " + device;
     return false;
   }
-  // Every sound is mono; the device takes that format as it is and SDL
-  // converts for the hardware.
-  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
-    why = Mix_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  context_ = alcCreateContext(device_, nullptr);
+  if (!context_ || !alcMakeContextCurrent(context_)) {
+    why = "the OpenAL device has no context";
+    if (context_) alcDestroyContext(context_);
+    alcCloseDevice(device_);
+    context_ = nullptr;
+    device_ = nullptr;
     return false;
   }
-  Mix_AllocateChannels(kChannels);
+  // Every sound is mono: no position, no distance, only its gain.
+  alDistanceModel(AL_NONE);
+  voices_.assign(kVoices, 0);
+  alGenSources(kVoices, voices_.data());
+  if (alGetError() != AL_NO_ERROR) {
+    voices_.clear();
+    why = "the OpenAL device gives no voices";
+    close();
+    return false;
+  }
   for (const ClipRecipe& r : clipRecipes()) {
     auto slot = std::make_unique<Slot>();
     slot->recipe = &r;
@@ -40,36 +60,51 @@ bool SoundBank::open(std::string& why) {
   return true;
 }
 
+void SoundBank::makeNext() {
+  Slot& slot = *slots_[nextToMake_++];
+  slot.samples = toPcm16(slot.recipe->make(kRate), slot.recipe->volume);
+  slot.ready.store(true, std::memory_order_release);
+}
+
 void SoundBank::startMaking() {
-  if (!open_ || maker_.joinable() || slots_.empty() || slots_.front()->ready) return;
+  if (!open_ || making_ || slots_.empty()) return;
+  making_ = true;
+  if (!kThreads) return;  // update() makes one a frame
   maker_ = std::thread([this] {
-    for (auto& slot : slots_) {
-      if (stopMaking_.load(std::memory_order_relaxed)) return;
-      slot->samples = toPcm16(slot->recipe->make(kRate), slot->recipe->volume);
-      slot->ready.store(true, std::memory_order_release);
-    }
+    while (nextToMake_ < slots_.size() && !stopMaking_.load(std::memory_order_relaxed)) makeNext();
   });
 }
 
 void SoundBank::close() {
-  if (!open_) return;
   stopMaking_ = true;
   if (maker_.joinable()) maker_.join();
-  Mix_HaltChannel(-1);
-  for (auto& slot : slots_)
-    if (slot->chunk) Mix_FreeChunk(slot->chunk);
+  if (context_) {
+    if (!voices_.empty()) {
+      alSourceStopv(static_cast<ALsizei>(voices_.size()), voices_.data());
+      alDeleteSources(static_cast<ALsizei>(voices_.size()), voices_.data());
+    }
+    for (auto& slot : slots_)
+      if (slot->buffer) alDeleteBuffers(1, &slot->buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+  }
+  if (device_) alcCloseDevice(device_);
+  context_ = nullptr;
+  device_ = nullptr;
+  voices_.clear();
   slots_.clear();
   loops_.clear();
   waitingLoops_.clear();
   waitingShots_.clear();
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  making_ = false;
+  nextToMake_ = 0;
   open_ = false;
 }
 
 void SoundBank::waitUntilReady() {
   startMaking();
   if (maker_.joinable()) maker_.join();
+  while (nextToMake_ < slots_.size()) makeNext();
 }
 
 void SoundBank::install() {
@@ -89,29 +124,47 @@ SoundBank::Slot* SoundBank::find(const std::string& clip) {
   return nullptr;
 }
 
-Mix_Chunk* SoundBank::chunkOf(Slot& slot) {
-  if (!slot.chunk && slot.ready.load(std::memory_order_acquire))
-    slot.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(slot.samples.data()),
-                                   static_cast<Uint32>(slot.samples.size() * sizeof(short)));
-  return slot.chunk;
+unsigned SoundBank::bufferOf(Slot& slot) {
+  if (!slot.buffer && slot.ready.load(std::memory_order_acquire)) {
+    alGenBuffers(1, &slot.buffer);
+    alBufferData(slot.buffer, AL_FORMAT_MONO16, slot.samples.data(),
+                 static_cast<ALsizei>(slot.samples.size() * sizeof(short)), kRate);
+    // OpenAL keeps its own copy.
+    slot.samples = {};
+  }
+  return slot.buffer;
 }
 
-int SoundBank::play(Mix_Chunk* chunk, int loops, float volume) {
-  const int ch = Mix_PlayChannel(-1, chunk, loops);
-  if (ch < 0) return ch;  // every channel busy: this one is dropped
-  Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-  if (mixerPaused_) Mix_Pause(ch);
-  return ch;
+unsigned SoundBank::play(unsigned buffer, bool loop, float volume) {
+  unsigned voice = 0;
+  for (unsigned v : voices_) {
+    bool held = false;
+    for (const auto& [source, lv] : loops_) held = held || lv == v;
+    if (held) continue;
+    ALint state = AL_INITIAL;
+    alGetSourcei(v, AL_SOURCE_STATE, &state);
+    if (state == AL_INITIAL || state == AL_STOPPED) {
+      voice = v;
+      break;
+    }
+  }
+  if (!voice) return 0;  // every voice busy: this one is dropped
+  alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
+  alSourcei(voice, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  alSourcef(voice, AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
+  alSourcePlay(voice);
+  if (voicesPaused_) alSourcePause(voice);
+  return voice;
 }
 
 void SoundBank::playOnce(const std::string& clip, float volume) {
   if (!open_) return;
   Slot* slot = find(clip);
   if (!slot) return;
-  if (Mix_Chunk* c = chunkOf(*slot))
-    play(c, 0, volume);
+  if (const unsigned b = bufferOf(*slot))
+    play(b, false, volume);
   else
-    waitingShots_.push_back({clip, volume, SDL_GetTicks()});
+    waitingShots_.push_back({clip, volume, Clock::now()});
 }
 
 void SoundBank::startLoop(const std::string& clip, std::uint64_t source, float volume) {
@@ -119,11 +172,10 @@ void SoundBank::startLoop(const std::string& clip, std::uint64_t source, float v
   stopLoop(source);
   Slot* slot = find(clip);
   if (!slot) return;
-  if (Mix_Chunk* c = chunkOf(*slot)) {
-    const int ch = play(c, -1, volume);
-    if (ch >= 0) loops_[source] = ch;
+  if (const unsigned b = bufferOf(*slot)) {
+    if (const unsigned v = play(b, true, volume)) loops_[source] = v;
   } else {
-    waitingLoops_[source] = {clip, volume, SDL_GetTicks()};
+    waitingLoops_[source] = {clip, volume, Clock::now()};
   }
 }
 
@@ -131,27 +183,28 @@ void SoundBank::stopLoop(std::uint64_t source) {
   waitingLoops_.erase(source);
   auto it = loops_.find(source);
   if (it == loops_.end()) return;
-  if (open_) Mix_HaltChannel(it->second);
+  if (open_) alSourceStop(it->second);
   loops_.erase(it);
 }
 
 void SoundBank::update() {
-  if (!open_ || (waitingShots_.empty() && waitingLoops_.empty())) return;
-  const std::uint32_t now = SDL_GetTicks();
+  if (!open_) return;
+  if (making_ && !kThreads && nextToMake_ < slots_.size()) makeNext();
+  if (waitingShots_.empty() && waitingLoops_.empty()) return;
+  const auto now = Clock::now();
   auto shots = std::move(waitingShots_);
   waitingShots_.clear();
   for (const Waiting& w : shots)
-    if (now - w.askedAt <= kShotPatienceMs) {
-      if (Slot* slot = find(w.clip); slot && chunkOf(*slot))
-        play(slot->chunk, 0, w.volume);
+    if (now - w.askedAt <= kShotPatience) {
+      if (Slot* slot = find(w.clip); slot && bufferOf(*slot))
+        play(slot->buffer, false, w.volume);
       else
         waitingShots_.push_back(w);
     }
   for (auto it = waitingLoops_.begin(); it != waitingLoops_.end();) {
     Slot* slot = find(it->second.clip);
-    if (slot && chunkOf(*slot)) {
-      const int ch = play(slot->chunk, -1, it->second.volume);
-      if (ch >= 0) loops_[it->first] = ch;
+    if (slot && bufferOf(*slot)) {
+      if (const unsigned v = play(slot->buffer, true, it->second.volume)) loops_[it->first] = v;
       it = waitingLoops_.erase(it);
     } else {
       ++it;
@@ -159,8 +212,18 @@ void SoundBank::update() {
   }
 }
 
-int SoundBank::playing() const { return open_ ? Mix_Playing(-1) : 0; }
-int SoundBank::pausedChannels() const { return open_ ? Mix_Paused(-1) : 0; }
+int SoundBank::voicesIn(int state) const {
+  int n = 0;
+  for (unsigned v : voices_) {
+    ALint s = AL_INITIAL;
+    alGetSourcei(v, AL_SOURCE_STATE, &s);
+    n += s == state;
+  }
+  return n;
+}
+
+int SoundBank::playing() const { return open_ ? voicesIn(AL_PLAYING) + voicesIn(AL_PAUSED) : 0; }
+int SoundBank::pausedChannels() const { return open_ ? voicesIn(AL_PAUSED) : 0; }
 
 void SoundBank::setGamePaused(bool paused) {
   gamePaused_ = paused;
@@ -174,12 +237,17 @@ void SoundBank::setAppPaused(bool paused) {
 
 void SoundBank::applyPause() {
   const bool want = gamePaused_ || appPaused_;
-  if (!open_ || want == mixerPaused_) {
-    mixerPaused_ = want;
+  if (!open_ || want == voicesPaused_) {
+    voicesPaused_ = want;
     return;
   }
-  mixerPaused_ = want;
-  if (want) Mix_Pause(-1); else Mix_Resume(-1);
+  voicesPaused_ = want;
+  for (unsigned v : voices_) {
+    ALint s = AL_INITIAL;
+    alGetSourcei(v, AL_SOURCE_STATE, &s);
+    if (want && s == AL_PLAYING) alSourcePause(v);
+    if (!want && s == AL_PAUSED) alSourcePlay(v);
+  }
 }
 
 }  // namespace backend

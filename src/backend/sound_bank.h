@@ -1,11 +1,13 @@
 #pragma once
-// Sound through SDL2_mixer: every clip is synthesised once the window shows
-// its first picture (on a helper thread, so that neither waits for the
-// other), one-shots mix on free channels, loops are held per audio source,
-// and one pause serves the game's global pause and the app going to the
-// background. A clip asked for before it is ready plays as soon as it is (a
-// one-shot only if that is within a moment).
+// Sound through OpenAL (OpenAL Soft on the desktop, the browser's own in the
+// page): every clip is synthesised once the game shows its first picture (on
+// a helper thread where there are threads, else one clip a frame, so that
+// neither waits for the other), one-shots play on free voices, loops are held
+// per audio source, and one pause serves the game's global pause and the app
+// going to the background. A clip asked for before it is ready plays as soon
+// as it is (a one-shot only if that is within a moment).
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-struct Mix_Chunk;
+#include <AL/alc.h>
 
 namespace backend {
 
@@ -22,8 +24,9 @@ struct ClipRecipe;
 
 class SoundBank {
  public:
+  // Opens `device` (an OpenAL device name; empty: the system's default).
   // False (and silent) when there is no audio device; `why` says so.
-  bool open(std::string& why);
+  bool open(std::string& why, const std::string& device = "");
   void close();
   ~SoundBank() { close(); }
   bool isOpen() const { return open_; }
@@ -42,36 +45,45 @@ class SoundBank {
   void stopLoop(std::uint64_t source);
   void setGamePaused(bool paused);
   void setAppPaused(bool paused);
-  // Channels playing now, paused ones included.
+  // Voices playing now, paused ones included.
   int playing() const;
   int pausedChannels() const;
 
  private:
+  using Clock = std::chrono::steady_clock;
   struct Slot {
     const ClipRecipe* recipe = nullptr;
     std::vector<short> samples;  // written by the helper thread until `ready`
     std::atomic<bool> ready{false};
-    Mix_Chunk* chunk = nullptr;
+    unsigned buffer = 0;         // the OpenAL buffer, once uploaded
   };
   struct Waiting {
     std::string clip;
     float volume;
-    std::uint32_t askedAt;  // SDL ticks
+    Clock::time_point askedAt;
   };
   Slot* find(const std::string& clip);
-  Mix_Chunk* chunkOf(Slot& slot);
-  int play(Mix_Chunk* chunk, int loops, float volume);
+  unsigned bufferOf(Slot& slot);
+  // The voice now playing the buffer, or 0 when every voice is busy.
+  unsigned play(unsigned buffer, bool loop, float volume);
+  void makeNext();
   void applyPause();
+  int voicesIn(int state) const;
 
   bool open_ = false;
+  ALCdevice* device_ = nullptr;
+  ALCcontext* context_ = nullptr;
+  std::vector<unsigned> voices_;
   std::vector<std::unique_ptr<Slot>> slots_;
+  bool making_ = false;  // clips are being made (thread or one a frame)
+  std::size_t nextToMake_ = 0;
   std::thread maker_;
   std::atomic<bool> stopMaking_{false};
-  std::map<std::uint64_t, int> loops_;  // audio source -> mixer channel
+  std::map<std::uint64_t, unsigned> loops_;  // audio source -> voice
   std::map<std::uint64_t, Waiting> waitingLoops_;
   std::vector<Waiting> waitingShots_;
   std::set<std::string> unknown_;
-  bool gamePaused_ = false, appPaused_ = false, mixerPaused_ = false;
+  bool gamePaused_ = false, appPaused_ = false, voicesPaused_ = false;
 };
 
 }  // namespace backend

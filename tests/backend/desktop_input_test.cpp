@@ -44,7 +44,7 @@ class InputRouting : public FreshRun {
     });
     eng->loadScene("Buttons");
     eng->step();
-    router = std::make_unique<backend::InputRouter>(*eng);
+    router = std::make_unique<backend::DesktopInput>(*eng);
   }
 
   // A 540 x 960 window: layout coordinates are twice the window's.
@@ -85,7 +85,7 @@ class InputRouting : public FreshRun {
   }
 
   backend::Viewport view = backend::Viewport::fit(540, 960);
-  std::unique_ptr<backend::InputRouter> router;
+  std::unique_ptr<backend::DesktopInput> router;
   engine::Button *top = nullptr, *left = nullptr, *right = nullptr, *tapButton = nullptr;
   int topPresses = 0, leftPresses = 0, rightPresses = 0, taps = 0;
   PauseListener* listener = nullptr;

@@ -52,7 +52,7 @@ class SoundBankTest : public FreshRun {
  protected:
   void SetUp() override {
     FreshRun::SetUp();
-    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!std::getenv("ALSOFT_DRIVERS")) setenv("ALSOFT_DRIVERS", "null", 1);  // a device that plays to nowhere
   }
   void TearDown() override {
     engine::Audio::setPlayer({});

@@ -24,7 +24,7 @@ class PlayByInput : public FreshRun {
     scenes::registerAll(*eng);
     platform::install(*eng, {true, std::nullopt, std::nullopt});
     eng->loadScene("SplashScreen");
-    router = std::make_unique<backend::InputRouter>(*eng);
+    router = std::make_unique<backend::DesktopInput>(*eng);
   }
   void TearDown() override {
     router.reset();
@@ -104,7 +104,7 @@ class PlayByInput : public FreshRun {
   }
 
   backend::Viewport view = backend::Viewport::fit(540, 960);
-  std::unique_ptr<backend::InputRouter> router;
+  std::unique_ptr<backend::DesktopInput> router;
 };
 
 TEST_F(PlayByInput, WithTheMouseAlone) {

@@ -15,7 +15,7 @@ int Picture::distinctColours() const {
 void WindowTest::SetUp() {
   FreshRun::SetUp();
   if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (!std::getenv("ALSOFT_DRIVERS")) setenv("ALSOFT_DRIVERS", "null", 1);  // a device that plays to nowhere
 }
 
 void WindowTest::TearDown() {

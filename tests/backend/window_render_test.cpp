@@ -175,12 +175,10 @@ TEST_F(WindowRender, ScreenshotIsThePictureAsPng) {
 }
 
 TEST_F(WindowRender, NoAudioDeviceMeansSilenceAndOneInfoLine) {
-  const char* before = std::getenv("SDL_AUDIODRIVER");
-  const std::string saved = before ? before : "";
-  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  setenv("SLAPDUEL_AUDIO_DEVICE", "No Such Device", 1);
   std::string why;
   const bool opened = openWindow(why);
-  if (saved.empty()) unsetenv("SDL_AUDIODRIVER"); else setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  unsetenv("SLAPDUEL_AUDIO_DEVICE");
   if (!opened) GTEST_SKIP() << "no offscreen OpenGL ES 3 on this machine (" << why << ")";
   int silent = 0;
   for (const auto& l : log.lines())

@@ -1,0 +1,166 @@
+#include "backend/input_router.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/ui.h"
+
+namespace backend {
+namespace {
+
+struct Candidate {
+  engine::Button* button;
+  float cx, cy;
+};
+
+// Buttons a keyboard user can reach: pressable, not answering a key of their
+// own (the tap surface has Space), and really on top at their centre.
+std::vector<Candidate> reachable(const engine::Engine& e) {
+  std::vector<Candidate> out;
+  for (engine::Button* b : e.findObjectsOfType<engine::Button>()) {
+    if (b->shortcut || !b->canPress()) continue;
+    auto* rt = b->gameObject().getComponent<engine::RectTransform>();
+    if (!rt) continue;
+    const engine::Rect r = rt->worldRect();
+    const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
+    if (engine::UiInput::buttonAt(cx, cy) != b) continue;
+    out.push_back({b, cx, cy});
+  }
+  // Reading order: rows from the top, then left to right.
+  std::sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) {
+    if (std::fabs(a.cy - b.cy) > 40) return a.cy < b.cy;
+    return a.cx < b.cx;
+  });
+  return out;
+}
+
+}  // namespace
+
+void InputRouter::pointerDown(Pointer kind, std::int64_t finger, float x, float y) {
+  if (finger_ || mouseDown_) return;  // one pointer at a time
+  if (kind == Pointer::Touch)
+    finger_ = finger;
+  else
+    mouseDown_ = true;
+  press(x, y);
+}
+
+void InputRouter::pointerUp(Pointer kind, std::int64_t finger, float x, float y) {
+  if (kind == Pointer::Touch) {
+    if (!finger_ || *finger_ != finger) return;
+    finger_.reset();
+  } else {
+    if (!mouseDown_) return;
+    mouseDown_ = false;
+  }
+  release(x, y);
+}
+
+void InputRouter::setHidden(Hidden why, bool hidden) {
+  switch (why) {
+    case Hidden::Minimised: minimised_ = hidden; break;
+    case Hidden::Unfocused: unfocused_ = hidden; break;
+    case Hidden::Background: background_ = hidden; break;
+  }
+  updatePause();
+}
+
+void InputRouter::quit() { engine_.quit(); }
+
+void InputRouter::press(float x, float y) {
+  engine::Button* b = engine::UiInput::buttonAt(x, y);
+  held_ = b ? b->gameObject().id() : 0;
+}
+
+void InputRouter::release(float x, float y) {
+  const std::uint64_t down = held_;
+  held_ = 0;
+  engine::Button* b = engine::UiInput::buttonAt(x, y);
+  // Lifting elsewhere cancels, as on a phone.
+  if (b && down && b->gameObject().id() == down) b->press();
+}
+
+void InputRouter::control(Control c) {
+  switch (c) {
+    case Control::Slap:
+      engine::Input::pressKey(engine::Key::Space);
+      engine::UiInput::pressShortcut(engine::Key::Space);
+      return;
+    case Control::Back: engine::Input::pressKey(engine::Key::Escape); return;
+    case Control::Next: moveFocus(0, 0, true, false); return;
+    case Control::Previous: moveFocus(0, 0, true, true); return;
+    case Control::Left: moveFocus(-1, 0, false, false); return;
+    case Control::Right: moveFocus(1, 0, false, false); return;
+    case Control::Up: moveFocus(0, -1, false, false); return;
+    case Control::Down: moveFocus(0, 1, false, false); return;
+    case Control::Press:
+      if (engine::Button* b = focused())
+        b->press();
+      else
+        moveFocus(0, 0, true, false);
+      return;
+  }
+}
+
+engine::Button* InputRouter::focused() const {
+  if (!focus_) return nullptr;
+  for (const Candidate& c : reachable(engine_))
+    if (c.button->gameObject().id() == focus_) return c.button;
+  return nullptr;
+}
+
+void InputRouter::moveFocus(int dx, int dy, bool tabOrder, bool backwards) {
+  const auto list = reachable(engine_);
+  if (list.empty()) {
+    focus_ = 0;
+    return;
+  }
+  int at = -1;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].button->gameObject().id() == focus_) at = static_cast<int>(i);
+  if (at < 0) {  // nothing focused yet: start at the first button
+    focus_ = list.front().button->gameObject().id();
+    return;
+  }
+  if (tabOrder) {
+    const int n = static_cast<int>(list.size());
+    focus_ = list[static_cast<std::size_t>((at + (backwards ? n - 1 : 1)) % n)].button->gameObject().id();
+    return;
+  }
+  // The nearest button in the arrow's direction, preferring those straight ahead.
+  const Candidate& from = list[static_cast<std::size_t>(at)];
+  float best = 1e30f;
+  for (const Candidate& c : list) {
+    const float ox = c.cx - from.cx, oy = c.cy - from.cy;
+    const float along = ox * static_cast<float>(dx) + oy * static_cast<float>(dy);
+    if (along <= 1) continue;
+    const float across = std::fabs(ox * static_cast<float>(dy) - oy * static_cast<float>(dx));
+    const float score = along + 2.5f * across;
+    if (score < best) {
+      best = score;
+      focus_ = c.button->gameObject().id();
+    }
+  }
+}
+
+PointerLook InputRouter::look() const {
+  PointerLook l;
+  l.heldButton = held_;
+  if (focus_)
+    if (const engine::GameObject* o = engine_.byId(focus_))
+      if (auto* b = o->getComponent<engine::Button>(); b && b->canPress()) l.focusedButton = focus_;
+  return l;
+}
+
+void InputRouter::updatePause() {
+  const bool now = appPaused();
+  if (now == reportedPause_) return;
+  reportedPause_ = now;
+  engine_.setApplicationPaused(now);
+  if (onPause_) onPause_(now, pauseContext_);
+}
+
+}  // namespace backend
