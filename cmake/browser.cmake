@@ -23,7 +23,7 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 # Files made for one platform only: desktop* stays out; browser* and
 # *_browser files are only in here.
 set(SLAPDUEL_WEB_EXCLUDE
-  ".*/backend/(desktop[^/]*|sound_bank)\\.cpp$"
+  ".*/backend/desktop[^/]*\\.cpp$"
   ".*_openssl\\.cpp$")
 
 function(slapduel_web_layer name)
@@ -83,7 +83,7 @@ target_link_options(slapduel PRIVATE
   -sEXIT_RUNTIME=0
   -sEXPORTED_FUNCTIONS=_main,_slapduel_state,_slapduel_rect
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS
-  -lidbfs.js
+  -lidbfs.js -lopenal
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js")
 set_property(TARGET slapduel APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js)

@@ -34,3 +34,31 @@ Module['slapduelFlushSave'] = function () {
     if (state.again) { state.again = false; Module['slapduelFlushSave'](); }
   });
 };
+
+// Browsers keep sound off until the player touches the page, and on phones
+// only the end of a touch (not its start) counts: every audio context the
+// game opens is resumed at the first such gesture.
+(function () {
+  if (typeof window === 'undefined' || !(window.AudioContext || window.webkitAudioContext)) return;
+  var contexts = [];
+  var Original = window.AudioContext || window.webkitAudioContext;
+  function Tracked(options) {
+    var ctx = new Original(options);
+    contexts.push(ctx);
+    return ctx;
+  }
+  Tracked.prototype = Original.prototype;
+  window.AudioContext = Tracked;
+  if (window.webkitAudioContext) window.webkitAudioContext = Tracked;
+  function unlock() {
+    var waiting = contexts.filter(function (c) { return c.state === 'suspended'; });
+    waiting.forEach(function (c) { c.resume(); });
+    Module['slapduelSoundUnlocked'] = contexts.length > 0;
+    if (contexts.length > 0) ['touchend', 'pointerup', 'keydown', 'click'].forEach(function (type) {
+      document.removeEventListener(type, unlock, true);
+    });
+  }
+  ['touchend', 'pointerup', 'keydown', 'click'].forEach(function (type) {
+    document.addEventListener(type, unlock, true);
+  });
+})();

@@ -15,11 +15,13 @@
 #include "backend/backend.h"
 #include "backend/browser_input.h"
 #include "backend/browser_storage.h"
+#include "backend/sound_bank.h"
 #include "backend/text_cache.h"
 #include "backend/ui_painter.h"
 #include "backend/ui_renderer.h"
 #include "backend/viewport.h"
 #include "backend/world_renderer.h"
+#include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -46,6 +48,8 @@ EM_JS(int, slapduel_take_back_presses, (), {
 EM_JS(void, slapduel_page_event, (const char* what, const char* detail), {
   if (Module['onGameEvent']) Module['onGameEvent'](UTF8ToString(what), UTF8ToString(detail));
 });
+
+void onAppPause(bool paused, void* sound) { static_cast<SoundBank*>(sound)->setAppPaused(paused); }
 
 class Browser;
 Browser*& shownPage() {
@@ -97,7 +101,8 @@ class Browser final : public Backend {
   std::unique_ptr<UiPainter> painter_;
   std::unique_ptr<TextCache> text_;
   std::unique_ptr<UiRenderer> ui_;
-  BrowserInput input_;
+  std::unique_ptr<BrowserInput> input_;
+  SoundBank sound_;
   BrowserStorage storage_;
   bool hidden_ = false;
   double lastMs_ = 0;
@@ -129,7 +134,7 @@ void Browser::draw() {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   world_->draw(*engine_, view_);
-  ui_->draw(*engine_, view_, input_.look());
+  ui_->draw(*engine_, view_, input_->look());
 }
 
 // A 1-pixel readback returns once the GPU has run every command before it:
@@ -146,6 +151,7 @@ void Browser::presented() {
     waitForGpu();
     firstMs_ = emscripten_get_now();
     std::printf("first_frame_ms=%.2f\n", firstMs_);
+    sound_.startMaking();
     slapduel_page_event("firstFrame", "");
   }
   if (benchFrames_ > 0 && presented_ == benchFrames_) {
@@ -159,8 +165,9 @@ void Browser::presented() {
 }
 
 void Browser::pollEvents() {
+  sound_.update();
   storage_.poll();
-  for (int n = slapduel_take_back_presses(); n > 0; --n) BrowserInput::back();
+  for (int n = slapduel_take_back_presses(); n > 0; --n) input_->back();
   updateView();
 }
 
@@ -184,11 +191,11 @@ EM_BOOL Browser::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
     if (!t.isChanged) continue;
     const float x = static_cast<float>(t.targetX) * k, y = static_cast<float>(t.targetY) * k;
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART)
-      b.input_.touchDown(t.identifier, x, y, now, b.view_);
+      b.input_->touch(TouchPhase::Start, t.identifier, x, y, now, b.view_);
     else if (type == EMSCRIPTEN_EVENT_TOUCHEND)
-      b.input_.touchUp(t.identifier, x, y, now, b.view_);
+      b.input_->touch(TouchPhase::End, t.identifier, x, y, now, b.view_);
     else if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL)
-      b.input_.touchCancel(t.identifier, now);
+      b.input_->touch(TouchPhase::Cancel, t.identifier, x, y, now, b.view_);
   }
   // Handled: no mouse events made up from it, no scrolling, no zoom.
   return EM_TRUE;
@@ -200,16 +207,13 @@ EM_BOOL Browser::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
   const float k = b.toDrawable();
   const float x = static_cast<float>(e->targetX) * k, y = static_cast<float>(e->targetY) * k;
   const double now = emscripten_get_now();
-  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN)
-    b.input_.mouseDown(x, y, now, b.view_);
-  else
-    b.input_.mouseUp(x, y, now, b.view_);
+  b.input_->mouse(type == EMSCRIPTEN_EVENT_MOUSEDOWN, x, y, now, b.view_);
   return EM_TRUE;
 }
 
-EM_BOOL Browser::onKey(int, const EmscriptenKeyboardEvent* e, void*) {
+EM_BOOL Browser::onKey(int, const EmscriptenKeyboardEvent* e, void* self) {
   if (e->repeat) return EM_FALSE;
-  return BrowserInput::key(e->code) ? EM_TRUE : EM_FALSE;
+  return static_cast<Browser*>(self)->input_->key(e->code, e->shiftKey != 0) ? EM_TRUE : EM_FALSE;
 }
 
 EM_BOOL Browser::onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
@@ -220,7 +224,7 @@ EM_BOOL Browser::onVisibility(int, const EmscriptenVisibilityChangeEvent* e, voi
   // A hidden page gets no animation frames: the pause is told at once, and
   // the clock starts afresh on the way back so that the time away is not
   // played as one long frame.
-  b.engine_->setApplicationPaused(hidden);
+  b.input_->setHidden(hidden);
   b.lastMs_ = 0;
   return EM_FALSE;
 }
@@ -272,6 +276,14 @@ bool Browser::open(engine::Engine& engine, const BackendOptions& options, std::s
     text_.reset();
   }
   ui_ = std::make_unique<UiRenderer>(*painter_, text_.get());
+  input_ = std::make_unique<BrowserInput>(engine);
+  input_->setPauseHandler(onAppPause, &sound_);
+
+  // The page unlocks the browser's audio at the first touch (web/pre.js).
+  if (std::string silent; !sound_.open(silent))
+    engine::Log::info("No audio in this browser: the game runs silent (" + silent + ")");
+  else
+    sound_.install();
 
   emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, onTouch);
   emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, onTouch);
@@ -331,10 +343,13 @@ void Browser::close() {
   engine_->removeSystem(kDrawHook);
   emscripten_html5_remove_all_event_listeners();
   storage_.uninstall();
+  engine::Audio::setPlayer({});
+  sound_.close();
   ui_.reset();
   text_.reset();
   painter_.reset();
   world_.reset();
+  input_.reset();
   if (context_ > 0) emscripten_webgl_destroy_context(context_);
   context_ = 0;
   engine_ = nullptr;

@@ -2,80 +2,57 @@
 
 #include <cstring>
 
-#include "engine/game_object.h"
-#include "engine/input.h"
-#include "engine/ui.h"
-
 namespace backend {
+namespace {
 
-void BrowserInput::down(float x, float y, const Viewport& view) {
+struct KeyName {
+  const char* code;
+  Control control;
+};
+constexpr KeyName kKeys[] = {
+    {"Space", Control::Slap},    {"Escape", Control::Back},     {"BrowserBack", Control::Back},
+    {"ArrowLeft", Control::Left}, {"ArrowRight", Control::Right}, {"ArrowUp", Control::Up},
+    {"ArrowDown", Control::Down}, {"Enter", Control::Press},     {"NumpadEnter", Control::Press},
+};
+
+// Far outside the layout: lifting there presses nothing.
+constexpr float kNowhere = -1e6f;
+
+}  // namespace
+
+void BrowserInput::touch(TouchPhase phase, long finger, float x, float y, double nowMs, const Viewport& view) {
+  lastTouchMs_ = nowMs;
   float rx = 0, ry = 0;
   view.toReference(x, y, rx, ry);
-  engine::Button* b = engine::UiInput::buttonAt(rx, ry);
-  held_ = b ? b->gameObject().id() : 0;
+  switch (phase) {
+    case TouchPhase::Start: router_.pointerDown(Pointer::Touch, finger, rx, ry); return;
+    case TouchPhase::End: router_.pointerUp(Pointer::Touch, finger, rx, ry); return;
+    // The browser took the gesture over: the finger is gone, nothing is pressed.
+    case TouchPhase::Cancel: router_.pointerUp(Pointer::Touch, finger, kNowhere, kNowhere); return;
+  }
 }
 
-void BrowserInput::up(float x, float y, const Viewport& view) {
+void BrowserInput::mouse(bool down, float x, float y, double nowMs, const Viewport& view) {
+  if (nowMs - lastTouchMs_ < kMouseAfterTouchMs) return;
   float rx = 0, ry = 0;
   view.toReference(x, y, rx, ry);
-  const std::uint64_t wentDownOn = held_;
-  held_ = 0;
-  engine::Button* b = engine::UiInput::buttonAt(rx, ry);
-  if (b && wentDownOn && b->gameObject().id() == wentDownOn) b->press();
+  if (down)
+    router_.pointerDown(Pointer::Mouse, 0, rx, ry);
+  else
+    router_.pointerUp(Pointer::Mouse, 0, rx, ry);
 }
 
-void BrowserInput::touchDown(long finger, float x, float y, double nowMs, const Viewport& view) {
-  lastTouchMs_ = nowMs;
-  if (finger_ || mouseDown_) return;  // one pointer at a time
-  finger_ = finger;
-  down(x, y, view);
-}
-
-void BrowserInput::touchUp(long finger, float x, float y, double nowMs, const Viewport& view) {
-  lastTouchMs_ = nowMs;
-  if (!finger_ || *finger_ != finger) return;
-  finger_.reset();
-  up(x, y, view);
-}
-
-void BrowserInput::touchCancel(long finger, double nowMs) {
-  lastTouchMs_ = nowMs;
-  if (!finger_ || *finger_ != finger) return;
-  finger_.reset();
-  held_ = 0;  // the browser took the gesture over: nothing is pressed
-}
-
-void BrowserInput::mouseDown(float x, float y, double nowMs, const Viewport& view) {
-  if (finger_ || touchedRecently(nowMs)) return;
-  mouseDown_ = true;
-  down(x, y, view);
-}
-
-void BrowserInput::mouseUp(float x, float y, double nowMs, const Viewport& view) {
-  if (!mouseDown_ || touchedRecently(nowMs)) return;
-  mouseDown_ = false;
-  up(x, y, view);
-}
-
-bool BrowserInput::key(const char* code) {
-  if (std::strcmp(code, "Space") == 0) {
-    engine::Input::pressKey(engine::Key::Space);
-    engine::UiInput::pressShortcut(engine::Key::Space);
+bool BrowserInput::key(const char* code, bool shift) {
+  if (std::strcmp(code, "Tab") == 0) {
+    router_.control(shift ? Control::Previous : Control::Next);
     return true;
   }
-  if (std::strcmp(code, "Escape") == 0) {
-    back();
-    return true;
-  }
+  for (const KeyName& k : kKeys)
+    if (std::strcmp(code, k.code) == 0) {
+      router_.control(k.control);
+      return true;
+    }
   return false;
-}
-
-void BrowserInput::back() { engine::Input::pressKey(engine::Key::Escape); }
-
-PointerLook BrowserInput::look() const {
-  PointerLook l;
-  l.heldButton = held_;
-  return l;
 }
 
 }  // namespace backend
