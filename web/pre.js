@@ -7,32 +7,42 @@ Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   var state = Module['slapduelSave'] = { error: '', busy: false, again: false };
   FS.mkdir('/save');
+  var idb = null;
+  try { idb = typeof indexedDB != 'undefined' ? indexedDB : window.indexedDB; } catch (e) { idb = null; }
+  if (!idb) {
+    // The folder stays in memory only.
+    state.error = 'this browser gives the page no storage (IndexedDB)';
+    return;
+  }
   try {
     FS.mount(IDBFS, {}, '/save');
   } catch (e) {
     state.error = 'the browser storage cannot be opened (' + e + ')';
     return;
   }
+  state.mounted = true;
   addRunDependency('slapduel-save');
-  FS.syncfs(true, function (err) {
+  var done = function (err) {
     if (err) state.error = 'the browser storage cannot be read (' + (err.message || err) + ')';
     removeRunDependency('slapduel-save');
-  });
+  };
+  try { FS.syncfs(true, done); } catch (e) { done(e); }
 });
 
 // Sends the folder to IndexedDB. A flush asked for while one is on its way
 // runs again when it ends, so the last save always reaches the storage.
 Module['slapduelFlushSave'] = function () {
   var state = Module['slapduelSave'];
-  if (!state) return;
+  if (!state || !state.mounted) return;
   if (state.busy) { state.again = true; return; }
   state.busy = true;
-  FS.syncfs(false, function (err) {
+  var done = function (err) {
     state.busy = false;
-    if (err) state.error = 'the browser storage refused the save (' + (err.message || err.name || err) + ')';
+    if (err) state.error = state.error || 'the browser storage refused the save (' + (err.message || err.name || err) + ')';
     else state.flushed = (state.flushed || 0) + 1;
     if (state.again) { state.again = false; Module['slapduelFlushSave'](); }
-  });
+  };
+  try { FS.syncfs(false, done); } catch (e) { done(e); }
 };
 
 // Browsers keep sound off until the player touches the page, and on phones

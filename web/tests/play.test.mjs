@@ -92,3 +92,21 @@ test('a level won by touch is kept across a reload, with the desktop digest', { 
   }
   await page.close();
 });
+
+test('a browser that refuses its storage gets one warning and the game plays on in memory', { timeout: 120000 }, async () => {
+  const page = await openPhone(session.browser);
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'indexedDB', { get() { return undefined; }, configurable: true });
+  });
+  await gotoGame(page, session.url, '?seed=1&offline=0');
+  await tap(page, 'AcceptConsent');  // writes the preferences: another refused flush
+  await waitFor(page, 'the main menu', (st) => st.scene === 'MainMenu' && shown(st, 'PlayBtn'));
+  await tap(page, 'PlayBtn');
+  const s = await waitFor(page, 'the fighter selection', (st) => st.scene === 'PlayerSelection');
+  assert.equal(s.save.Level, 1);
+  assert.ok(JSON.parse(await savedFile(page)).hashOfSaveData, 'the progress is kept in memory');
+  const warnings = page.log.filter((l) => l.includes('The progress cannot be kept in this browser'));
+  assert.equal(warnings.length, 1, page.log.join('\n'));
+  assert.match(warnings[0], /^WARN .*the game goes on with the progress in memory$/);
+  await page.close();
+});
