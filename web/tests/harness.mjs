@@ -27,12 +27,18 @@ export async function openBrowser() {
   ];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile });
+  // The network goes away: the server stops and drops the connections the
+  // browser keeps open.
+  const stopServer = () => new Promise((r) => {
+    server.close(() => r());
+    server.closeAllConnections();
+  });
   const close = async () => {
     await browser.close().catch(() => {});
-    await new Promise((r) => server.close(r));
+    if (server.listening) await stopServer();
     fs.rmSync(profile, { recursive: true, force: true });
   };
-  return { browser, url, close };
+  return { browser, url, close, stopServer };
 }
 
 // A phone-shaped tab with touch. `log` collects the page's console lines.
