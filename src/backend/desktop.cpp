@@ -5,7 +5,6 @@
 #include "backend/backend.h"
 
 #include <SDL2/SDL.h>
-#include <GLES3/gl3.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -19,12 +18,9 @@
 
 #include "backend/desktop_haptics.h"
 #include "backend/desktop_input.h"
+#include "backend/renderer.h"
 #include "backend/sound_bank.h"
-#include "backend/text_cache.h"
-#include "backend/ui_painter.h"
-#include "backend/ui_renderer.h"
 #include "backend/viewport.h"
-#include "backend/world_renderer.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/engine.h"
@@ -86,10 +82,7 @@ class Desktop final : public Backend {
   SDL_GLContext context_ = nullptr;
   bool vsync_ = false;
   Viewport view_;
-  std::unique_ptr<WorldRenderer> world_;
-  std::unique_ptr<UiPainter> painter_;
-  std::unique_ptr<TextCache> text_;
-  std::unique_ptr<UiRenderer> ui_;
+  std::unique_ptr<Renderer> renderer_;
   SoundBank sound_;
   Haptics haptics_;
   std::unique_ptr<DesktopInput> input_;
@@ -110,15 +103,7 @@ void Desktop::updateView() {
 
 void Desktop::draw() {
   updateView();
-  // Bars round the layout, when the window's shape differs from it.
-  if (view_.x >= 0.5f || view_.y >= 0.5f) {
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, view_.drawableW, view_.drawableH);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-  world_->draw(*engine_, view_);
-  ui_->draw(*engine_, view_, input_->look());
+  renderer_->draw(*engine_, view_, input_->look());
 }
 
 void Desktop::present() {
@@ -183,16 +168,8 @@ bool Desktop::open(engine::Engine& engine, const BackendOptions& options, std::s
   if (!vsync_) SDL_GL_SetSwapInterval(0);
 
   std::string error;
-  world_ = WorldRenderer::create(error);
-  if (!world_) return fail(why, "3D shaders: " + error);
-  painter_ = UiPainter::create(error);
-  if (!painter_) return fail(why, "UI shaders: " + error);
-  text_ = std::make_unique<TextCache>();
-  if (!text_->open(error)) {
-    engine::Log::warning("No font for labels (" + error + ")");
-    text_.reset();
-  }
-  ui_ = std::make_unique<UiRenderer>(*painter_, text_.get());
+  renderer_ = Renderer::create(error);
+  if (!renderer_) return fail(why, error);
   input_ = std::make_unique<DesktopInput>(engine);
   input_->setPauseHandler(onAppPause, &sound_);
   updateView();
@@ -241,24 +218,12 @@ int Desktop::finish(engine::Engine& engine) {
 }
 
 bool Desktop::capture(std::vector<std::uint8_t>& rgb, int& width, int& height) {
-  if (!window_ || !world_) return false;
+  if (!window_ || !renderer_) return false;
   const DriverAllocations driverAllocations;
   draw();
   width = view_.drawableW;
   height = view_.drawableH;
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  rgb.resize(static_cast<std::size_t>(width) * height * 3);
-  for (int y = 0; y < height; ++y) {  // GL's rows start at the bottom
-    const std::uint8_t* src = &rgba[static_cast<std::size_t>(height - 1 - y) * width * 4];
-    std::uint8_t* dst = &rgb[static_cast<std::size_t>(y) * width * 3];
-    for (int x = 0; x < width; ++x) {
-      dst[3 * x] = src[4 * x];
-      dst[3 * x + 1] = src[4 * x + 1];
-      dst[3 * x + 2] = src[4 * x + 2];
-    }
-  }
+  Renderer::readPixels(width, height, rgb);
   return true;
 }
 
@@ -280,11 +245,7 @@ void Desktop::close() {
   engine::Device::setVibrateHandler(nullptr);
   sound_.close();
   haptics_.close();
-  // GL objects go while their context still exists.
-  ui_.reset();
-  text_.reset();
-  painter_.reset();
-  world_.reset();
+  renderer_.reset();  // while its GL context still exists
   input_.reset();
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);

@@ -1,0 +1,42 @@
+#pragma once
+// The picture of the game, shared by every platform that draws: the 3D view,
+// then the UI with its labels and pictures, into the layout's place in the
+// framebuffer, with bars round it when the shapes differ. OpenGL ES 3 only
+// (WebGL 2 in the browser): the platform makes the context current and
+// presents the result.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/ui_renderer.h"
+#include "backend/viewport.h"
+
+namespace engine { class Engine; }
+
+namespace backend {
+
+class WorldRenderer;
+class UiPainter;
+class TextCache;
+
+class Renderer {
+ public:
+  // Null with the reason when the shaders do not build. Without a usable
+  // font, labels are left out with one warning.
+  static std::unique_ptr<Renderer> create(std::string& error);
+  ~Renderer();
+
+  void draw(const engine::Engine& engine, const Viewport& view, const PointerLook& look);
+  // The framebuffer as drawn: RGB, top row first.
+  static void readPixels(int width, int height, std::vector<std::uint8_t>& rgb);
+
+ private:
+  Renderer();
+  std::unique_ptr<WorldRenderer> world_;
+  std::unique_ptr<UiPainter> painter_;
+  std::unique_ptr<TextCache> text_;
+  std::unique_ptr<UiRenderer> ui_;
+};
+
+}  // namespace backend
