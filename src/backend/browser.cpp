@@ -15,12 +15,9 @@
 #include "backend/backend.h"
 #include "backend/browser_input.h"
 #include "backend/browser_storage.h"
+#include "backend/renderer.h"
 #include "backend/sound_bank.h"
-#include "backend/text_cache.h"
-#include "backend/ui_painter.h"
-#include "backend/ui_renderer.h"
 #include "backend/viewport.h"
-#include "backend/world_renderer.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -97,10 +94,7 @@ class Browser final : public Backend {
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
   double cssW_ = 0, cssH_ = 0;
   Viewport view_;
-  std::unique_ptr<WorldRenderer> world_;
-  std::unique_ptr<UiPainter> painter_;
-  std::unique_ptr<TextCache> text_;
-  std::unique_ptr<UiRenderer> ui_;
+  std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<BrowserInput> input_;
   SoundBank sound_;
   BrowserStorage storage_;
@@ -125,17 +119,7 @@ void Browser::updateView() {
   view_ = Viewport::fit(pw, ph);
 }
 
-void Browser::draw() {
-  // Bars round the layout, when the page's shape differs from it.
-  if (view_.x >= 0.5f || view_.y >= 0.5f) {
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, view_.drawableW, view_.drawableH);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-  world_->draw(*engine_, view_);
-  ui_->draw(*engine_, view_, input_->look());
-}
+void Browser::draw() { renderer_->draw(*engine_, view_, input_->look()); }
 
 // A 1-pixel readback returns once the GPU has run every command before it:
 // the first and the last measured frame end with it, so that they are really
@@ -266,16 +250,8 @@ bool Browser::open(engine::Engine& engine, const BackendOptions& options, std::s
   updateView();
 
   std::string error;
-  world_ = WorldRenderer::create(error);
-  if (!world_) return fail(why, "3D shaders: " + error);
-  painter_ = UiPainter::create(error);
-  if (!painter_) return fail(why, "UI shaders: " + error);
-  text_ = std::make_unique<TextCache>();
-  if (!text_->open(error)) {
-    engine::Log::warning("No font for labels (" + error + ")");
-    text_.reset();
-  }
-  ui_ = std::make_unique<UiRenderer>(*painter_, text_.get());
+  renderer_ = Renderer::create(error);
+  if (!renderer_) return fail(why, error);
   input_ = std::make_unique<BrowserInput>(engine);
   input_->setPauseHandler(onAppPause, &sound_);
 
@@ -317,23 +293,11 @@ int Browser::run(engine::Engine&) {
 int Browser::finish(engine::Engine&) { return 0; }
 
 bool Browser::capture(std::vector<std::uint8_t>& rgb, int& width, int& height) {
-  if (!context_ || !world_) return false;
+  if (!context_ || !renderer_) return false;
   draw();
   width = view_.drawableW;
   height = view_.drawableH;
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  rgb.resize(static_cast<std::size_t>(width) * height * 3);
-  for (int y = 0; y < height; ++y) {  // GL's rows start at the bottom
-    const std::uint8_t* src = &rgba[static_cast<std::size_t>(height - 1 - y) * width * 4];
-    std::uint8_t* dst = &rgb[static_cast<std::size_t>(y) * width * 3];
-    for (int x = 0; x < width; ++x) {
-      dst[3 * x] = src[4 * x];
-      dst[3 * x + 1] = src[4 * x + 1];
-      dst[3 * x + 2] = src[4 * x + 2];
-    }
-  }
+  Renderer::readPixels(width, height, rgb);
   return true;
 }
 
@@ -345,10 +309,7 @@ void Browser::close() {
   storage_.uninstall();
   engine::Audio::setPlayer({});
   sound_.close();
-  ui_.reset();
-  text_.reset();
-  painter_.reset();
-  world_.reset();
+  renderer_.reset();  // while its GL context still exists
   input_.reset();
   if (context_ > 0) emscripten_webgl_destroy_context(context_);
   context_ = 0;
