@@ -7,6 +7,7 @@
 #include <emscripten/html5.h>
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -110,7 +111,9 @@ void Browser::updateView() {
   double w = 0, h = 0;
   emscripten_get_element_css_size(kCanvas, &w, &h);
   if (w < 1 || h < 1) return;
-  const double ratio = emscripten_get_device_pixel_ratio();
+  // Crisp on high-density screens, but no more than twice the page's pixels:
+  // a third time as many would cost far more than it shows.
+  const double ratio = std::min(2.0, emscripten_get_device_pixel_ratio());
   const int pw = static_cast<int>(std::lround(w * ratio)), ph = static_cast<int>(std::lround(h * ratio));
   cssW_ = w;
   cssH_ = h;

@@ -41,10 +41,11 @@ export async function openBrowser() {
   return { browser, url, close, stopServer };
 }
 
-// A phone-shaped tab with touch. `log` collects the page's console lines.
-export async function openPhone(browser, width = 540, height = 960) {
+// A phone-shaped tab with touch, `scale` device pixels to a CSS pixel. `log`
+// collects the page's console lines.
+export async function openPhone(browser, width = 540, height = 960, scale = 1) {
   const page = await browser.newPage();
-  await page.setViewport({ width, height, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+  await page.setViewport({ width, height, deviceScaleFactor: scale, isMobile: true, hasTouch: true });
   page.log = [];
   page.on('console', (m) => page.log.push(m.text()));
   page.on('pageerror', (e) => page.log.push(`pageerror: ${e.message}`));

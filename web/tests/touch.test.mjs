@@ -12,7 +12,8 @@ after(async () => { if (session) await session.close(); });
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 test('one finger at a time, one press a tap, the back gesture and the sound unlock', { timeout: 120000 }, async () => {
-  const page = await openPhone(session.browser);
+  // A high-density phone: touches arrive in CSS pixels, the picture has twice as many.
+  const page = await openPhone(session.browser, 412, 915, 2);
   await gotoGame(page, session.url, '?seed=1&offline=0');
   await tap(page, 'AcceptConsent');
   assert.ok(await page.evaluate(() => Module.slapduelSoundUnlocked), 'the first touch lets the sound out');
