@@ -3,6 +3,7 @@
 // dialogs' navigation and progress reset.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "level_fixture.h"
@@ -296,6 +297,8 @@ TEST_F(LevelTest, ResetLevelsKeepsCoinsAndPricesAndReloads) {
   r.PlayerHealth = 175;
   r.PlayerPower = 70;
   Velk_GameController* before = &play();
+  // Objects get new ids; a freed controller's address may well be reused.
+  const std::uint64_t beforeId = before->gameObject().id();
   before->ResetLevels();
   EXPECT_FALSE(shown("LoadingScreen"));
   SaveData::Instance = std::make_unique<SaveData>();
@@ -309,7 +312,7 @@ TEST_F(LevelTest, ResetLevelsKeepsCoinsAndPricesAndReloads) {
   EXPECT_EQ(saved.PowerPrice, 200);
   eng->step();
   EXPECT_EQ(eng->activeScene(), "GamePlay");
-  EXPECT_NE(&controller(), before);
+  EXPECT_NE(controller().gameObject().id(), beforeId);
   EXPECT_EQ(controller().currentLevelNumber(), 1);
 }
 
@@ -336,15 +339,16 @@ TEST_F(LevelTest, NavigationFromTheEndDialogs) {
     cfg.playable = k.playable;
     prepare(k.saved);
     Velk_GameController* c = &play(cfg);
+    const std::uint64_t id = c->gameObject().id();
     k.press(*c);
     EXPECT_EQ(shown("LoadingScreen"), k.loading);
     EXPECT_EQ(GameManager::Instance().CurrentLevel, k.bridgeLevel);
     eng->step();
     EXPECT_EQ(eng->activeScene(), k.scene ? k.scene : "GamePlay");
     if (k.scene && std::string(k.scene) == "GamePlay") {
-      EXPECT_NE(&controller(), c);  // a fresh scene
+      EXPECT_NE(controller().gameObject().id(), id);  // a fresh scene
     } else if (!k.scene) {
-      EXPECT_EQ(&controller(), c);
+      EXPECT_EQ(controller().gameObject().id(), id);
     }
   }
 }
