@@ -47,3 +47,11 @@ test('one finger at a time, one press a tap, the back gesture and the sound unlo
   assert.equal(s.scene, 'PlayerSelection');
   await page.close();
 });
+
+test('a wrong address gives a clear message on the page', { timeout: 60000 }, async () => {
+  const page = await openPhone(session.browser);
+  await page.goto(session.url + 'index.html?scene=Nowhere&offline=0', { waitUntil: 'load' });
+  await page.waitForFunction(() => document.getElementById('message').textContent.includes('unknown scene: Nowhere'),
+                             { timeout: 30000 });
+  await page.close();
+});
