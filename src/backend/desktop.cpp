@@ -5,6 +5,7 @@
 #include "backend/backend.h"
 
 #include <SDL2/SDL.h>
+#include <GLES3/gl3.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -35,6 +36,7 @@ const Clock::time_point kProcessStart = Clock::now();
 
 constexpr const char* kEventsHook = "backend.events";
 constexpr const char* kDrawHook = "backend.draw";
+constexpr long kCatchUpFrames = 30;
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 double cpuMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
@@ -108,6 +110,10 @@ void Desktop::draw() {
 
 void Desktop::present() {
   SDL_GL_SwapWindow(window_);
+  // A swap that does not wait (no vsync, an offscreen surface) lets frames
+  // pile up in the driver while a slow rasteriser catches up, each holding
+  // its memory; now and then the game waits for the picture to catch up.
+  if (!vsync_ && presented_ % kCatchUpFrames == kCatchUpFrames - 1) glFinish();
   if (++presented_ == 1) {
     sound_.startMaking();
     firstPresent_ = Clock::now();
@@ -231,6 +237,7 @@ void Desktop::close() {
   if (!sdlVideo_) return;
   const DriverAllocations driverAllocations;
   if (timing_ && presented_ > 1) {
+    glFinish();  // the frames' drawing is part of their cost, as the floor program counts it
     const double ms = msSince(firstPresent_), cpu = cpuMs() - firstCpu_;
     const double n = static_cast<double>(presented_ - 1);
     std::printf("frames=%ld total_ms=%.2f per_frame_ms=%.3f cpu_ms_per_frame=%.3f\n", presented_,

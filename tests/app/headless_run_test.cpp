@@ -174,3 +174,25 @@ TEST_F(HeadlessRun, DriverAndCommandLineFailuresHaveTheirExitStatus) {
 }
 
 }  // namespace
+
+TEST_F(HeadlessRun, TheWindowPlaysAScriptExactlyAsHeadlessDoes) {
+  // Menus, a fighter, the first level and a few slaps; then the whole state.
+  const std::string script =
+      "wait 1\nclick AcceptConsent\nwait 4\nclick PlayBtn\nwait 2\nclick PlayBtn\nwait 3\nclick 1\nwait 6\n"
+      "key space\nwait 1.5\nkey space\nwait 1.5\nkey space\nwait 2\nstate\n";
+  const GameRun headless = run(script, "--headless --seed 5 --data-dir {data}");
+  ASSERT_EQ(headless.status, 0) << headless.err;
+  fs::remove_all(dataDir);
+  fs::create_directories(dataDir);
+  const std::string shot = work("png");
+  const GameRun window = run(script, "--seed 5 --data-dir {data} --screenshot '" + shot + "'");
+  if (window.status == 1 && window.err.find("No display available") != std::string::npos)
+    GTEST_SKIP() << "no offscreen window here: " << window.err;
+  ASSERT_EQ(window.status, 0) << window.err;
+  const auto a = stateLine(headless), b = stateLine(window);
+  EXPECT_EQ(a["scene"], "GamePlay");
+  EXPECT_LT(a["duel"]["AiHealth"].get<int>(), a["duel"]["AiTotalHealth"].get<int>()) << "the slaps landed";
+  EXPECT_EQ(a, b) << "the same frames, the same game";
+  EXPECT_TRUE(fs::file_size(shot) > 1000) << "and the window drew it";
+  fs::remove(shot);
+}
