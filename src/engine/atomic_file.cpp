@@ -21,6 +21,11 @@ bool fail(std::string* why, const std::string& what, int error) {
   return false;
 }
 
+DurableWriteHook& durableWriteHook() {
+  static DurableWriteHook hook = nullptr;
+  return hook;
+}
+
 // The temporaries of a file: ".NAME." followed by six characters of mkstemp.
 std::string temporaryPrefix(const fs::path& target) {
   // Built with appends: GCC 12 at -O2 flags `"." + string` with a false -Wrestrict.
@@ -92,13 +97,20 @@ bool writeFileAtomically(const std::string& path, const std::string& content, st
   // systems (and the browser's) cannot open or flush a folder: nothing is at risk there.
   const auto unsupported = [](int e) { return e == EINVAL || e == ENOTSUP || e == ENOSYS || e == EISDIR || e == EACCES; };
   const int dfd = sysio::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dfd < 0)
-    return unsupported(errno) || fail(why, "cannot open the folder " + dir.string() + " to flush it", errno);
-  const bool synced = sysio::fsyncDir(dfd) == 0;
-  const int syncError = errno;
-  ::close(dfd);
-  return synced || unsupported(syncError) || fail(why, "cannot flush the folder " + dir.string(), syncError);
+  bool ok = true;
+  if (dfd < 0) {
+    ok = unsupported(errno) || fail(why, "cannot open the folder " + dir.string() + " to flush it", errno);
+  } else {
+    const bool synced = sysio::fsyncDir(dfd) == 0;
+    const int syncError = errno;
+    ::close(dfd);
+    ok = synced || unsupported(syncError) || fail(why, "cannot flush the folder " + dir.string(), syncError);
+  }
+  if (ok && durableWriteHook()) durableWriteHook()(path);
+  return ok;
 }
+
+void setDurableWriteHook(DurableWriteHook hook) { durableWriteHook() = hook; }
 
 void removeStaleTemporaries(const std::string& path) {
   const fs::path target(followLinks(path));

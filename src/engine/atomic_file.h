@@ -21,6 +21,12 @@ void removeStaleTemporaries(const std::string& path);
 // is not a link); the end need not exist.
 std::string followLinks(const std::string& path);
 
+// Called after every file that writeFileAtomically has put in place, with its
+// path: where the disk is only a cache of other storage (the browser's), the
+// hook sends the file on to it.
+using DurableWriteHook = void (*)(const std::string& path);
+void setDurableWriteHook(DurableWriteHook hook);
+
 // The whole file as text; false when it cannot be read.
 bool readWholeFile(const std::string& path, std::string& out);
 

@@ -1,7 +1,5 @@
 #include "persistence/save_load.h"
 
-#include <openssl/evp.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -15,6 +13,7 @@
 #include "engine/paths.h"
 #include "engine/small_file.h"
 #include "engine/static_state.h"
+#include "persistence/sha256.h"
 
 namespace {
 using Json = nlohmann::ordered_json;
@@ -115,20 +114,7 @@ SaveData Velk_SaveLoad::SaveObjectCreator() {
 std::string Velk_SaveLoad::SaveObjectJSON() { return serialize(SaveObjectCreator()); }
 
 std::string Velk_SaveLoad::HashGenerator(const std::string& saveContent) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_Digest(saveContent.data(), saveContent.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
-    engine::Log::error("SHA-256 is not available from the crypto library");
-    return {};
-  }
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(length * 2);
-  for (unsigned int i = 0; i < length; ++i) {
-    out.push_back(kHex[digest[i] >> 4]);
-    out.push_back(kHex[digest[i] & 0x0f]);
-  }
-  return out;
+  return persistence::sha256Hex(saveContent);
 }
 
 bool Velk_SaveLoad::writeRecord() {

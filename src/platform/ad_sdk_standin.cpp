@@ -139,7 +139,10 @@ void StandInAdSdk::finishLoads(double t) {
   std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
   for (auto& [key, when] : due) {
     (void)when;
-    const auto [kind, id] = key;
+    // Named copies rather than a structured binding: the browser build's
+    // compiler cannot capture bindings in the lambdas below.
+    const AdKind kind = key.first;
+    const std::string id = key.second;
     Load& l = loads_[key];
     l.loading = false;
     const bool filled = nextFill();

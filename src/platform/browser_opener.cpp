@@ -1,17 +1,26 @@
 #include "platform/browser_opener.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <vector>
 
-extern char** environ;
-
 namespace platform {
 namespace {
+#ifdef __EMSCRIPTEN__
+// On a web page the address opens in a new tab that cannot reach back into
+// the game's page.
+EM_JS(void, slapduel_open_tab, (const char* address), {
+  window.open(UTF8ToString(address), '_blank', 'noopener,noreferrer');
+});
+#else
 std::vector<pid_t>& running() {
   static std::vector<pid_t> r;
   return r;
@@ -21,6 +30,7 @@ std::vector<pid_t>& running() {
 constexpr const char* kOpener = "open";
 #else
 constexpr const char* kOpener = "xdg-open";
+#endif
 #endif
 
 bool startsWithNoCase(const std::string& s, const char* prefix) {
@@ -48,6 +58,12 @@ bool openInBrowser(const std::string& address, std::string& why) {
     why = "only http and https addresses are opened";
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  // window.open answers null for a noopener tab even when it opened, so
+  // there is nothing to check.
+  slapduel_open_tab(address.c_str());
+  return true;
+#else
   reapOpeners();
   std::string program = kOpener;
   std::string arg = address;
@@ -60,9 +76,11 @@ bool openInBrowser(const std::string& address, std::string& why) {
   }
   running().push_back(pid);
   return true;
+#endif
 }
 
 void reapOpeners() {
+#ifndef __EMSCRIPTEN__
   auto& r = running();
   r.erase(std::remove_if(r.begin(), r.end(),
                          [](pid_t pid) {
@@ -71,6 +89,7 @@ void reapOpeners() {
                            return got == pid || got < 0;
                          }),
           r.end());
+#endif
 }
 
 }  // namespace platform

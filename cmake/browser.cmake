@@ -1,0 +1,115 @@
+# The browser build: the same engine, game, scenes and app compiled to
+# WebAssembly with emscripten, shown through the browser backend on a WebGL 2
+# canvas. Included from the top CMakeLists.txt when the emscripten toolchain
+# is in use; makes slapduel.js + slapduel.wasm + slapduel.data and the page
+# around them in ${CMAKE_BINARY_DIR}/site.
+
+# The header-only libraries come from the build machine's /usr/include, but
+# only their own folders: each is linked into one include folder of ours, so
+# that nothing else of the host's headers can leak into a WebAssembly build.
+set(SLAPDUEL_WEB_INCLUDE ${CMAKE_BINARY_DIR}/host-headers)
+file(MAKE_DIRECTORY ${SLAPDUEL_WEB_INCLUDE})
+foreach(lib nlohmann glm CLI stb)
+  if(NOT EXISTS /usr/include/${lib})
+    message(FATAL_ERROR "/usr/include/${lib} is missing: run scripts/setup.sh")
+  endif()
+  file(CREATE_LINK /usr/include/${lib} ${SLAPDUEL_WEB_INCLUDE}/${lib} SYMBOLIC)
+endforeach()
+
+# Its clang still finds coroutines under std::experimental (see
+# src/engine/coroutine.h) and says so at every use.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+# Files made for one platform only: desktop* stays out; browser* and
+# *_browser files are only in here.
+set(SLAPDUEL_WEB_EXCLUDE
+  ".*/backend/desktop[^/]*\\.cpp$"
+  ".*_openssl\\.cpp$")
+
+function(slapduel_web_layer name)
+  set(srcs)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
+    list(APPEND srcs ${found})
+  endforeach()
+  foreach(rx IN LISTS SLAPDUEL_WEB_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${rx}")
+  endforeach()
+  list(FILTER srcs EXCLUDE REGEX ".*/app/main\\.cpp$")
+  if(NOT srcs)
+    set(srcs ${CMAKE_BINARY_DIR}/empty_${name}.cpp)
+    file(WRITE ${srcs} "")
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_include_directories(${name} SYSTEM PUBLIC ${SLAPDUEL_WEB_INCLUDE})
+endfunction()
+
+slapduel_web_layer(sd_engine engine)
+target_compile_definitions(sd_engine PUBLIC SLAPDUEL_CONTENT_DIR="/content")
+slapduel_web_layer(sd_platform platform)
+target_link_libraries(sd_platform PUBLIC sd_engine)
+slapduel_web_layer(sd_game duel levelplay persistence frontend economy ads services)
+target_link_libraries(sd_game PUBLIC sd_platform)
+slapduel_web_layer(sd_scenes scenes)
+target_link_libraries(sd_scenes PUBLIC sd_game)
+slapduel_web_layer(sd_backend backend)
+target_link_libraries(sd_backend PUBLIC sd_engine)
+target_include_directories(sd_backend SYSTEM PUBLIC ${SLAPDUEL_WEB_INCLUDE}/stb)
+# The fonts inside the binary, as on the desktop.
+set(EMBEDDED_FILES ${CMAKE_SOURCE_DIR}/assets/fonts/DejaVuSans.ttf ${CMAKE_SOURCE_DIR}/assets/fonts/DejaVuSans-Bold.ttf)
+set(EMBEDDED_SRC ${CMAKE_BINARY_DIR}/generated/embedded_files.cpp)
+string(REPLACE ";" "|" EMBEDDED_ARG "${EMBEDDED_FILES}")
+add_custom_command(
+  OUTPUT ${EMBEDDED_SRC}
+  COMMAND ${CMAKE_COMMAND} "-DINPUTS=${EMBEDDED_ARG}" "-DNAMES=fontSans|fontSansBold" -DOUTPUT=${EMBEDDED_SRC}
+          -P ${CMAKE_SOURCE_DIR}/cmake/embed_files.cmake
+  DEPENDS ${EMBEDDED_FILES} ${CMAKE_SOURCE_DIR}/cmake/embed_files.cmake
+  COMMENT "Embedding the fonts"
+  VERBATIM)
+target_sources(sd_backend PRIVATE ${EMBEDDED_SRC})
+slapduel_web_layer(sd_app app)
+target_link_libraries(sd_app PUBLIC sd_scenes sd_backend)
+
+set(SLAPDUEL_SITE ${CMAKE_BINARY_DIR}/site)
+add_executable(slapduel ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+target_link_libraries(slapduel PRIVATE sd_app)
+set_target_properties(slapduel PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SLAPDUEL_SITE} SUFFIX ".js")
+set(SLAPDUEL_WEB_FONT "" CACHE FILEPATH "font file bundled into the page's data")
+target_link_options(slapduel PRIVATE
+  -sENVIRONMENT=web
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -sALLOW_MEMORY_GROWTH=1
+  -sEXIT_RUNTIME=0
+  -sEXPORTED_FUNCTIONS=_main,_slapduel_state,_slapduel_rect
+  -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS
+  -lidbfs.js -lopenal
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js")
+set_property(TARGET slapduel APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js)
+
+# The page around the game: its own html (emscripten's is not used), the
+# manifest, the service worker, the digest library and the icons.
+file(GLOB SLAPDUEL_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
+add_custom_target(slapduel_page ALL
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${SLAPDUEL_SITE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${SLAPDUEL_PAGE_FILES} ${SLAPDUEL_SITE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/node_modules/js-sha256/build/sha256.min.js ${SLAPDUEL_SITE}/sha256.min.js
+  DEPENDS ${SLAPDUEL_PAGE_FILES}
+  COMMENT "Copying the page")
+add_dependencies(slapduel slapduel_page)
+
+# The icons, drawn by the game's picture code, run under node at build time
+# (one file: this node would try to fetch a separate .wasm as a URL).
+add_executable(slapduel_icons ${CMAKE_SOURCE_DIR}/web/make_icons.cpp)
+target_link_libraries(slapduel_icons PRIVATE sd_backend)
+target_link_options(slapduel_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1)
+find_program(NODE_EXECUTABLE node REQUIRED)
+set(SLAPDUEL_ICONS ${SLAPDUEL_SITE}/icon-192.png ${SLAPDUEL_SITE}/icon-512.png ${SLAPDUEL_SITE}/icon-maskable-512.png)
+add_custom_command(OUTPUT ${SLAPDUEL_ICONS}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${SLAPDUEL_SITE}
+  COMMAND ${NODE_EXECUTABLE} $<TARGET_FILE:slapduel_icons> ${SLAPDUEL_SITE}
+  DEPENDS slapduel_icons
+  COMMENT "Drawing the page's icons")
+add_custom_target(slapduel_page_icons ALL DEPENDS ${SLAPDUEL_ICONS})
+add_dependencies(slapduel slapduel_page_icons)

@@ -1,0 +1,334 @@
+// The game on a web page: emscripten's html5 API gives the canvas, its
+// WebGL 2 context (OpenGL ES 3 for the shared renderer), touches, mouse,
+// keys and the page's visibility; the browser's animation frames drive the
+// engine's loop. The page (web/page/index.html) loads the game and passes the
+// command line; the data folder lives in the browser's storage.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "backend/backend.h"
+#include "backend/browser_input.h"
+#include "backend/browser_storage.h"
+#include "backend/renderer.h"
+#include "backend/sound_bank.h"
+#include "backend/viewport.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/ui.h"
+
+namespace backend {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+constexpr const char* kEventsHook = "backend.events";
+constexpr const char* kDrawHook = "backend.draw";
+
+// ?bench=N on the page: after N frames print the timing figures (as the
+// bench/ comparison reads them) and tell the page.
+EM_JS(int, slapduel_bench_frames, (), {
+  var v = new URLSearchParams(location.search).get('bench');
+  return (!v || isNaN(+v)) ? 0 : Math.max(0, +v | 0);
+});
+EM_JS(int, slapduel_take_back_presses, (), {
+  var n = Module['slapduelBackPresses'] | 0;
+  Module['slapduelBackPresses'] = 0;
+  return n;
+});
+EM_JS(void, slapduel_page_event, (const char* what, const char* detail), {
+  if (Module['onGameEvent']) Module['onGameEvent'](UTF8ToString(what), UTF8ToString(detail));
+});
+
+void onAppPause(bool paused, void* sound) { static_cast<SoundBank*>(sound)->setAppPaused(paused); }
+
+class Browser;
+Browser*& shownPage() {
+  static Browser* page = nullptr;
+  return page;
+}
+
+class Browser final : public Backend {
+ public:
+  // Where the shown object `name` is drawn, in CSS pixels of the canvas, as
+  // "[x, y, w, h]"; "null" when no such object is shown.
+  std::string rectOf(const std::string& name) const;
+
+  ~Browser() override { close(); }
+  const char* name() const override { return "browser"; }
+  bool open(engine::Engine& engine, const BackendOptions& options, std::string& why) override;
+  int run(engine::Engine& engine) override;
+  int finish(engine::Engine& engine) override;
+  bool capture(std::vector<std::uint8_t>& rgb, int& width, int& height) override;
+  void close() override;
+
+ private:
+  static void tick(void* self) { static_cast<Browser*>(self)->frame(); }
+  static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* self);
+  static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* self);
+  static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* self);
+  static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
+
+  bool fail(std::string& why, const std::string& reason) {
+    why = reason;
+    slapduel_page_event("noDisplay", reason.c_str());
+    close();
+    return false;
+  }
+  void frame();
+  void updateView();
+  void draw();
+  void presented();
+  void pollEvents();
+  // CSS pixels of the canvas to framebuffer pixels.
+  float toDrawable() const { return cssW_ > 0 ? static_cast<float>(view_.drawableW) / static_cast<float>(cssW_) : 1; }
+
+  engine::Engine* engine_ = nullptr;
+  BackendOptions options_;
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
+  double cssW_ = 0, cssH_ = 0;
+  Viewport view_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<BrowserInput> input_;
+  SoundBank sound_;
+  BrowserStorage storage_;
+  bool hidden_ = false;
+  double lastMs_ = 0;
+
+  long presented_ = 0;
+  int benchFrames_ = 0;
+  double firstMs_ = 0, workMs_ = 0;
+};
+
+void Browser::updateView() {
+  double w = 0, h = 0;
+  emscripten_get_element_css_size(kCanvas, &w, &h);
+  if (w < 1 || h < 1) return;
+  // Crisp on high-density screens, but no more than twice the page's pixels:
+  // a third time as many would cost far more than it shows.
+  const double ratio = std::min(2.0, emscripten_get_device_pixel_ratio());
+  const int pw = static_cast<int>(std::lround(w * ratio)), ph = static_cast<int>(std::lround(h * ratio));
+  cssW_ = w;
+  cssH_ = h;
+  if (pw == view_.drawableW && ph == view_.drawableH) return;
+  emscripten_set_canvas_element_size(kCanvas, pw, ph);
+  view_ = Viewport::fit(pw, ph);
+}
+
+void Browser::draw() { renderer_->draw(*engine_, view_, input_->look()); }
+
+// A 1-pixel readback returns once the GPU has run every command before it:
+// the first and the last measured frame end with it, so that they are really
+// drawn when their time is taken.
+void waitForGpu() {
+  std::uint8_t px[4];
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+}
+
+void Browser::presented() {
+  ++presented_;
+  if (presented_ == 1) {
+    waitForGpu();
+    firstMs_ = emscripten_get_now();
+    std::printf("first_frame_ms=%.2f\n", firstMs_);
+    sound_.startMaking();
+    slapduel_page_event("firstFrame", "");
+  }
+  if (benchFrames_ > 0 && presented_ == benchFrames_) {
+    waitForGpu();
+    const double now = emscripten_get_now(), n = presented_ > 1 ? static_cast<double>(presented_ - 1) : 1;
+    std::printf("frames=%ld total_ms=%.2f per_frame_ms=%.3f work_ms=%.3f\n", presented_, now,
+                (now - firstMs_) / n, workMs_ / n);
+    std::fflush(stdout);
+    slapduel_page_event("benchDone", "");
+  }
+}
+
+void Browser::pollEvents() {
+  sound_.update();
+  storage_.poll();
+  for (int n = slapduel_take_back_presses(); n > 0; --n) input_->back();
+  updateView();
+}
+
+void Browser::frame() {
+  const double now = emscripten_get_now();
+  const double dt = lastMs_ > 0 ? (now - lastMs_) / 1000.0 : 1.0 / 60.0;
+  lastMs_ = now;
+  engine_->step(dt < 0.0005 ? 0.0005 : dt > 0.1 ? 0.1 : dt);
+  if (engine_->quitRequested()) {
+    emscripten_cancel_main_loop();
+    slapduel_page_event("quit", "");
+  }
+}
+
+EM_BOOL Browser::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
+  auto& b = *static_cast<Browser*>(self);
+  const float k = b.toDrawable();
+  const double now = emscripten_get_now();
+  for (int i = 0; i < e->numTouches; ++i) {
+    const EmscriptenTouchPoint& t = e->touches[i];
+    if (!t.isChanged) continue;
+    const float x = static_cast<float>(t.targetX) * k, y = static_cast<float>(t.targetY) * k;
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART)
+      b.input_->touch(TouchPhase::Start, t.identifier, x, y, now, b.view_);
+    else if (type == EMSCRIPTEN_EVENT_TOUCHEND)
+      b.input_->touch(TouchPhase::End, t.identifier, x, y, now, b.view_);
+    else if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL)
+      b.input_->touch(TouchPhase::Cancel, t.identifier, x, y, now, b.view_);
+  }
+  // Handled: no mouse events made up from it, no scrolling, no zoom.
+  return EM_TRUE;
+}
+
+EM_BOOL Browser::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
+  auto& b = *static_cast<Browser*>(self);
+  if (e->button != 0) return EM_FALSE;
+  const float k = b.toDrawable();
+  const float x = static_cast<float>(e->targetX) * k, y = static_cast<float>(e->targetY) * k;
+  const double now = emscripten_get_now();
+  b.input_->mouse(type == EMSCRIPTEN_EVENT_MOUSEDOWN, x, y, now, b.view_);
+  return EM_TRUE;
+}
+
+EM_BOOL Browser::onKey(int, const EmscriptenKeyboardEvent* e, void* self) {
+  if (e->repeat) return EM_FALSE;
+  return static_cast<Browser*>(self)->input_->key(e->code, e->shiftKey != 0) ? EM_TRUE : EM_FALSE;
+}
+
+EM_BOOL Browser::onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
+  auto& b = *static_cast<Browser*>(self);
+  const bool hidden = e->hidden != 0;
+  if (hidden == b.hidden_ || !b.engine_) return EM_FALSE;
+  b.hidden_ = hidden;
+  // A hidden page gets no animation frames: the pause is told at once, and
+  // the clock starts afresh on the way back so that the time away is not
+  // played as one long frame.
+  b.input_->setHidden(hidden);
+  b.lastMs_ = 0;
+  return EM_FALSE;
+}
+
+std::string Browser::rectOf(const std::string& name) const {
+  if (!engine_ || cssW_ <= 0) return "null";
+  for (auto& o : engine_->objects()) {
+    if (o->destroying() || o->name != name || !o->activeInHierarchy()) continue;
+    auto* rt = o->getComponent<engine::RectTransform>();
+    if (!rt) continue;
+    const engine::Rect px = view_.toPixels(rt->worldRect());
+    const float k = toDrawable();
+    char out[128];
+    std::snprintf(out, sizeof out, "[%.1f, %.1f, %.1f, %.1f]", px.x / k, px.y / k, px.w / k, px.h / k);
+    return out;
+  }
+  return "null";
+}
+
+bool Browser::open(engine::Engine& engine, const BackendOptions& options, std::string& why) {
+  close();
+  engine_ = &engine;
+  shownPage() = this;
+  options_ = options;
+  benchFrames_ = slapduel_bench_frames();
+
+  EmscriptenWebGLContextAttributes attr;
+  emscripten_webgl_init_context_attributes(&attr);
+  attr.majorVersion = 2;
+  attr.minorVersion = 0;
+  attr.alpha = EM_FALSE;
+  attr.depth = EM_TRUE;
+  attr.stencil = EM_FALSE;
+  attr.antialias = EM_FALSE;
+  attr.preserveDrawingBuffer = EM_FALSE;
+  context_ = emscripten_webgl_create_context(kCanvas, &attr);
+  if (context_ <= 0) return fail(why, "this browser gives no WebGL 2");
+  emscripten_webgl_make_context_current(context_);
+  updateView();
+
+  std::string error;
+  renderer_ = Renderer::create(error);
+  if (!renderer_) return fail(why, error);
+  input_ = std::make_unique<BrowserInput>(engine);
+  input_->setPauseHandler(onAppPause, &sound_);
+
+  // The page unlocks the browser's audio at the first touch (web/pre.js).
+  if (std::string silent; !sound_.open(silent))
+    engine::Log::info("No audio in this browser: the game runs silent (" + silent + ")");
+  else
+    sound_.install();
+
+  emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, onTouch);
+  emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, onTouch);
+  emscripten_set_touchcancel_callback(kCanvas, this, EM_TRUE, onTouch);
+  emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, onTouch);
+  emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, onMouse);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onMouse);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
+  emscripten_set_visibilitychange_callback(this, EM_TRUE, onVisibility);
+  storage_.install();
+
+  engine.ensureSystem(kEventsHook, engine::Phase::FrameStart, [this](engine::Engine&) { pollEvents(); });
+  engine.ensureSystem(kDrawHook, engine::Phase::Render, [this](engine::Engine&) {
+    const double start = emscripten_get_now();
+    draw();
+    glFinish();
+    if (presented_ > 0) workMs_ += emscripten_get_now() - start;
+    presented();
+  });
+  return true;
+}
+
+int Browser::run(engine::Engine&) {
+  if (!context_) return 1;
+  // The browser calls frame() at each animation frame; this never returns
+  // (the page keeps the game's memory, this function's callers included).
+  emscripten_set_main_loop_arg(tick, this, 0, EM_TRUE);
+  return 0;
+}
+
+int Browser::finish(engine::Engine&) { return 0; }
+
+bool Browser::capture(std::vector<std::uint8_t>& rgb, int& width, int& height) {
+  if (!context_ || !renderer_) return false;
+  draw();
+  width = view_.drawableW;
+  height = view_.drawableH;
+  Renderer::readPixels(width, height, rgb);
+  return true;
+}
+
+void Browser::close() {
+  if (!engine_) return;
+  engine_->removeSystem(kEventsHook);
+  engine_->removeSystem(kDrawHook);
+  emscripten_html5_remove_all_event_listeners();
+  storage_.uninstall();
+  engine::Audio::setPlayer({});
+  sound_.close();
+  renderer_.reset();  // while its GL context still exists
+  input_.reset();
+  if (context_ > 0) emscripten_webgl_destroy_context(context_);
+  context_ = 0;
+  engine_ = nullptr;
+  if (shownPage() == this) shownPage() = nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> makeWindowed() { return std::make_unique<Browser>(); }
+
+}  // namespace backend
+
+// For the browser tests, which tap where a player would.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* slapduel_rect(const char* name) {
+  static std::string answer;
+  answer = backend::shownPage() ? backend::shownPage()->rectOf(name) : "null";
+  return answer.c_str();
+}

@@ -1,0 +1,93 @@
+// What the browser tests share: the built site served on 127.0.0.1, Debian's
+// Chromium started headless in a fresh profile and driven over the DevTools
+// protocol, and the game's own view of itself (the state line) read through
+// the page.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+import { startServer } from '../serve.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const repo = path.resolve(here, '..', '..');
+export const site = process.env.SLAPDUEL_SITE || path.join(repo, 'build-web', 'site');
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+
+export async function openBrowser() {
+  if (!fs.existsSync(path.join(site, 'slapduel.wasm')))
+    throw new Error(`no browser build in ${site}: run ./run --web --build-only`);
+  const { server, url } = await startServer(site, 0);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'slapduel-chromium-'));
+  const args = [
+    '--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
+    // Software WebGL 2, as on a machine without a graphics card.
+    '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
+  ];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile });
+  // The network goes away: the server stops and drops the connections the
+  // browser keeps open.
+  const stopServer = () => new Promise((r) => {
+    server.close(() => r());
+    server.closeAllConnections();
+  });
+  const close = async () => {
+    await browser.close().catch(() => {});
+    if (server.listening) await stopServer();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return { browser, url, close, stopServer };
+}
+
+// A phone-shaped tab with touch, `scale` device pixels to a CSS pixel. `log`
+// collects the page's console lines.
+export async function openPhone(browser, width = 540, height = 960, scale = 1) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height, deviceScaleFactor: scale, isMobile: true, hasTouch: true });
+  page.log = [];
+  page.on('console', (m) => page.log.push(m.text()));
+  page.on('pageerror', (e) => page.log.push(`pageerror: ${e.message}`));
+  return page;
+}
+
+export async function state(page) {
+  const line = await page.evaluate(() =>
+    (window.Module && Module.calledRun && Module._slapduel_state) ? Module.ccall('slapduel_state', 'string') : null);
+  return line ? JSON.parse(line) : null;
+}
+
+export async function waitFor(page, what, test, timeoutMs = 30000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const s = await state(page);
+    if (s && test(s)) return s;
+    if (Date.now() > end)
+      throw new Error(`timed out waiting for ${what}; last scene ${s && s.scene}; page log:\n${page.log.slice(-15).join('\n')}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+export const shown = (s, name) => !!(s.objects[name] && s.objects[name].active);
+
+// The centre of a shown object in CSS pixels: from the state line's rect
+// when it has one, else from the page.
+export async function centreOf(page, s, name) {
+  let rect = s.objects[name] && s.objects[name].rect;
+  if (!rect) rect = JSON.parse(await page.evaluate((n) => Module.ccall('slapduel_rect', 'string', ['string'], [n]), name));
+  if (!rect) throw new Error(`${name} is not shown in ${s.scene}`);
+  return { x: rect[0] + rect[2] / 2, y: rect[1] + rect[3] / 2 };
+}
+
+// Touches the shown button `name` like a finger: down and up in its middle.
+export async function tap(page, name) {
+  const s = await waitFor(page, `${name} to be shown`, (st) => shown(st, name) && st.objects[name].interactable !== false);
+  const { x, y } = await centreOf(page, s, name);
+  await page.touchscreen.tap(x, y);
+}
+
+export async function gotoGame(page, url, query = '') {
+  await page.goto(url + 'index.html' + query, { waitUntil: 'load' });
+  return waitFor(page, 'the game to start', (s) => !!s.scene);
+}
