@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/decimal_text.h"
+
 namespace app {
 namespace {
 
@@ -23,8 +25,7 @@ bool wholeNumber(const std::string& s, std::uint64_t& out) {
 // A decimal number such as 4, 1.5 or 2e1; no infinity, NaN or hexadecimal.
 bool decimalNumber(const std::string& s, double& out) {
   if (s.empty() || !(std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '.')) return false;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out, std::chars_format::general);
-  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+  return readDecimal(s, out);
 }
 
 std::string fixed(double v) {

@@ -7,6 +7,8 @@
 #include <limits>
 #include <sstream>
 
+#include "app/decimal_text.h"
+
 namespace app {
 namespace {
 
@@ -18,8 +20,7 @@ CLI::Validator finiteIn(double lo, double hi) {
   return CLI::Validator(
       [=](std::string& text) -> std::string {
         double v = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-        if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v < lo || v > hi)
+        if (!readDecimal(text, v) || v < lo || v > hi)
           return "expected " + range + ", found " + text;
         return "";
       },
