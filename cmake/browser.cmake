@@ -70,6 +70,8 @@ add_custom_command(
 target_sources(sd_backend PRIVATE ${EMBEDDED_SRC})
 slapduel_web_layer(sd_app app)
 target_link_libraries(sd_app PUBLIC sd_scenes sd_backend)
+include(${CMAKE_SOURCE_DIR}/cmake/build_id_target.cmake)
+slapduel_build_id(sd_app)
 
 set(SLAPDUEL_SITE ${CMAKE_BINARY_DIR}/site)
 add_executable(slapduel ${CMAKE_SOURCE_DIR}/src/app/main.cpp)

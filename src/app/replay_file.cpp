@@ -6,6 +6,9 @@
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <type_traits>
+
+#include "app/decimal_text.h"
 
 namespace app {
 namespace {
@@ -51,9 +54,13 @@ std::string exact(double v) {
 
 template <class T>
 bool number(const std::string& s, T& out) {
-  const char* end = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc{} && p == end;
+  if constexpr (std::is_floating_point_v<T>) {
+    return readDecimal(s, out);
+  } else {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc{} && p == end;
+  }
 }
 
 const char* keyName(engine::Key k) { return k == engine::Key::Escape ? "escape" : "space"; }

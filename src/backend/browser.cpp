@@ -119,7 +119,8 @@ void Browser::updateView() {
   cssH_ = h;
   if (pw == view_.drawableW && ph == view_.drawableH) return;
   emscripten_set_canvas_element_size(kCanvas, pw, ph);
-  view_ = Viewport::fit(pw, ph);
+  engine_->screen.setSize(pw, ph);  // the layout fills the phone's own shape
+  view_ = Viewport::fit(engine_->screen);
 }
 
 void Browser::draw() { renderer_->draw(*engine_, view_, input_->look()); }

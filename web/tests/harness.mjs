@@ -73,9 +73,10 @@ export const shown = (s, name) => !!(s.objects[name] && s.objects[name].active);
 
 // The centre of a shown object in CSS pixels: from the state line's rect
 // when it has one, else from the page.
+// The state line's rects are in the picture's pixels; touches arrive in the
+// page's CSS pixels, which the page itself converts to.
 export async function centreOf(page, s, name) {
-  let rect = s.objects[name] && s.objects[name].rect;
-  if (!rect) rect = JSON.parse(await page.evaluate((n) => Module.ccall('slapduel_rect', 'string', ['string'], [n]), name));
+  const rect = JSON.parse(await page.evaluate((n) => Module.ccall('slapduel_rect', 'string', ['string'], [n]), name));
   if (!rect) throw new Error(`${name} is not shown in ${s.scene}`);
   return { x: rect[0] + rect[2] / 2, y: rect[1] + rect[3] / 2 };
 }
