@@ -6,6 +6,7 @@
 #include "duel/game_controller.h"
 #include "duel/player_controller.h"
 #include "engine/ui.h"
+#include "levelplay/game_tutorial.h"
 #include "levelplay/velk_game_controller.h"
 
 namespace {
@@ -23,6 +24,9 @@ bool TurnCues::tapStrikes(const GameController& game) {
 }
 
 void TurnCues::showBanner(const std::string& t, const std::string& l, engine::Color colour, double until) {
+  // The card says whose turn it is; it comes up with the screen, maybe later in this frame.
+  if (tips && tips->MsgPanel && tips->gameObject().activeSelf() && (!tips->started() || tips->MsgPanel->activeSelf()))
+    return;
   if (title) {
     if (titleSize <= 0) titleSize = title->fontSize;
     title->text = t;

@@ -4,6 +4,7 @@
 // the completion dialogs.
 #include <string>
 
+#include "duel/turn_cues.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
 #include "levelplay/duel_tasks.h"
@@ -30,6 +31,8 @@ void buildTutorial(engine::Engine& e, const std::vector<std::string>& messages, 
   GameObject& panel = w::panel(e, "MsgPanel", &holder, {90, 720, 900, 340}, kCard, 40);
   panel.setActive(false);
   tutorial.MsgPanel = &panel;
+  // The turn ribbons would cover the card's buttons.
+  for (TurnCues* cues : e.findObjectsOfType<TurnCues>(true)) cues->tips = &tutorial;
   GameTutorial* t = &tutorial;
   for (std::size_t i = 0; i < messages.size(); ++i) {
     const int number = static_cast<int>(i + 1);

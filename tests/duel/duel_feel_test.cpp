@@ -43,8 +43,21 @@ class DuelFeel : public DuelRun {
 // and the tap surface takes the tap, and never otherwise; the ribbons say
 // "YOUR TURN!" as each turn opens and "GET READY!" for exactly the 3 s the
 // opponent winds up.
+// While level 1's tips card is up it says whose turn it is, and no ribbon
+// comes over its buttons.
+TEST_F(DuelFeel, TheTipsCardHoldsTheRibbonsBack) {
+  startDuel(1);
+  skipIntro();
+  for (int i = 0; i < 60 * 12; ++i) {
+    eng->step();
+    ASSERT_TRUE(obj("MsgPanel")->activeInHierarchy());
+    ASSERT_FALSE(shown("TurnBanner")) << "at " << eng->time();
+  }
+}
+
 TEST_F(DuelFeel, PromptAndCuesShowExactlyWhileTheyMatter) {
   startDuel(1, 20, 500);  // weak and tough: three full exchanges
+  obj("GameTutorial")->setActive(false);  // level 1's tips card holds the ribbons back (below)
   skipIntro();
   int framesLive = 0, framesDead = 0, turnsOpened = 0;
   double windUpFrom = -1;
@@ -292,9 +305,9 @@ class DuelFeelLayout : public DuelFeel, public ::testing::WithParamInterface<Pho
 TEST_P(DuelFeelLayout, CuesAndEffectsKeepOffTheControls) {
   eng->screen.setSize(GetParam().w, GetParam().h);
   startDuel(1, 40, 30);
+  // Level 1's tips card holds the ribbons back; these are about the duel's own controls.
+  obj("GameTutorial")->setActive(false);
   skipIntro();
-  // Level 1's tips card is read before the first slap; the cues are about the duel's own controls.
-  if (engine::GameObject* tips = obj("GameTutorial")) tips->setActive(false);
   eng->runFor(0.2);
   expectClear("your turn");
   const int before = enemy->AiHealth;
