@@ -57,16 +57,8 @@ slapduel_web_layer(sd_backend backend)
 target_link_libraries(sd_backend PUBLIC sd_engine)
 target_include_directories(sd_backend SYSTEM PUBLIC ${SLAPDUEL_WEB_INCLUDE}/stb)
 # The fonts inside the binary, as on the desktop.
-set(EMBEDDED_FILES ${CMAKE_SOURCE_DIR}/assets/fonts/DejaVuSans.ttf ${CMAKE_SOURCE_DIR}/assets/fonts/DejaVuSans-Bold.ttf)
-set(EMBEDDED_SRC ${CMAKE_BINARY_DIR}/generated/embedded_files.cpp)
-string(REPLACE ";" "|" EMBEDDED_ARG "${EMBEDDED_FILES}")
-add_custom_command(
-  OUTPUT ${EMBEDDED_SRC}
-  COMMAND ${CMAKE_COMMAND} "-DINPUTS=${EMBEDDED_ARG}" "-DNAMES=fontSans|fontSansBold" -DOUTPUT=${EMBEDDED_SRC}
-          -P ${CMAKE_SOURCE_DIR}/cmake/embed_files.cmake
-  DEPENDS ${EMBEDDED_FILES} ${CMAKE_SOURCE_DIR}/cmake/embed_files.cmake
-  COMMENT "Embedding the fonts"
-  VERBATIM)
+include(${CMAKE_SOURCE_DIR}/cmake/embedded_fonts.cmake)
+slapduel_embedded_fonts(EMBEDDED_SRC)
 target_sources(sd_backend PRIVATE ${EMBEDDED_SRC})
 slapduel_web_layer(sd_app app)
 target_link_libraries(sd_app PUBLIC sd_scenes sd_backend)
