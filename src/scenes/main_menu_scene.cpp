@@ -56,8 +56,10 @@ void buildMainMenu(engine::Engine& e) {
   GameObject* settingsPtr = &settings;
 
   // Before the column's buttons, across from the store's pill and as large.
-  menu::button(e, "OpenSettings", &canvas, {40, 50, 330, 120}, c.settings, {0.05f, 0.06f, 0.15f, 0.6f},
-               [settingsPtr] { settingsPtr->setActive(true); }, menu::kSoftText);
+  engine::Button& openSettings =
+      menu::button(e, "OpenSettings", &canvas, {40, 50, 330, 120}, c.settings, {0.05f, 0.06f, 0.15f, 0.6f},
+                   [settingsPtr] { settingsPtr->setActive(true); }, menu::kSoftText);
+  w::anchor(openSettings.gameObject(), engine::AnchorX::Left, engine::AnchorY::Top);  // level with the store's pill
 
   menu::button(e, "PlayBtn", &column, {0, 0, 700, 200}, c.play, menu::kGreen, [menuPtr] { menuPtr->PlayBtn(); });
   menu::button(e, "OpenHelp", &column, {0, 250, 700, 140}, c.help, menu::kBlue, [helpPtr] { helpPtr->setActive(true); });
