@@ -103,7 +103,7 @@ class Reader {
   ShapeDef readShape(const JsonAt& j) {
     ShapeDef s;
     s.name = j.stringOr("name", "");
-    // Scenery is mostly boxes.
+    // A broken shape is told its choices with "Box" first, as this file always listed them.
     s.shape = engine::readShape(j["shape"], engine::Shape::Box);
     s.position = readVec3(j["position"]);
     if (j.has("rotation")) s.rotation = readVec3(j["rotation"]);
