@@ -75,9 +75,8 @@ const AutoplayReport& autoplayReport() { return report(); }
 
 std::string autoplaySummary() {
   std::string s = "autoplay: " + std::to_string(report().duelsEnded) + " duels ended";
-  if (SaveData::Instance)
-    s += ", level " + std::to_string(SaveData::Instance->Level) + ", " + std::to_string(SaveData::Instance->Coins) +
-         " coins";
+  if (const SaveData* save = SaveData::Loaded())
+    s += ", level " + std::to_string(save->Level) + ", " + std::to_string(save->Coins) + " coins";
   return s;
 }
 

@@ -35,7 +35,7 @@ engine::Button* buttonOf(engine::GameObject* o) { return o ? o->getComponent<eng
 void buyBoosts(engine::Engine& e, DuelResult& r) {
   engine::Button* health = buttonOf(e.find("heathGetButton"));
   engine::Button* power = buttonOf(e.find("powerGetButton"));
-  SaveData& save = *SaveData::Instance;
+  SaveData& save = SaveData::Current();
   for (;;) {
     const int before = save.Coins;
     engine::Button* pick = nullptr;

@@ -2,23 +2,15 @@
 
 #include "levelplay/game_manager.h"
 #include "persistence/save_data.h"
+#include "persistence/save_load.h"
 
 namespace app {
 
 Json saveState() {
-  const SaveData* r = SaveData::Instance.get();
+  const SaveData* r = SaveData::Loaded();
   if (!r) return nullptr;
-  Json j;
-  j["Level"] = r->Level;
-  j["Coins"] = r->Coins;
-  j["PlayerHealth"] = r->PlayerHealth;
-  j["PlayerPower"] = r->PlayerPower;
-  j["EnemyHealth"] = r->EnemyHealth;
-  j["EnemyPower"] = r->EnemyPower;
-  j["PowerPrice"] = r->PowerPrice;
-  j["HealthPrice"] = r->HealthPrice;
-  j["hashOfSaveData"] = r->hashOfSaveData;
-  return j;
+  // The save file's own text, so that every field of the record shows, in its order.
+  return Json::parse(Velk_SaveLoad::serialize(*r));
 }
 
 Json bridgeState() {

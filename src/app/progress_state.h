@@ -4,7 +4,7 @@
 
 namespace app {
 
-// Every SaveData field in declaration order; null while there is no record.
+// The record as the save file holds it; null while there is no record.
 Json saveState();
 // Every GameManager field in declaration order; GameStatus null while absent.
 Json bridgeState();

@@ -18,7 +18,7 @@ const bool registered = engine::StaticState::onReset([] {
 }  // namespace
 
 void AiFight::start() {
-  const int L = duel::savedProgress().Level;
+  const int L = SaveData::CurrentOrNew().Level;
   death = false;
   gameController = duel::sceneInstance<GameController>(engine());
   TotalHealth = TotalHealth + 25 * L - 25;  // 25 more per level above the first

@@ -50,9 +50,9 @@ engine::Routine GameController::completeTime() {
   // Unlocking first: a win that opens the next level pays at that level's rate.
   if (auto* level = duel::sceneInstance<Velk_GameController>(engine())) level->UpdateLevel();
   const int health = p_controller ? p_controller->playerHealth : 0;
-  const std::int64_t payout = health + 50LL * duel::savedProgress().Level + 100;
+  const std::int64_t payout = health + 50LL * SaveData::CurrentOrNew().Level + 100;
   setNumber(rewardCoinsText, payout);
-  if (SaveData* save = SaveData::Instance.get()) {
+  if (SaveData* save = SaveData::Loaded()) {
     levelplay::addCoins(*save, payout);
     setNumber(totalCoinsText, save->Coins);
     setNumber(coinsText, save->Coins);
@@ -69,9 +69,9 @@ engine::Routine GameController::FailedTime() {
   show(failPannel, true);
   if (audioSource) audioSource->playOneShot(cheeringSound);
   const int health = p_controller ? p_controller->playerHealth : 0;
-  const std::int64_t payout = health + 10LL * duel::savedProgress().Level + 50;
+  const std::int64_t payout = health + 10LL * SaveData::CurrentOrNew().Level + 50;
   setNumber(rewardCoinsTextFail, payout);
-  if (SaveData* save = SaveData::Instance.get()) {
+  if (SaveData* save = SaveData::Loaded()) {
     levelplay::addCoins(*save, payout);
     setNumber(totalCoinsTextFail, save->Coins);
     Velk_SaveLoad::SaveProgress();
@@ -81,7 +81,7 @@ engine::Routine GameController::FailedTime() {
 
 void GameController::endCoinLabels() {
   if (!AiFight::death && !playerController::death) return;
-  const std::int32_t coins = duel::savedProgress().Coins;
+  const std::int32_t coins = SaveData::CurrentOrNew().Coins;
   if (AiFight::death) {
     setNumber(totalCoinsText, coins);
     setNumber(coinsText, coins);

@@ -4,14 +4,8 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/ui.h"
-#include "persistence/save_data.h"
 
 namespace duel {
-
-const SaveData& savedProgress() {
-  static const SaveData fresh;
-  return SaveData::Instance ? *SaveData::Instance : fresh;
-}
 
 float healthFill(int value, int total) {
   return total > 0 ? static_cast<float>(value) / static_cast<float>(total) : 0.0f;

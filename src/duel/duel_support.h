@@ -8,7 +8,6 @@ namespace engine {
 class Image;
 class Text;
 }  // namespace engine
-class SaveData;
 
 namespace duel {
 
@@ -20,9 +19,6 @@ T* sceneInstance(const engine::Engine& e) {
   return e.findObjectOfType<T>(true);
 }
 
-// The progress record; a record with the starting values while none has been
-// loaded, so that a duel started on its own still reads sensible numbers.
-const SaveData& savedProgress();
 
 // A health bar's fill for `value` of `total`; an empty bar when the full
 // health is not above 0 (a broken record), never a fill that is not a number.

@@ -25,7 +25,7 @@ void setText(engine::Text* t, const std::string& s) {
 }  // namespace
 
 void GameController::start() {
-  const SaveData& save = duel::savedProgress();
+  const SaveData& save = SaveData::CurrentOrNew();
   TotalPower = save.PlayerPower;
   sliderCheck = true;
   aiFight = duel::sceneInstance<AiFight>(engine());
@@ -97,7 +97,7 @@ void GameController::GameSwtichPlayer() {
   duel::setSphereCollider(p_controller ? p_controller->Hand : nullptr, true);
 }
 
-void GameController::updateCoinText() { setText(coinsText, std::to_string(duel::savedProgress().Coins)); }
+void GameController::updateCoinText() { setText(coinsText, std::to_string(SaveData::CurrentOrNew().Coins)); }
 
 engine::Routine GameController::waitEnemy() {
   co_await engine::wait(3.0);

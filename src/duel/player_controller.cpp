@@ -20,7 +20,7 @@ engine::Animator* animatorOf(engine::GameObject* o) { return o ? o->getComponent
 }  // namespace
 
 void playerController::start() {
-  TotalHealth = duel::savedProgress().PlayerHealth;
+  TotalHealth = SaveData::CurrentOrNew().PlayerHealth;
   death = false;
   playerHealth = TotalHealth;
   action = true;  // the duel opens on the player's turn

@@ -1,21 +1,13 @@
 #include "economy/store_content.h"
 
 #include <climits>
-#include <optional>
 
 #include "engine/art.h"
 #include "engine/content_reader.h"
-#include "engine/static_state.h"
+#include "engine/content_slot.h"
 
 namespace {
 using engine::JsonAt;
-
-std::optional<StoreContent>& loaded() {
-  static std::optional<StoreContent> c;
-  return c;
-}
-// Each test starts from the bundled file again.
-const bool kResetLoaded = engine::StaticState::onReset([] { loaded().reset(); });
 
 std::string nonEmpty(const JsonAt& v, const char* what) {
   std::string s = v.string();
@@ -51,20 +43,17 @@ void readStore(const JsonAt& root, StoreContent& c) {
     items.fail("a list of 1 to " + std::to_string(kMaxStoreItems) + " items");
   for (const JsonAt& item : list) c.VirtualItems.push_back(readItem(item));
 }
+
+// A broken file: nothing for sale; the rest of the screen works.
+engine::ContentSlot<StoreContent> slot("store.json", readStoreContent, [] { return StoreContent{}; });
 }  // namespace
 
 bool readStoreContent(const std::string& file, StoreContent& out, std::string& error) {
   return engine::readContentFile(file, out, error, readStore);
 }
 
-bool loadStoreContent(std::string& error) {
-  return engine::loadContentFile("store.json", readStoreContent, setStoreContent, error);
-}
+bool loadStoreContent(std::string& error) { return slot.load(error); }
 
-const StoreContent& storeContent() {
-  // Nothing for sale; the rest of the screen works.
-  if (!engine::loadOnFirstUse(loaded(), loadStoreContent)) loaded() = StoreContent{};
-  return *loaded();
-}
+const StoreContent& storeContent() { return *slot.get(); }
 
-void setStoreContent(StoreContent content) { loaded() = std::move(content); }
+void setStoreContent(StoreContent content) { slot.set(std::move(content)); }

@@ -56,11 +56,13 @@ void Velk_StoreManager::InitializeStore() {
 }
 
 void Velk_StoreManager::UpdateCoins() {
-  if (Coins && SaveData::Instance) Coins->text = std::to_string(SaveData::Instance->Coins);
+  const SaveData* save = SaveData::Loaded();
+  if (Coins && save) Coins->text = std::to_string(save->Coins);
 }
 
 bool Velk_StoreManager::CoinsCheck(int amount) {
-  return SaveData::Instance && SaveData::Instance->Coins >= amount;
+  const SaveData* save = SaveData::Loaded();
+  return save && save->Coins >= amount;
 }
 
 void Velk_StoreManager::PurchaseVirtualItem(int id) {
@@ -75,7 +77,7 @@ void Velk_StoreManager::PurchaseVirtualItem(int id) {
   }
   if (item.ItemKey == "Bullets")
     platform::dialogs().showAlert("Congratulations", item.Name + " Added to Your Inventory !", "Ok");
-  SaveData::Instance->Coins -= item.Price;
+  SaveData::Current().Coins -= item.Price;
   Velk_SaveLoad::SaveProgress();
   GameManager::Instance().UpdateInventory();
 }

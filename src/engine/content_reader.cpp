@@ -1,5 +1,6 @@
 #include "engine/content_reader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -130,6 +131,22 @@ Color readColour(const JsonAt& j) {
   const std::string s = j.string();
   if (!isHexColour(s)) j.fail("a colour \"#rrggbb\" or \"#rrggbbaa\"");
   return Color::fromHex(s);
+}
+
+Vec3 readVec3(const JsonAt& j, const char* expected) {
+  const auto xs = j.elements();
+  if (xs.size() != 3) j.fail(expected);
+  return {xs[0].number(), xs[1].number(), xs[2].number()};
+}
+
+Shape readShape(const JsonAt& j, Shape listedFirst) {
+  // In the order of Shape's enumerators.
+  static const std::vector<std::string> names = {"Sphere", "Capsule", "Box", "Plane", "Cylinder"};
+  std::vector<std::string> choices = {names[static_cast<std::size_t>(listedFirst)]};
+  for (const std::string& name : names)
+    if (name != choices.front()) choices.push_back(name);
+  const std::string name = j.oneOf(choices);
+  return static_cast<Shape>(std::find(names.begin(), names.end(), name) - names.begin());
 }
 
 std::string oneLine(std::string message) {

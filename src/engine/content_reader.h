@@ -2,11 +2,11 @@
 // Checked reading of the game's content files (content/*.json): every value
 // is read through its JSON path, so that a broken file is reported as
 // "<file>: <path>: expected <what>, found <what>", one line that names the
-// exact place. Also the steps every content loader shares: parse into fresh
-// content, keep the old content when the file is broken, load on first use.
+// exact place. Also the field readers several content files share, and the
+// step every content reader takes: parse into fresh content, keep the old
+// content when the file is broken (engine/content_slot.h keeps it loaded).
 #include <climits>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -14,7 +14,7 @@
 
 #include "engine/log.h"
 #include "engine/math.h"
-#include "engine/paths.h"
+#include "engine/render.h"
 
 namespace engine {
 
@@ -62,6 +62,12 @@ class JsonAt {
 bool isHexColour(const std::string& text);
 // A colour written "#rrggbb" or "#rrggbbaa".
 Color readColour(const JsonAt& j);
+// A point, turn or size written [x, y, z]; `expected` is how a broken one is
+// described in the file's own words.
+Vec3 readVec3(const JsonAt& j, const char* expected = "three numbers [x, y, z]");
+// One of the shape names ("Sphere", "Capsule", "Box", "Plane", "Cylinder");
+// a broken one lists them with the file's usual shape first.
+Shape readShape(const JsonAt& j, Shape listedFirst = Shape::Sphere);
 
 // A message as one line: control characters (a line break inside a JSON
 // text, or echoed by the parser) become '?'.
@@ -86,30 +92,6 @@ bool readContentFile(const std::string& file, T& out, std::string& error, Parse&
   }
   out = std::move(fresh);
   return true;
-}
-
-// A content loader: reads `name` from the content folder with `read` (the
-// loader's readContentFile) and hands sound content to `keep`.
-template <class T, class Keep>
-bool loadContentFile(const char* name, bool (*read)(const std::string&, T&, std::string&), Keep&& keep,
-                     std::string& error) {
-  T content;
-  if (!read(Paths::contentFile(name), content, error)) return false;
-  keep(std::move(content));
-  return true;
-}
-
-// Content is loaded by the loaders at start; tests that build a scene
-// directly get it on first use instead. Runs `load` (which fills `slot`)
-// unless `slot` already holds content; false, with the error logged, when
-// the file is broken, and the caller decides what stands in its place.
-template <class T, class Load>
-bool loadOnFirstUse(const std::optional<T>& slot, Load&& load) {
-  if (slot) return true;
-  std::string error;
-  if (load(error)) return true;
-  Log::error(error);
-  return false;
 }
 
 }  // namespace engine

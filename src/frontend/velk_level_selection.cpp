@@ -78,7 +78,7 @@ void Velk_LevelSelection::LevelsInit() {
   const int n = static_cast<int>(LevelButtons.size());
   if (Locked) {
     for (engine::Button* b : LevelButtons) b->interactable = false;
-    const int reached = SaveData::Instance ? SaveData::Instance->Level : 1;
+    const int reached = SaveData::CurrentOrNew().Level;
     for (int i = 0; i < n; ++i)
       if (i < reached && i < PlayableLevels) LevelButtons[i]->interactable = true;
   } else {

@@ -37,7 +37,8 @@ void Velk_PlayerSelection::GetPlayerInfo() {
   if (ui.Acceleration_Bar) ui.Acceleration_Bar->setFillAmount(static_cast<float>(p.Acceleration) / 100.0f);
 
   // Locked only while the saved level is strictly below the one required.
-  p.Locked = SaveData::Instance && SaveData::Instance->Level < p.LevelRequired;
+  const SaveData* save = SaveData::Loaded();
+  p.Locked = save && save->Level < p.LevelRequired;
   if (ui.InfoText) ui.InfoText->text = p.Locked ? p.Info : "";
   if (ui.PlayBtn) ui.PlayBtn->interactable = !p.Locked;
   arrows();

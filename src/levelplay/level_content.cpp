@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/content_reader.h"
-#include "engine/static_state.h"
+#include "engine/content_slot.h"
 
 namespace levelplay {
 namespace {
@@ -15,15 +15,10 @@ constexpr int kMaxMinutes = 24 * 60;
 constexpr int kMaxSeconds = 24 * 60 * 60;
 constexpr std::size_t kMaxLevels = 1000;
 
-const std::vector<std::string> kShapes = {"Box", "Sphere", "Capsule", "Plane", "Cylinder"};
 const std::vector<std::string> kAxes = {"X", "Y", "Z"};
 const std::vector<std::string> kGoals = {"KnockOut", "FirstSlap", "Tutorial"};
 
-engine::Vec3 readVec3(const JsonAt& j) {
-  const auto xs = j.elements();
-  if (xs.size() != 3) j.fail("three numbers [x, y, z]");
-  return {xs[0].number(), xs[1].number(), xs[2].number()};
-}
+using engine::readVec3;
 
 const std::vector<std::string> kAnchors = {"playerFighter", "enemyFighter", "MainCamera"};
 
@@ -35,12 +30,6 @@ PlaceDef readPlace(const JsonAt& j) {
   p.hasRotation = j.has("rotation");
   if (p.hasRotation) p.rotation = readVec3(j["rotation"]);
   return p;
-}
-
-Scenes readScene(const JsonAt& j) {
-  Scenes s{};
-  sceneFromName(j.oneOf(sceneNames()), s);
-  return s;
 }
 
 class Reader {
@@ -114,12 +103,8 @@ class Reader {
   ShapeDef readShape(const JsonAt& j) {
     ShapeDef s;
     s.name = j.stringOr("name", "");
-    const std::string shape = j["shape"].oneOf(kShapes);
-    s.shape = shape == "Sphere"     ? engine::Shape::Sphere
-              : shape == "Capsule"  ? engine::Shape::Capsule
-              : shape == "Plane"    ? engine::Shape::Plane
-              : shape == "Cylinder" ? engine::Shape::Cylinder
-                                    : engine::Shape::Box;
+    // A broken shape is told its choices with "Box" first, as this file always listed them.
+    s.shape = engine::readShape(j["shape"], engine::Shape::Box);
     s.position = readVec3(j["position"]);
     if (j.has("rotation")) s.rotation = readVec3(j["rotation"]);
     s.size = readVec3(j["size"]);
@@ -213,15 +198,16 @@ class Reader {
   std::set<std::string> fighterObjects_;
 };
 
-std::optional<LevelContent>& loaded() {
-  static std::optional<LevelContent> content;
-  return content;
-}
-
-// A fresh run reads the content folder again.
-const bool kResetLoaded = engine::StaticState::onReset([] { loaded().reset(); });
+// No fallback: without levels there is no gameplay scene to build.
+engine::ContentSlot<LevelContent> slot("levels.json", readLevelContent, nullptr);
 
 }  // namespace
+
+Scenes readScene(const JsonAt& j) {
+  Scenes s{};
+  sceneFromName(j.oneOf(sceneNames()), s);
+  return s;
+}
 
 bool readLevelContent(const std::string& file, LevelContent& out, std::string& error) {
   return engine::readContentFile(file, out, error, [&](const JsonAt& root, LevelContent& c) {
@@ -230,14 +216,10 @@ bool readLevelContent(const std::string& file, LevelContent& out, std::string& e
   });
 }
 
-bool loadLevelContent(std::string& error) {
-  return engine::loadContentFile("levels.json", readLevelContent, setLevelContent, error);
-}
+bool loadLevelContent(std::string& error) { return slot.load(error); }
 
-const LevelContent* levelContent() {
-  return engine::loadOnFirstUse(loaded(), loadLevelContent) ? &*loaded() : nullptr;
-}
+const LevelContent* levelContent() { return slot.get(); }
 
-void setLevelContent(LevelContent content) { loaded() = std::move(content); }
+void setLevelContent(LevelContent content) { slot.set(std::move(content)); }
 
 }  // namespace levelplay

@@ -12,6 +12,10 @@
 #include "levelplay/duel_tasks.h"
 #include "levelplay/level_records.h"
 
+namespace engine {
+class JsonAt;
+}  // namespace engine
+
 namespace levelplay {
 
 // A place: a world position and rotation (Euler degrees). With an anchor
@@ -128,6 +132,10 @@ struct LevelContent {
   DialogTexts Dialogs;
   std::vector<LevelDef> Levels;
 };
+
+// A scene that a content file names: one of sceneNames(), as the levels
+// and the front end's screens write where they lead.
+Scenes readScene(const engine::JsonAt& j);
 
 // Reads and checks one levels file. On a broken file answers false and sets
 // `error` to one line: the file, the JSON path and what was expected; `out`

@@ -60,7 +60,7 @@ void refresh(const BoostButton& b, int coins, int price, const std::string& coin
 }  // namespace
 
 void Velk_GameController::UpdatePriceAndText() {
-  const SaveData& save = duel::savedProgress();
+  const SaveData& save = SaveData::CurrentOrNew();
   refresh({powerPriceText1, powerPriceText, powerCoinsImage, powerGetButton, "Get Power"}, save.Coins,
           save.PowerPrice, CoinsSprite, WatchadsSprite);
   refresh({healthPriceText1, healthPriceText, healthCoinsImage, heathGetButton, "Get Health"}, save.Coins,
@@ -81,7 +81,7 @@ void Velk_GameController::offerCoinsVideo() {
 
 void Velk_GameController::GetHealth() {
   UpdatePriceAndText();
-  SaveData* save = SaveData::Instance.get();
+  SaveData* save = SaveData::Loaded();
   if (!save) return;  // nothing loaded, nothing to spend or save
   if (save->Coins >= save->HealthPrice) {
     save->Coins -= save->HealthPrice;
@@ -104,7 +104,7 @@ void Velk_GameController::GetHealth() {
 
 void Velk_GameController::GetPower() {
   UpdatePriceAndText();
-  SaveData* save = SaveData::Instance.get();
+  SaveData* save = SaveData::Loaded();
   if (!save) return;
   if (save->Coins >= save->PowerPrice) {
     save->Coins -= save->PowerPrice;

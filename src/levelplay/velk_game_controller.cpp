@@ -53,14 +53,14 @@ void Velk_GameController::start() {
   if (Game_Elements.Timer) Game_Elements.Timer->setActive(isTimerEnabled);
 
   if (!bridge.Initialized) InitializeGame();
-  currentLevel = SaveData::Instance ? SaveData::Instance->Level : 1;
+  currentLevel = SaveData::CurrentOrNew().Level;
   // A save from a version with more levels than this content (or one edited
   // with its digest) plays this content's last level, at that level's rates.
   if (currentLevel > static_cast<int>(Levels.size()) && !Levels.empty()) {
     engine::Log::warning("The saved level " + std::to_string(currentLevel) + " is beyond the " +
                          std::to_string(Levels.size()) + " levels of this game: the last level is played");
     currentLevel = static_cast<int>(Levels.size());
-    SaveData::Instance->Level = currentLevel;
+    SaveData::Current().Level = currentLevel;
   }
   if (!levelNumberConfigured(currentLevel)) return rejectLevel(currentLevel, "saved");
 

@@ -132,8 +132,8 @@ void Velk_GameController::GiveRewards() {
   for (int i = 0; i < static_cast<int>(level->RewardLevels.size()); ++i) CalculateRewardAmount(i);
   // The coins a bracket names are paid, so that a level's promise of a
   // fast-win bonus holds; other rewards stay in the log.
-  if (timeBonus_ > 0 && SaveData::Instance) {
-    SaveData::Instance->Coins += timeBonus_;
+  if (SaveData* save = SaveData::Loaded(); save && timeBonus_ > 0) {
+    save->Coins += timeBonus_;
     Velk_SaveLoad::SaveProgress();
   }
   for (engine::Text* label : {LevelCompleteBonusText, FinalCompleteBonusText}) {
@@ -167,17 +167,17 @@ void Velk_GameController::UpdateLevel() {
     if (ReSetButton) ReSetButton->setActive(true);
     return;
   }
-  if (SaveData::Instance && currentLevel == SaveData::Instance->Level) {
-    SaveData::Instance->Level = currentLevel + 1;
+  if (SaveData* save = SaveData::Loaded(); save && currentLevel == save->Level) {
+    save->Level = currentLevel + 1;
     Velk_SaveLoad::SaveProgress();
   }
 }
 
 void Velk_GameController::ResetLevels() {
-  if (SaveData::Instance) {
-    SaveData::Instance->Level = 1;
-    SaveData::Instance->PlayerHealth = 100;
-    SaveData::Instance->PlayerPower = 45;
+  if (SaveData* save = SaveData::Loaded()) {
+    save->Level = 1;
+    save->PlayerHealth = 100;
+    save->PlayerPower = 45;
     Velk_SaveLoad::SaveProgress();
   }
   engine().loadScene(engine().activeScene());

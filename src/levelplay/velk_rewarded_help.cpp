@@ -32,7 +32,7 @@ void Velk_GameController::OnRewardedVideoFailed(const std::string& adUnitId, con
 void Velk_GameController::OnRewardedVideoShown(const std::string& adUnitId) {
   engine::Log::info("OnRewardedVideoShown " + adUnitId);
   if (rewardscoins) {
-    if (SaveData* save = SaveData::Instance.get()) {
+    if (SaveData* save = SaveData::Loaded()) {
       levelplay::addCoins(*save, 250);
       Velk_SaveLoad::SaveProgress();
     }

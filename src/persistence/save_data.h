@@ -12,6 +12,16 @@ class SaveData {
   // It is replaced, never kept: always read it afresh.
   static inline std::unique_ptr<SaveData> Instance;
 
+  // What the game does while no record exists yet (a part used on its own, a
+  // test that builds one screen), in one place:
+  // - a change that must be kept goes to Current(): with no record, the error
+  //   is logged and a new game starts rather than a crash;
+  static SaveData& Current();
+  // - what is only shown or computed reads a new game's values, and nothing is made;
+  static const SaveData& CurrentOrNew();
+  // - a change that only goes on with a loaded game is skipped when this is null.
+  static SaveData* Loaded() { return Instance.get(); }
+
   // Members of the save file, in this order.
   std::int32_t Level = 1;  // highest unlocked level, counted from 1
   std::int32_t Coins = 0;

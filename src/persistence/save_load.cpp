@@ -54,15 +54,6 @@ constexpr Member kMembers[] = {
 bool savingSuspended = false;
 const bool resetRegistered = engine::StaticState::onReset([] { savingSuspended = false; });
 
-SaveData& record() {
-  if (!SaveData::Instance) {
-    // Every scene makes the record before its first load; a caller that did not
-    // still gets a new game rather than a crash.
-    engine::Log::error("The progress record was used before it was created; starting from a new game");
-    SaveData::Instance = std::make_unique<SaveData>();
-  }
-  return *SaveData::Instance;
-}
 }  // namespace
 
 std::string Velk_SaveLoad::GetSavePath() { return engine::Paths::dataFile(fileName()); }
@@ -106,7 +97,7 @@ bool Velk_SaveLoad::parse(const std::string& text, SaveData& out, std::string& w
 }
 
 SaveData Velk_SaveLoad::SaveObjectCreator() {
-  const SaveData& r = record();
+  const SaveData& r = SaveData::Current();
   return SaveData(r.Level, r.Coins, r.PlayerHealth, r.PlayerPower, r.EnemyHealth, r.EnemyPower, r.HealthPrice,
                   r.PowerPrice);
 }
@@ -124,7 +115,7 @@ bool Velk_SaveLoad::writeRecord() {
   std::string why;
   if (!engine::Paths::ensureDataDir())
     why = "cannot create the folder " + engine::Paths::dataDir();
-  else if (engine::writeFileAtomically(path, serialize(record()), &why))
+  else if (engine::writeFileAtomically(path, serialize(SaveData::Current()), &why))
     return true;
   engine::Log::warning("Cannot save the progress to " + path + " (" + why +
                        "); the game goes on with the progress in memory");
@@ -134,7 +125,7 @@ bool Velk_SaveLoad::writeRecord() {
 void Velk_SaveLoad::SaveProgress() { (void)saveNow(); }
 
 bool Velk_SaveLoad::saveNow() {
-  record().hashOfSaveData = HashGenerator(SaveObjectJSON());
+  SaveData::Current().hashOfSaveData = HashGenerator(SaveObjectJSON());
   return writeRecord();
 }
 
@@ -182,7 +173,7 @@ void Velk_SaveLoad::keepWithinRange(SaveData& r) {
 
 void Velk_SaveLoad::LoadProgress() {
   const std::string path = GetSavePath();
-  record();
+  SaveData::Current();  // the file is read into a record
   savingSuspended = false;
   // Only a copy that holds the folder knows that nobody is in the middle of a save.
   if (engine::DataLock::held()) engine::removeStaleTemporaries(path);

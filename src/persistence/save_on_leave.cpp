@@ -8,6 +8,6 @@ void saveWhenLeaving() {
   engine::Engine* e = engine::Engine::current();
   if (!e) return;
   e->ensureSystem("persistence.saveOnLeave", engine::Phase::Leave, [](engine::Engine&) {
-    if (SaveData::Instance) Velk_SaveLoad::SaveProgress();
+    if (SaveData::Loaded()) Velk_SaveLoad::SaveProgress();
   });
 }

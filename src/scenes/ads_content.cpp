@@ -1,25 +1,12 @@
 #include "scenes/ads_content.h"
 
-#include <optional>
-
 #include "engine/content_reader.h"
-#include "engine/static_state.h"
+#include "engine/content_slot.h"
 #include "platform/browser_opener.h"
 
 namespace scenes {
 namespace {
 using engine::JsonAt;
-
-std::optional<AdsContent>& loaded() {
-  static std::optional<AdsContent> c;
-  return c;
-}
-// Each test starts from the bundled file again, and the stand-in SDK from
-// its own defaults.
-const bool kResetLoaded = engine::StaticState::onReset([] {
-  loaded().reset();
-  platform::setContentAdSettings({});
-});
 
 std::vector<std::string> idList(const JsonAt& parent, const char* key) {
   std::vector<std::string> out;
@@ -84,25 +71,21 @@ void readAds(const JsonAt& root, AdsContent& c) {
   c.privacyPolicyLink = link.string();
   if (!platform::isWebAddress(c.privacyPolicyLink)) link.fail("an http or https address");
 }
+// The stand-in SDK takes its settings from the kept content, and a test
+// starts it from its own defaults again. No ad unit ids when the file is
+// broken: adverts stay off, the game goes on (and the SDK keeps its settings).
+engine::ContentSlot<AdsContent> slot("ads.json", readAdsContent, [] { return AdsContent{}; },
+                                     [](const AdsContent* c) { platform::setContentAdSettings(c ? c->sdk : platform::AdSettings{}); });
 }  // namespace
 
 bool readAdsContent(const std::string& file, AdsContent& out, std::string& error) {
   return engine::readContentFile(file, out, error, readAds);
 }
 
-bool loadAdsContent(std::string& error) {
-  return engine::loadContentFile("ads.json", readAdsContent, setAdsContent, error);
-}
+bool loadAdsContent(std::string& error) { return slot.load(error); }
 
-const AdsContent& adsContent() {
-  // No ad unit ids: adverts stay off, the game goes on.
-  if (!engine::loadOnFirstUse(loaded(), loadAdsContent)) loaded() = AdsContent{};
-  return *loaded();
-}
+const AdsContent& adsContent() { return *slot.get(); }
 
-void setAdsContent(AdsContent content) {
-  platform::setContentAdSettings(content.sdk);
-  loaded() = std::move(content);
-}
+void setAdsContent(AdsContent content) { slot.set(std::move(content)); }
 
 }  // namespace scenes

@@ -1,11 +1,10 @@
 #include "scenes/fighter_content.h"
 
 #include <algorithm>
-#include <optional>
 #include <set>
 
 #include "engine/content_reader.h"
-#include "engine/static_state.h"
+#include "engine/content_slot.h"
 
 namespace scenes {
 namespace {
@@ -14,11 +13,7 @@ using engine::ContentError;
 using engine::isHexColour;
 using engine::JsonAt;
 
-engine::Vec3 vec3(const JsonAt& j) {
-  const auto e = j.elements();
-  if (e.size() != 3) j.fail("an array of 3 numbers [x, y, z]");
-  return {e[0].number(), e[1].number(), e[2].number()};
-}
+engine::Vec3 vec3(const JsonAt& j) { return engine::readVec3(j, "an array of 3 numbers [x, y, z]"); }
 
 float positive(const JsonAt& j) {
   const float v = j.number();
@@ -98,9 +93,7 @@ class Reader {
     p.parent = j["parent"].string();
     if (!joints_.count(p.parent) && p.parent != "Head" && p.parent != "Hand")
       j["parent"].fail("a joint of the skeleton, \"Head\" or \"Hand\"");
-    static const std::vector<std::string> shapes = {"Sphere", "Capsule", "Box", "Plane", "Cylinder"};
-    const std::string shape = j["shape"].oneOf(shapes);
-    p.shape = static_cast<engine::Shape>(std::find(shapes.begin(), shapes.end(), shape) - shapes.begin());
+    p.shape = engine::readShape(j["shape"]);
     p.size = vec3(j["size"]);
     if (p.size.x <= 0 || p.size.y <= 0 || p.size.z <= 0) j["size"].fail("three sizes above 0");
     p.position = vec3(j["position"]);
@@ -260,12 +253,8 @@ class Reader {
   std::shared_ptr<engine::AnimationLibrary> shared_;
 };
 
-std::optional<FighterContent>& loaded() {
-  static std::optional<FighterContent> c;
-  return c;
-}
-// Each test starts from the bundled file again.
-const bool kResetLoaded = engine::StaticState::onReset([] { loaded().reset(); });
+// No fallback: without fighters there is no duel to build.
+engine::ContentSlot<FighterContent> slot("fighters.json", readFighterContent, nullptr);
 
 }  // namespace
 
@@ -276,10 +265,7 @@ bool readFighterContent(const std::string& file, FighterContent& out, std::strin
   });
 }
 
-bool loadFighterContent(std::string& error) {
-  return engine::loadContentFile("fighters.json", readFighterContent,
-                                 [](FighterContent c) { loaded() = std::move(c); }, error);
-}
+bool loadFighterContent(std::string& error) { return slot.load(error); }
 
 namespace {
 const FighterDef& named(const std::vector<FighterDef>& list, const std::string& name) {
@@ -297,8 +283,6 @@ const FighterDef& FighterContent::opponent(const std::string& name) const { retu
 bool FighterContent::hasPlayer(const std::string& name) const { return holds(players, name); }
 bool FighterContent::hasOpponent(const std::string& name) const { return holds(opponents, name); }
 
-const FighterContent* fighterContent() {
-  return engine::loadOnFirstUse(loaded(), loadFighterContent) ? &*loaded() : nullptr;
-}
+const FighterContent* fighterContent() { return slot.get(); }
 
 }  // namespace scenes

@@ -1,26 +1,14 @@
 #include "scenes/frontend_content.h"
 
-#include <optional>
-
 #include "engine/content_reader.h"
-#include "engine/static_state.h"
+#include "engine/content_slot.h"
+#include "levelplay/level_content.h"
 
 namespace scenes {
 namespace {
 using engine::JsonAt;
 
-std::optional<FrontendContent>& loaded() {
-  static std::optional<FrontendContent> c;
-  return c;
-}
-// Each test starts from the bundled file again.
-const bool kResetLoaded = engine::StaticState::onReset([] { loaded().reset(); });
-
-Scenes readScene(const JsonAt& j) {
-  Scenes s{};
-  sceneFromName(j.oneOf(sceneNames()), s);
-  return s;
-}
+using levelplay::readScene;
 
 // A text the screen shows: optional, but never empty when given.
 void text(const JsonAt& texts, const char* key, std::string& out) {
@@ -107,11 +95,14 @@ void readLevels(const JsonAt& j, LevelSelectionContent& c) {
   });
 }
 
+// A broken file: the screens keep their own texts, with one fighter to pick.
 FrontendContent builtIn() {
   FrontendContent c;
   c.players.Players.push_back({"Blaze", "", 75, 60, 70, 1, {0.18f, 0.48f, 0.92f, 1}});
   return c;
 }
+
+engine::ContentSlot<FrontendContent> slot("frontend.json", readFrontendContent, builtIn);
 }  // namespace
 
 bool readFrontendContent(const std::string& file, FrontendContent& out, std::string& error) {
@@ -124,15 +115,10 @@ bool readFrontendContent(const std::string& file, FrontendContent& out, std::str
   });
 }
 
-bool loadFrontendContent(std::string& error) {
-  return engine::loadContentFile("frontend.json", readFrontendContent, setFrontendContent, error);
-}
+bool loadFrontendContent(std::string& error) { return slot.load(error); }
 
-const FrontendContent& frontendContent() {
-  if (!engine::loadOnFirstUse(loaded(), loadFrontendContent)) loaded() = builtIn();
-  return *loaded();
-}
+const FrontendContent& frontendContent() { return *slot.get(); }
 
-void setFrontendContent(FrontendContent content) { loaded() = std::move(content); }
+void setFrontendContent(FrontendContent content) { slot.set(std::move(content)); }
 
 }  // namespace scenes

@@ -96,6 +96,25 @@ TEST(SaveRecord, DefaultsAndTheSecondConstructorTakesHealthPriceBeforePowerPrice
   EXPECT_EQ(r.hashOfSaveData, "");
 }
 
+// Before any scene made the record: reading sees a new game and makes none;
+// a save makes one, with the error logged once, and writes it.
+TEST_F(SaveFile, WithoutARecordReadsSeeANewGameAndASaveStartsOne) {
+  const std::string early = "The progress record was used before it was created; starting from a new game";
+  ASSERT_EQ(SaveData::Loaded(), nullptr);
+  EXPECT_EQ(SaveData::CurrentOrNew().Level, 1);
+  EXPECT_EQ(SaveData::CurrentOrNew().PlayerPower, 40);
+  EXPECT_EQ(SaveData::Loaded(), nullptr);
+  EXPECT_TRUE(log.lines().empty());
+
+  Velk_SaveLoad::SaveProgress();
+  ASSERT_NE(SaveData::Loaded(), nullptr);
+  EXPECT_EQ(&SaveData::CurrentOrNew(), SaveData::Loaded());
+  EXPECT_EQ(&SaveData::Current(), SaveData::Loaded());
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, early));
+  EXPECT_EQ(log.count(early), 1);
+  EXPECT_TRUE(fs::exists(path()));
+}
+
 TEST(SaveDigest, IsSha256AsLowercaseHex) {
   EXPECT_EQ(Velk_SaveLoad::HashGenerator("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
   EXPECT_EQ(Velk_SaveLoad::HashGenerator(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
