@@ -3,12 +3,14 @@
 // in two separate runs: both end on the recorded final state line.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
 
 #include "app/recorder.h"
 #include "app/replay_setup.h"
@@ -69,7 +71,9 @@ class ReplayByTouch : public backend_test::WindowTest {
     return r;
   }
 
-  std::string work = (fs::temp_directory_path() / "slapduel-tests" / "replay-by-touch").string();
+  // One folder per process: several checkouts may run the suite at once.
+  std::string work =
+      (fs::temp_directory_path() / "slapduel-tests" / ("replay-by-touch-" + std::to_string(::getpid()))).string();
   std::string recording = work + "/level.replay";
   std::unique_ptr<app::Recorder> recorder;
 };
