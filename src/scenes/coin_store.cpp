@@ -8,16 +8,16 @@
 
 #include "economy/store_content.h"
 #include "economy/velk_store_manager.h"
-#include "engine/back_key.h"
 #include "engine/art.h"
+#include "engine/back_key.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
-#include "platform/widgets.h"
+#include "engine/widgets.h"
 #include "scenes/menu_widgets.h"
 
 namespace scenes {
 namespace {
-namespace w = platform::widgets;
+namespace w = engine::widgets;
 using engine::GameObject;
 using engine::Rect;
 

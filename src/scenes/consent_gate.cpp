@@ -5,13 +5,13 @@
 #include "engine/art.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
-#include "platform/widgets.h"
+#include "engine/widgets.h"
 #include "scenes/ads_content.h"
 
 namespace scenes {
 namespace {
 using engine::Color;
-namespace w = platform::widgets;
+namespace w = engine::widgets;
 
 const Color kDim{0.02f, 0.03f, 0.08f, 0.82f};
 const Color kCard{0.99f, 0.97f, 0.93f, 1};

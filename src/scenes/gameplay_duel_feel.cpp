@@ -6,14 +6,14 @@
 #include "duel/turn_cues.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
-#include "platform/widgets.h"
+#include "engine/widgets.h"
 #include "scenes/gameplay_duel_parts.h"
 #include "scenes/gameplay_palette.h"
 
 namespace scenes {
 namespace {
 
-namespace w = platform::widgets;
+namespace w = engine::widgets;
 using engine::GameObject;
 using namespace gameplay_palette;
 

@@ -13,8 +13,8 @@
 #include "engine/art.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
+#include "engine/widgets.h"
 #include "levelplay/velk_game_controller.h"
-#include "platform/widgets.h"
 #include "scenes/gameplay_level_parts.h"
 #include "scenes/gameplay_palette.h"
 #include "scenes/gameplay_refs.h"
@@ -22,7 +22,7 @@
 namespace scenes {
 namespace {
 
-namespace w = platform::widgets;
+namespace w = engine::widgets;
 using engine::Color;
 using engine::GameObject;
 using engine::Rect;

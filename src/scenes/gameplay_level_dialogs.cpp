@@ -11,9 +11,9 @@
 #include "engine/art.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
+#include "engine/widgets.h"
 #include "levelplay/popup_timer.h"
 #include "levelplay/velk_game_controller.h"
-#include "platform/widgets.h"
 #include "scenes/fighter_content.h"
 #include "scenes/gameplay_level_parts.h"
 #include "scenes/gameplay_palette.h"
@@ -23,7 +23,7 @@
 namespace scenes {
 namespace {
 
-namespace w = platform::widgets;
+namespace w = engine::widgets;
 using engine::Color;
 using engine::GameObject;
 using engine::Rect;

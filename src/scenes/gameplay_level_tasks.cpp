@@ -7,11 +7,11 @@
 #include "duel/turn_cues.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
+#include "engine/widgets.h"
 #include "levelplay/duel_tasks.h"
 #include "levelplay/game_tutorial.h"
 #include "levelplay/velk_game_controller.h"
 #include "persistence/save_data.h"
-#include "platform/widgets.h"
 #include "scenes/gameplay_level_parts.h"
 #include "scenes/gameplay_palette.h"
 #include "scenes/gameplay_refs.h"
@@ -19,7 +19,7 @@
 namespace scenes {
 namespace {
 
-namespace w = platform::widgets;
+namespace w = engine::widgets;
 using engine::GameObject;
 using namespace gameplay_palette;
 

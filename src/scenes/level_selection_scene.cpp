@@ -8,17 +8,17 @@
 #include "engine/art.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/widgets.h"
 #include "frontend/lock_badge.h"
 #include "frontend/velk_level_selection.h"
 #include "levelplay/level_content.h"
-#include "platform/widgets.h"
 #include "scenes/frontend_content.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_builders.h"
 
 namespace scenes {
 namespace {
-namespace w = platform::widgets;
+namespace w = engine::widgets;
 using engine::Color;
 using engine::GameObject;
 

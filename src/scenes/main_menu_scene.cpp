@@ -5,8 +5,8 @@
 #include "engine/art.h"
 #include "engine/back_key.h"
 #include "engine/engine.h"
+#include "engine/widgets.h"
 #include "frontend/velk_main_menu.h"
-#include "platform/widgets.h"
 #include "scenes/coin_store.h"
 #include "scenes/frontend_content.h"
 #include "scenes/menu_widgets.h"
@@ -16,7 +16,7 @@
 namespace scenes {
 
 void buildMainMenu(engine::Engine& e) {
-  namespace w = platform::widgets;
+  namespace w = engine::widgets;
   using engine::GameObject;
   const MenuContent& c = frontendContent().menu;
 

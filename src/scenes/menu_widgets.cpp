@@ -4,10 +4,10 @@
 
 #include "engine/art.h"
 #include "engine/audio.h"
-#include "platform/widgets.h"
+#include "engine/widgets.h"
 
 namespace scenes::menu {
-namespace w = platform::widgets;
+namespace w = engine::widgets;
 using engine::GameObject;
 
 GameObject& screen(engine::Engine& e, const std::string& name) {

@@ -7,9 +7,9 @@
 #include "engine/art.h"
 #include "engine/back_key.h"
 #include "engine/engine.h"
+#include "engine/widgets.h"
 #include "frontend/lock_badge.h"
 #include "frontend/velk_player_selection.h"
-#include "platform/widgets.h"
 #include "scenes/fighter_preview.h"
 #include "scenes/frontend_content.h"
 #include "scenes/menu_widgets.h"
@@ -17,7 +17,7 @@
 
 namespace scenes {
 namespace {
-namespace w = platform::widgets;
+namespace w = engine::widgets;
 using engine::GameObject;
 
 // One rating row of the card: caption, track and the filled bar named `name`.

@@ -9,14 +9,14 @@
 
 #include "engine/engine.h"
 #include "engine/ui.h"
+#include "engine/widgets.h"
 #include "frontend/settings_panel.h"
-#include "platform/widgets.h"
 #include "scenes/ads_content.h"
 #include "scenes/menu_widgets.h"
 
 namespace scenes {
 namespace {
-namespace w = platform::widgets;
+namespace w = engine::widgets;
 using engine::GameObject;
 using engine::Rect;
 

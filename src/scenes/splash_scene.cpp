@@ -3,8 +3,8 @@
 // player has accepted.
 #include "engine/art.h"
 #include "engine/engine.h"
+#include "engine/widgets.h"
 #include "frontend/velk_splash_screen.h"
-#include "platform/widgets.h"
 #include "scenes/consent_gate.h"
 #include "scenes/frontend_content.h"
 #include "scenes/menu_widgets.h"
@@ -14,7 +14,7 @@
 namespace scenes {
 
 void buildSplashScreen(engine::Engine& e) {
-  namespace w = platform::widgets;
+  namespace w = engine::widgets;
   const SplashContent& c = frontendContent().splash;
 
   engine::GameObject& root = e.create("SplashScreen");
