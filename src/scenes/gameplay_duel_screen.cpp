@@ -18,11 +18,11 @@
 #include "duel/player_controller.h"
 #include "engine/art.h"
 #include "engine/engine.h"
+#include "engine/palette.h"
 #include "engine/ui.h"
 #include "engine/widgets.h"
 #include "levelplay/velk_game_controller.h"
 #include "scenes/gameplay_duel_parts.h"
-#include "scenes/gameplay_palette.h"
 #include "scenes/gameplay_refs.h"
 
 namespace scenes {
@@ -34,12 +34,10 @@ using engine::GameObject;
 using engine::Rect;
 using engine::TextAlign;
 
-using namespace gameplay_palette;
+using namespace engine::palette;
 const Color kBarBack{0.16f, 0.16f, 0.2f, 1};
 const Color kHealthPlayer{0.25f, 0.82f, 0.36f, 1};
-const Color kHealthEnemy{0.93f, 0.3f, 0.26f, 1};
 const Color kPale{0.8f, 0.83f, 0.9f, 1};
-const Color kHudBand{0.04f, 0.06f, 0.13f, 0.7f};
 const Color kHintBack{0, 0, 0, 0.35f};
 
 using w::backdrop;
@@ -96,10 +94,10 @@ Card fighterCard(engine::Engine& e, GameObject& parent, const std::string& who, 
 // the rows of the offers that are not shown.
 GameObject& endPanel(engine::Engine& e, GameObject& root, const std::string& name, const std::string& title,
                      Color accent, GameObject** panelOut) {
-  GameObject& overlay = w::panel(e, name, &root, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, kDim);
+  GameObject& overlay = w::panel(e, name, &root, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, kPlayDim);
   overlay.setActive(false);
   *panelOut = &overlay;
-  GameObject& card = w::panel(e, name + "Card", &overlay, {110, 400, 860, kEndCardH}, kCard, 48);
+  GameObject& card = w::panel(e, name + "Card", &overlay, {110, 400, 860, kEndCardH}, kPlayCard, 48);
   card.addComponent<engine::Column>();
   backdrop(e, name + "Band", &card, {0, 0, 860, 150}, accent, 48);
   text(e, name + "Title", &card, {0, 20, 860, 110}, title, 76, kWhite, true);
@@ -151,13 +149,13 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   constexpr auto kAutoX = engine::AnchorX::Auto;
 
   // ---- the top band's backing, from the screen's top edge (under a notch too)
-  GameObject& band = backdrop(e, "", &screen, {0, -400, engine::kReferenceWidth, 1130}, kHudBand, 0);
+  GameObject& band = backdrop(e, "", &screen, {0, -400, engine::kReferenceWidth, 1130}, kBand, 0);
   w::anchor(band, engine::AnchorX::Fill, kTop);
 
   // ---- fighters' cards
   const Card me = fighterCard(e, screen, "Player", 20, true, kBlue, kHealthPlayer, "playerImage", "plaeyrNameText",
                               "PlayerHealthImage", "PlayerHealthText");
-  const Card them = fighterCard(e, screen, "Enemy", 580, false, kRed, kHealthEnemy, "enemyImage", "enemyNameText",
+  const Card them = fighterCard(e, screen, "Enemy", 580, false, kRed, kEnemyRed, "enemyImage", "enemyNameText",
                                 "EnemyHealthImage", "EnemyHealthText");
   w::anchor(text(e, "VersusText", &screen, {500, 445, 80, 100}, "VS", 54, kGold, true).gameObject(), kAutoX, kTop);
   game.playerImage = me.portrait;
@@ -237,7 +235,7 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   reset.getComponent<engine::Button>()->addListener(onLevelController(e, &Velk_GameController::ResetLevels));
   game.GetRewardComplete = &rewardOffer(e, win, "GetRewardComplete");
   // The level frame puts its rate-us button left of this one.
-  GameObject& winMenu = cardButton(e, win, "WinMainMenu", {450, kMenuRowY, 280, 100}, "MAIN MENU", kGrey, true);
+  GameObject& winMenu = cardButton(e, win, "WinMainMenu", {450, kMenuRowY, 280, 100}, "MAIN MENU", kPlayGrey, true);
   winMenu.getComponent<engine::Button>()->addListener(onLevelController(e, &Velk_GameController::MainMenu));
   winMenu.children().front()->getComponent<engine::Text>()->fontSize = 38;  // one line
 
@@ -251,7 +249,7 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   retry.getComponent<engine::Button>()->addListener(onLevelController(e, &Velk_GameController::RetryLevel));
   game.retryButton = &retry;
   game.GetRewardFail = &rewardOffer(e, loss, "GetRewardFail");
-  cardButton(e, loss, "LossMainMenu", {230, kMenuRowY, 400, 100}, "MAIN MENU", kGrey, true)
+  cardButton(e, loss, "LossMainMenu", {230, kMenuRowY, 400, 100}, "MAIN MENU", kPlayGrey, true)
       .getComponent<engine::Button>()
       ->addListener(onLevelController(e, &Velk_GameController::MainMenu));
 

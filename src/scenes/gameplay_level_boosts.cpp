@@ -12,11 +12,11 @@
 #include "duel/game_controller.h"
 #include "engine/art.h"
 #include "engine/engine.h"
+#include "engine/palette.h"
 #include "engine/ui.h"
 #include "engine/widgets.h"
 #include "levelplay/velk_game_controller.h"
 #include "scenes/gameplay_level_parts.h"
-#include "scenes/gameplay_palette.h"
 #include "scenes/gameplay_refs.h"
 
 namespace scenes {
@@ -28,13 +28,11 @@ using engine::GameObject;
 using engine::Rect;
 using engine::TextAlign;
 
-using namespace gameplay_palette;
+using namespace engine::palette;
 const Color kHealth{0.18f, 0.68f, 0.36f, 1};
 const Color kPower{0.2f, 0.45f, 0.92f, 1};
 const Color kPlayerShare{0.3f, 0.6f, 1, 1};
-const Color kEnemyShare{0.93f, 0.3f, 0.26f, 1};
 const Color kRateUs{1.0f, 0.76f, 0.18f, 1};
-const Color kInk{0.12f, 0.11f, 0.2f, 1};
 
 using w::backdrop;
 
@@ -124,13 +122,13 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   w::anchor(audience, engine::AnchorX::Auto, engine::AnchorY::Top);
   c.betingText = &text(e, "betingText", &audience, {20, 2, 1000, 48}, "", 36, kGold, true);
   c.chanceWinText = &text(e, "chanceWinText", &audience, {8, 50, 120, 46}, "50%", 38, kPlayerShare, true);
-  backdrop(e, "EnemyChanceBar", &audience, {135, 58, 770, 30}, kEnemyShare, 15);
+  backdrop(e, "EnemyChanceBar", &audience, {135, 58, 770, 30}, kEnemyRed, 15);
   GameObject& share = backdrop(e, "chanceWinImage", &audience, {135, 58, 770, 30}, kPlayerShare, 15);
   c.chanceWinImage = share.getComponent<engine::Image>();
   c.chanceWinImage->filled = true;
   c.chanceWinImage->setFillAmount(0.5f);
   backdrop(e, "AudienceBarMiddle", &audience, {518, 52, 4, 42}, kWhite, 0);
-  c.EnemyChanceText = &text(e, "EnemyChanceText", &audience, {912, 50, 120, 46}, "50%", 38, kEnemyShare, true);
+  c.EnemyChanceText = &text(e, "EnemyChanceText", &audience, {912, 50, 120, 46}, "50%", 38, kEnemyRed, true);
 
   // ---- the boosts
   const Boost health = boostButton(e, *screen, "health", "heathGetButton", 16, kHealth, engine::sprites::Heart, "+25",

@@ -10,13 +10,13 @@
 
 #include "engine/art.h"
 #include "engine/engine.h"
+#include "engine/palette.h"
 #include "engine/ui.h"
 #include "engine/widgets.h"
 #include "levelplay/popup_timer.h"
 #include "levelplay/velk_game_controller.h"
 #include "scenes/fighter_content.h"
 #include "scenes/gameplay_level_parts.h"
-#include "scenes/gameplay_palette.h"
 #include "scenes/gameplay_refs.h"
 #include "scenes/settings_screen.h"
 
@@ -28,9 +28,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Rect;
 
-using namespace gameplay_palette;
+using namespace engine::palette;
 const Color kBar{0, 0, 0, 0.45f};
-const Color kTagBack{0.04f, 0.06f, 0.13f, 0.7f};
 
 constexpr float kCardX = 110, kCardW = 860;
 
@@ -41,14 +40,15 @@ class Layout {
   // A hidden full-screen dialog with its card; answers the card.
   GameObject& dialog(const std::string& name, const std::string& title, Color accent, float cardY, float cardH,
                      GameObject** dialogOut) {
-    GameObject& overlay = w::panel(e_, name, &root_, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, kDim);
+    GameObject& overlay =
+        w::panel(e_, name, &root_, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, kPlayDim);
     overlay.setActive(false);
     *dialogOut = &overlay;
-    GameObject& card = w::panel(e_, name + "Card", &overlay, {kCardX, cardY, kCardW, cardH}, kCard, 48);
+    GameObject& card = w::panel(e_, name + "Card", &overlay, {kCardX, cardY, kCardW, cardH}, kPlayCard, 48);
     card.addComponent<engine::Column>();
     GameObject& band = w::panel(e_, name + "Band", &card, {0, 0, kCardW, 150}, accent, 48);
     band.getComponent<engine::Image>()->raycastTarget = false;
-    w::label(e_, name + "Title", &card, {0, 20, kCardW, 110}, title, 76, {1, 1, 1, 1}, true);
+    w::label(e_, name + "Title", &card, {0, 20, kCardW, 110}, title, 76, kWhite, true);
     return card;
   }
 
@@ -64,8 +64,8 @@ class Layout {
   // shown by the controller while a video is ready.
   engine::Button& videoOffer(GameObject& card, const std::string& name, float y, std::function<void()> fn) {
     engine::Text* caption = nullptr;
-    engine::Button& b = w::button(e_, name, &card, {130, y, kCardW - 260, 130}, "+250 COINS", kOrange, {1, 1, 1, 1},
-                                  &caption);
+    engine::Button& b =
+        w::button(e_, name, &card, {130, y, kCardW - 260, 130}, "+250 COINS", kOrange, kWhite, &caption);
     caption->gameObject().getComponent<engine::RectTransform>()->rect = {110, 0, kCardW - 390, 130};
     w::picture(e_, name + "Video", &b.gameObject(), {30, 22, 86, 86}, engine::sprites::Video);
     b.addListener(std::move(fn));
@@ -106,7 +106,7 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   w::anchor(timer, engine::AnchorX::Auto, engine::AnchorY::Top);
   timer.getComponent<engine::Image>()->raycastTarget = false;
   d.Timer = &timer;
-  d.Timer_txt = &w::label(e, "Timer_txt", &timer, {0, 0, 320, 130}, "00:00", 76, {1, 1, 1, 1}, true);
+  d.Timer_txt = &w::label(e, "Timer_txt", &timer, {0, 0, 320, 130}, "00:00", 76, kWhite, true);
   timer.setActive(false);  // the set-up shows it on a timed level
   ui.roundButton("OpenHelp", 770, "?", [&d] { show(d.HelpScreen, true); });
   ui.roundButton("PauseGame", 920, "II", [&c, &d] {
@@ -130,7 +130,7 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
     group.interactable = false;
     group.blocksRaycasts = false;
     // On a dark pill, so the gold name reads over a bright sky.
-    w::backdrop(e, "", &tag, {0, 0, 380, 80}, kTagBack, 40);
+    w::backdrop(e, "", &tag, {0, 0, 380, 80}, kBand, 40);
     const FighterContent* looks = fighterContent();
     w::picture(e, f.PlayerControls + "/Portrait", &tag, {0, 0, 80, 80}, engine::sprites::PortraitPlayer,
                looks ? looks->player(f.name).tint : Color{1, 1, 1, 1});
@@ -149,7 +149,7 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
     c.NextButton = &ui.button(complete, "NextButton", 430, "NEXT LEVEL", kGreen, [&c] { c.NextLevel(); }).gameObject();
   }
   ui.button(complete, "CompleteRetryLevel", 580, "RETRY", kBlue, [&c] { c.RetryLevel(); });
-  ui.button(complete, "CompleteMainMenu", 730, "MAIN MENU", kGrey, [&c] { c.MainMenu(); });
+  ui.button(complete, "CompleteMainMenu", 730, "MAIN MENU", kPlayGrey, [&c] { c.MainMenu(); });
   c.succesGetRewardButton = &ui.videoOffer(complete, "succesGetRewardButton", 880, [&c] { c.GetReward(); }).gameObject();
 
   // ---- final level complete
@@ -164,7 +164,7 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
     reset.gameObject().setActive(false);  // shown once the last level is won
     c.ReSetButton = &reset.gameObject();
   }
-  ui.button(champion, "FinalMainMenu", 710, "MAIN MENU", kGrey, [&c] { c.MainMenu(); });
+  ui.button(champion, "FinalMainMenu", 710, "MAIN MENU", kPlayGrey, [&c] { c.MainMenu(); });
 
   // ---- level failed, with the reason when one is given
   GameObject& failed = ui.dialog("LevelFailed", texts.levelFailed, kRed, 500, 900, &d.LevelFailed);
@@ -173,13 +173,13 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   reason.setActive(false);
   d.ReasonObject = &reason;
   d.GameOverLogo = &w::picture(e, "GameOverLogo", &reason, {0, 20, 180, 180}, "");
-  d.GameOverText = &w::label(e, "GameOverText", &reason, {200, 20, kCardW - 320, 180}, "", 52, {1, 1, 1, 1}, true);
+  d.GameOverText = &w::label(e, "GameOverText", &reason, {200, 20, kCardW - 320, 180}, "", 52, kWhite, true);
   ui.button(failed, "RetryLevel", 430, "RETRY", kBlue, [&c] { c.RetryLevel(); });
-  ui.button(failed, "MainMenu", 580, "MAIN MENU", kGrey, [&c] { c.MainMenu(); });
+  ui.button(failed, "MainMenu", 580, "MAIN MENU", kPlayGrey, [&c] { c.MainMenu(); });
   c.failGetRewardButton = &ui.videoOffer(failed, "failGetRewardButton", 730, [&c] { c.GetReward(); }).gameObject();
 
   // ---- leave the fight?
-  GameObject& exit = ui.dialog("GameExit", texts.gameExit, kGrey, 640, 560, &d.GameExit);
+  GameObject& exit = ui.dialog("GameExit", texts.gameExit, kPlayGrey, 640, 560, &d.GameExit);
   ui.button(exit, "GameExitMainMenu", 200, "LEAVE", kRed, [&c] { c.MainMenu(); });
   ui.button(exit, "GameExitStay", 360, "STAY", kBlue, [&d] { show(d.GameExit, false); });
 
@@ -190,10 +190,10 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
     c.ResumeGame();
   });
   ui.button(pause, "PauseRetryLevel", 360, "RESTART LEVEL", kBlue, [&c] { c.RetryLevel(); });
-  ui.button(pause, "PauseMainMenu", 680, "MAIN MENU", kGrey, [&c] { c.MainMenu(); });
+  ui.button(pause, "PauseMainMenu", 680, "MAIN MENU", kPlayGrey, [&c] { c.MainMenu(); });
   // Over the pause menu, which stays beneath it.
   GameObject* settings = &addSettingsPanel(e, &root);
-  ui.button(pause, "OpenSettings", 520, "SETTINGS", kGrey, [settings] { settings->setActive(true); });
+  ui.button(pause, "OpenSettings", 520, "SETTINGS", kPlayGrey, [settings] { settings->setActive(true); });
 
   // ---- help
   GameObject& help = ui.dialog("HelpScreen", "HOW TO SLAP", kBlue, 480, 900, &d.HelpScreen);
@@ -203,12 +203,12 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
 
   // ---- coins paid by a rewarded video: a pop-up at the foot of the screen
   // that lets touches through and goes by itself
-  GameObject& congrats = w::panel(e, "CongratePannel", &root, {140, 1655, 800, 220}, kCard, 40);
+  GameObject& congrats = w::panel(e, "CongratePannel", &root, {140, 1655, 800, 220}, kPlayCard, 40);
   w::anchor(congrats, engine::AnchorX::Auto, engine::AnchorY::Bottom);
   congrats.getComponent<engine::Image>()->raycastTarget = false;
   w::picture(e, "CongrateCoin", &congrats, {30, 40, 140, 140}, engine::sprites::Coin).raycastTarget = false;
   w::label(e, "CongrateTitle", &congrats, {180, 25, 600, 80}, "CONGRATULATIONS!", 48, kGold, true);
-  w::label(e, "CongrateText", &congrats, {180, 110, 600, 80}, "+250 COINS", 56, {1, 1, 1, 1}, true);
+  w::label(e, "CongrateText", &congrats, {180, 110, 600, 80}, "+250 COINS", 56, kWhite, true);
   congrats.addComponent<levelplay::PopupTimer>().seconds = 2.0;
   congrats.setActive(false);
   c.CongratePannel = &congrats;
@@ -216,7 +216,7 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   // ---- loading, over everything
   GameObject& loading =
       w::panel(e, "LoadingScreen", &root, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, {0.05f, 0.06f, 0.1f, 1});
-  w::label(e, "LoadingText", &loading, {0, 900, engine::kReferenceWidth, 120}, texts.loading, 64, {1, 1, 1, 1}, true);
+  w::label(e, "LoadingText", &loading, {0, 900, engine::kReferenceWidth, 120}, texts.loading, 64, kWhite, true);
   loading.setActive(false);
   d.LoadingScreen = &loading;
 }

@@ -6,6 +6,7 @@
 
 #include "duel/turn_cues.h"
 #include "engine/engine.h"
+#include "engine/palette.h"
 #include "engine/ui.h"
 #include "engine/widgets.h"
 #include "levelplay/duel_tasks.h"
@@ -13,7 +14,6 @@
 #include "levelplay/velk_game_controller.h"
 #include "persistence/save_data.h"
 #include "scenes/gameplay_level_parts.h"
-#include "scenes/gameplay_palette.h"
 #include "scenes/gameplay_refs.h"
 
 namespace scenes {
@@ -21,14 +21,14 @@ namespace {
 
 namespace w = engine::widgets;
 using engine::GameObject;
-using namespace gameplay_palette;
+using namespace engine::palette;
 
 // The played level's tutorial: one card over the middle of the duel screen,
 // opened with the screen, a message at a time, each dismissed by its button.
 void buildTutorial(engine::Engine& e, const std::vector<std::string>& messages, GameObject& parent) {
   GameObject& holder = w::node(e, "GameTutorial", &parent, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight});
   GameTutorial& tutorial = holder.addComponent<GameTutorial>();
-  GameObject& panel = w::panel(e, "MsgPanel", &holder, {90, 720, 900, 340}, kCard, 40);
+  GameObject& panel = w::panel(e, "MsgPanel", &holder, {90, 720, 900, 340}, kPlayCard, 40);
   panel.setActive(false);
   tutorial.MsgPanel = &panel;
   // The turn ribbons would cover the card's buttons.
