@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/palette.h"
 #include "engine/ui.h"
+#include "engine/ui_fields.h"
 #include "engine/widgets.h"
 #include "levelplay/popup_timer.h"
 #include "levelplay/velk_game_controller.h"
@@ -87,9 +88,7 @@ class Layout {
   GameObject& root_;
 };
 
-void show(GameObject* o, bool on) {
-  if (o) o->setActive(on);
-}
+using engine::fields::show;
 
 }  // namespace
 
