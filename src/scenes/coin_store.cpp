@@ -12,6 +12,7 @@
 #include "engine/back_key.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
+#include "engine/ui_calls.h"
 #include "engine/widgets.h"
 #include "scenes/menu_widgets.h"
 
@@ -72,10 +73,9 @@ void addCoinStore(engine::Engine& e, GameObject* parent) {
   GameObject& card = w::panel(e, "CoinStoreCard", &store, kCard, palette::kMenuCard, 48);
   w::panel(e, "", &card, {0, 0, kCard.w, 150}, palette::kGold, 48).getComponent<engine::Image>()->raycastTarget = false;
   w::label(e, "CoinStoreTitle", &card, {150, 20, kCard.w - 300, 110}, c.title, 68, palette::kInk, true);
-  Velk_StoreManager* managerPtr = &manager;
   menu::iconButton(e, "CloseStore", &card, {kCard.w - 135, 20, 110, 110}, engine::sprites::Close, "", palette::kRed,
-                   [managerPtr] { managerPtr->CloseStore(); });
-  store.addComponent<engine::Closable>().onClose = [managerPtr] { managerPtr->CloseStore(); };
+                   engine::calls(manager, &Velk_StoreManager::CloseStore));
+  store.addComponent<engine::Closable>().onClose = engine::calls(manager, &Velk_StoreManager::CloseStore);
 
   // The balance: a dark pill with a coin, a caption and the number.
   GameObject& balance = w::panel(e, "CoinStoreBalance", &card, {200, 185, 560, 150}, palette::kWell, 75);

@@ -11,8 +11,6 @@
 // tap surface covers the whole screen under the offer and the end panels;
 // the win and loss panels are dimmed full-screen overlays with a card whose
 // empty rows close up.
-#include <functional>
-
 #include "duel/ai_fight.h"
 #include "duel/game_controller.h"
 #include "duel/player_controller.h"
@@ -20,6 +18,7 @@
 #include "engine/engine.h"
 #include "engine/palette.h"
 #include "engine/ui.h"
+#include "engine/ui_calls.h"
 #include "engine/widgets.h"
 #include "levelplay/velk_game_controller.h"
 #include "scenes/gameplay_duel_parts.h"
@@ -49,15 +48,6 @@ constexpr float kEndCardH = 1120, kNextRowY = 710, kOfferRowY = 850, kMenuRowY =
 engine::Text& text(engine::Engine& e, const std::string& name, GameObject* parent, Rect r, const std::string& s,
                    float size, Color c = kWhite, bool bold = false, TextAlign align = TextAlign::Center) {
   return w::label(e, name, parent, r, s, size, c, bold, align);
-}
-
-// The level controller's operations are reached at press time: it is the
-// scene's single one, looked up then.
-std::function<void()> onLevelController(engine::Engine& e, void (Velk_GameController::*op)()) {
-  engine::Engine* eng = &e;
-  return [eng, op] {
-    if (auto* vc = eng->findObjectOfType<Velk_GameController>()) (vc->*op)();
-  };
 }
 
 // One fighter's card: portrait, name, health bar with its number.
@@ -205,7 +195,7 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   text(e, "ControlText", &prompt, {165, 0, 515, 140}, "TAP TO SLAP!", 64, kWhite, true, TextAlign::Left);
   auto& tapButton = tap.addComponent<engine::Button>();
   tapButton.shortcut = engine::Key::Space;
-  tapButton.addListener(onLevelController(e, &Velk_GameController::SlapHit));
+  tapButton.addListener(engine::callsFound(e, &Velk_GameController::SlapHit));
   game.touchPannel = &tap;
   refs.touchPannel = &tap;
 
@@ -228,15 +218,15 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   text(e, "completeKnockedOut", &win, {60, 450, 740, 60}, "is knocked out!", 40, kPale);
   coinRows(e, win, "complete", &game.rewardCoinsText, &game.totalCoinsText, "rewardCoinsText", "totalCoinsText");
   GameObject& next = cardButton(e, win, "nextButton", {130, kNextRowY, 600, 120}, "NEXT LEVEL", kGreen, false);
-  next.getComponent<engine::Button>()->addListener(onLevelController(e, &Velk_GameController::NextLevel));
+  next.getComponent<engine::Button>()->addListener(engine::callsFound(e, &Velk_GameController::NextLevel));
   game.nextButton = &next;
   // The last level swaps the next button for this one.
   GameObject& reset = cardButton(e, win, "ReSetButton", {130, kNextRowY, 600, 120}, "PLAY AGAIN", kGreen, false);
-  reset.getComponent<engine::Button>()->addListener(onLevelController(e, &Velk_GameController::ResetLevels));
+  reset.getComponent<engine::Button>()->addListener(engine::callsFound(e, &Velk_GameController::ResetLevels));
   game.GetRewardComplete = &rewardOffer(e, win, "GetRewardComplete");
   // The level frame puts its rate-us button left of this one.
   GameObject& winMenu = cardButton(e, win, "WinMainMenu", {450, kMenuRowY, 280, 100}, "MAIN MENU", kPlayGrey, true);
-  winMenu.getComponent<engine::Button>()->addListener(onLevelController(e, &Velk_GameController::MainMenu));
+  winMenu.getComponent<engine::Button>()->addListener(engine::callsFound(e, &Velk_GameController::MainMenu));
   winMenu.children().front()->getComponent<engine::Text>()->fontSize = 38;  // one line
 
   // ---- loss panel
@@ -246,12 +236,12 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   coinRows(e, loss, "fail", &game.rewardCoinsTextFail, &game.totalCoinsTextFail, "rewardCoinsTextFail",
            "totalCoinsTextFail");
   GameObject& retry = cardButton(e, loss, "retryButton", {130, kNextRowY, 600, 120}, "RETRY", kBlue, false);
-  retry.getComponent<engine::Button>()->addListener(onLevelController(e, &Velk_GameController::RetryLevel));
+  retry.getComponent<engine::Button>()->addListener(engine::callsFound(e, &Velk_GameController::RetryLevel));
   game.retryButton = &retry;
   game.GetRewardFail = &rewardOffer(e, loss, "GetRewardFail");
   cardButton(e, loss, "LossMainMenu", {230, kMenuRowY, 400, 100}, "MAIN MENU", kPlayGrey, true)
       .getComponent<engine::Button>()
-      ->addListener(onLevelController(e, &Velk_GameController::MainMenu));
+      ->addListener(engine::callsFound(e, &Velk_GameController::MainMenu));
 
   refs.duelCanvas = &root;
   refs.gamePannel = &screen;

@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/palette.h"
 #include "engine/ui.h"
+#include "engine/ui_calls.h"
 #include "engine/widgets.h"
 #include "levelplay/velk_game_controller.h"
 #include "scenes/gameplay_level_parts.h"
@@ -43,11 +44,6 @@ const Color kPrice{1, 0.93f, 0.6f, 1};
 engine::Text& text(engine::Engine& e, const std::string& name, GameObject* parent, Rect r, const std::string& s,
                    float size, Color c = kWhite, bool bold = true, TextAlign align = TextAlign::Center) {
   return w::label(e, name, parent, r, s, size, c, bold, align);
-}
-
-void bind(GameObject* o, std::function<void()> fn) {
-  if (!o) return;
-  if (auto* b = o->getComponent<engine::Button>()) b->addListener(std::move(fn));
 }
 
 // One boost tile: what it adds with the coin or video icon beside it, then
@@ -96,10 +92,9 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   // The duel's coin counter is the controller's coin count too: one number on screen.
   if (auto* game = e.findObjectOfType<GameController>(true)) c.TotalCoinsText = game->coinsText;
 
-  Velk_GameController* vc = &c;
-  bind(refs.powerHitButton, [vc] { vc->PowerHit(); });
-  bind(refs.GetRewardComplete, [vc] { vc->GetReward(); });
-  bind(refs.GetRewardFail, [vc] { vc->GetReward(); });
+  engine::onPress(refs.powerHitButton, engine::calls(c, &Velk_GameController::PowerHit));
+  engine::onPress(refs.GetRewardComplete, engine::calls(c, &Velk_GameController::GetReward));
+  engine::onPress(refs.GetRewardFail, engine::calls(c, &Velk_GameController::GetReward));
 
   if (refs.completePannel) {
     // On the card's last row, left of the main-menu button.
@@ -111,7 +106,7 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
     caption->gameObject().getComponent<engine::RectTransform>()->rect = {84, 0, 200, 100};
     caption->fontSize = 40;
     w::picture(e, "ShowRateUsStar", &rate.gameObject(), {20, 18, 64, 64}, engine::sprites::Star, kInk);
-    rate.addListener([vc] { vc->ShowRateUs(); });
+    rate.addListener(engine::calls(c, &Velk_GameController::ShowRateUs));
   }
 
   GameObject* screen = refs.gamePannel;
@@ -137,7 +132,7 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   c.healthCoinsImage = health.icon;
   c.healthPriceText1 = health.caption;
   c.healthPriceText = health.price;
-  health.button->addListener([vc] { vc->GetHealth(); });
+  health.button->addListener(engine::calls(c, &Velk_GameController::GetHealth));
 
   const Boost power = boostButton(e, *screen, "power", "powerGetButton", engine::kReferenceWidth - 16 - kBoostW, kPower, engine::sprites::Bolt, "+15",
                                   "powerCoinsImage", "powerPriceText1", "powerPriceText", "Get Power");
@@ -145,7 +140,7 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   c.powerCoinsImage = power.icon;
   c.powerPriceText1 = power.caption;
   c.powerPriceText = power.price;
-  power.button->addListener([vc] { vc->GetPower(); });
+  power.button->addListener(engine::calls(c, &Velk_GameController::GetPower));
 
   c.plusHealthText = &plusFlash(e, *screen, "plusHealthText", 16, "+25", {0.45f, 1, 0.55f, 1});
   c.plusPowerText = &plusFlash(e, *screen, "plusPowerText", engine::kReferenceWidth - 16 - kBoostW, "+15",

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/palette.h"
 #include "engine/ui.h"
+#include "engine/ui_calls.h"
 #include "engine/ui_fields.h"
 #include "engine/widgets.h"
 #include "levelplay/popup_timer.h"
@@ -143,13 +144,18 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   w::picture(e, "LevelCompleteTrophy", &complete, {330, 190, 200, 200}, engine::sprites::Trophy);
   if (refs.NextButton) {
     c.NextButton = refs.NextButton;
-    ui.button(complete, "NextLevel", 430, "NEXT LEVEL", kGreen, [&c] { c.NextLevel(); });
+    ui.button(complete, "NextLevel", 430, "NEXT LEVEL", kGreen, engine::calls(c, &Velk_GameController::NextLevel));
   } else {
-    c.NextButton = &ui.button(complete, "NextButton", 430, "NEXT LEVEL", kGreen, [&c] { c.NextLevel(); }).gameObject();
+    c.NextButton =
+        &ui.button(complete, "NextButton", 430, "NEXT LEVEL", kGreen, engine::calls(c, &Velk_GameController::NextLevel))
+             .gameObject();
   }
-  ui.button(complete, "CompleteRetryLevel", 580, "RETRY", kBlue, [&c] { c.RetryLevel(); });
-  ui.button(complete, "CompleteMainMenu", 730, "MAIN MENU", kPlayGrey, [&c] { c.MainMenu(); });
-  c.succesGetRewardButton = &ui.videoOffer(complete, "succesGetRewardButton", 880, [&c] { c.GetReward(); }).gameObject();
+  ui.button(complete, "CompleteRetryLevel", 580, "RETRY", kBlue, engine::calls(c, &Velk_GameController::RetryLevel));
+  ui.button(complete, "CompleteMainMenu", 730, "MAIN MENU", kPlayGrey,
+            engine::calls(c, &Velk_GameController::MainMenu));
+  c.succesGetRewardButton =
+      &ui.videoOffer(complete, "succesGetRewardButton", 880, engine::calls(c, &Velk_GameController::GetReward))
+           .gameObject();
 
   // ---- final level complete
   GameObject& champion = ui.dialog("FinalComplete", texts.finalComplete, kGold, 520, 880, &d.FinalComplete);
@@ -157,13 +163,14 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   w::label(e, "FinalCompleteText", &champion, {60, 400, kCardW - 120, 120}, "Every level cleared!", 44);
   if (refs.ReSetButton) {
     c.ReSetButton = refs.ReSetButton;
-    ui.button(champion, "ResetLevels", 560, "PLAY AGAIN", kGreen, [&c] { c.ResetLevels(); });
+    ui.button(champion, "ResetLevels", 560, "PLAY AGAIN", kGreen, engine::calls(c, &Velk_GameController::ResetLevels));
   } else {
-    engine::Button& reset = ui.button(champion, "ReSetButton", 560, "PLAY AGAIN", kGreen, [&c] { c.ResetLevels(); });
+    engine::Button& reset = ui.button(champion, "ReSetButton", 560, "PLAY AGAIN", kGreen,
+                                      engine::calls(c, &Velk_GameController::ResetLevels));
     reset.gameObject().setActive(false);  // shown once the last level is won
     c.ReSetButton = &reset.gameObject();
   }
-  ui.button(champion, "FinalMainMenu", 710, "MAIN MENU", kPlayGrey, [&c] { c.MainMenu(); });
+  ui.button(champion, "FinalMainMenu", 710, "MAIN MENU", kPlayGrey, engine::calls(c, &Velk_GameController::MainMenu));
 
   // ---- level failed, with the reason when one is given
   GameObject& failed = ui.dialog("LevelFailed", texts.levelFailed, kRed, 500, 900, &d.LevelFailed);
@@ -173,13 +180,15 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   d.ReasonObject = &reason;
   d.GameOverLogo = &w::picture(e, "GameOverLogo", &reason, {0, 20, 180, 180}, "");
   d.GameOverText = &w::label(e, "GameOverText", &reason, {200, 20, kCardW - 320, 180}, "", 52, kWhite, true);
-  ui.button(failed, "RetryLevel", 430, "RETRY", kBlue, [&c] { c.RetryLevel(); });
-  ui.button(failed, "MainMenu", 580, "MAIN MENU", kPlayGrey, [&c] { c.MainMenu(); });
-  c.failGetRewardButton = &ui.videoOffer(failed, "failGetRewardButton", 730, [&c] { c.GetReward(); }).gameObject();
+  ui.button(failed, "RetryLevel", 430, "RETRY", kBlue, engine::calls(c, &Velk_GameController::RetryLevel));
+  ui.button(failed, "MainMenu", 580, "MAIN MENU", kPlayGrey, engine::calls(c, &Velk_GameController::MainMenu));
+  c.failGetRewardButton =
+      &ui.videoOffer(failed, "failGetRewardButton", 730, engine::calls(c, &Velk_GameController::GetReward))
+           .gameObject();
 
   // ---- leave the fight?
   GameObject& exit = ui.dialog("GameExit", texts.gameExit, kPlayGrey, 640, 560, &d.GameExit);
-  ui.button(exit, "GameExitMainMenu", 200, "LEAVE", kRed, [&c] { c.MainMenu(); });
+  ui.button(exit, "GameExitMainMenu", 200, "LEAVE", kRed, engine::calls(c, &Velk_GameController::MainMenu));
   ui.button(exit, "GameExitStay", 360, "STAY", kBlue, [&d] { show(d.GameExit, false); });
 
   // ---- pause
@@ -188,8 +197,8 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
     show(d.PauseMenu, false);
     c.ResumeGame();
   });
-  ui.button(pause, "PauseRetryLevel", 360, "RESTART LEVEL", kBlue, [&c] { c.RetryLevel(); });
-  ui.button(pause, "PauseMainMenu", 680, "MAIN MENU", kPlayGrey, [&c] { c.MainMenu(); });
+  ui.button(pause, "PauseRetryLevel", 360, "RESTART LEVEL", kBlue, engine::calls(c, &Velk_GameController::RetryLevel));
+  ui.button(pause, "PauseMainMenu", 680, "MAIN MENU", kPlayGrey, engine::calls(c, &Velk_GameController::MainMenu));
   // Over the pause menu, which stays beneath it.
   GameObject* settings = &addSettingsPanel(e, &root);
   ui.button(pause, "OpenSettings", 520, "SETTINGS", kPlayGrey, [settings] { settings->setActive(true); });

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/palette.h"
 #include "engine/ui.h"
+#include "engine/ui_calls.h"
 #include "engine/widgets.h"
 #include "levelplay/duel_tasks.h"
 #include "levelplay/game_tutorial.h"
@@ -33,7 +34,6 @@ void buildTutorial(engine::Engine& e, const std::vector<std::string>& messages, 
   tutorial.MsgPanel = &panel;
   // The turn ribbons would cover the card's buttons.
   for (TurnCues* cues : e.findObjectsOfType<TurnCues>(true)) cues->tips = &tutorial;
-  GameTutorial* t = &tutorial;
   for (std::size_t i = 0; i < messages.size(); ++i) {
     const int number = static_cast<int>(i + 1);
     const std::string n = std::to_string(number);
@@ -44,7 +44,7 @@ void buildTutorial(engine::Engine& e, const std::vector<std::string>& messages, 
     w::label(e, "Instruction_" + n + "/Text", &message, {40, 70, 820, 140}, messages[i], 42);
     const bool last = number == static_cast<int>(messages.size());
     w::button(e, "ShowInstruction_" + n, &message, {290, 220, 320, 100}, last ? "GOT IT" : "NEXT", kGreen)
-        .addListener([t, number] { t->ShowInstruction(number); });
+        .addListener(engine::calls(tutorial, &GameTutorial::ShowInstruction, number));
     message.setActive(false);
     tutorial.Instruction.push_back(&message);
   }

@@ -8,6 +8,7 @@
 #include "engine/art.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/ui_calls.h"
 #include "engine/widgets.h"
 #include "frontend/lock_badge.h"
 #include "frontend/velk_level_selection.h"
@@ -66,7 +67,6 @@ void buildLevelSelection(engine::Engine& e) {
   s.PlayableLevels = c.PlayableLevels;
   s.LoadingSequence = c.LoadingSequence;
   menu::music(e);
-  Velk_LevelSelection* sel = &s;
 
   GameObject& click = e.create("ButtonClick");
   click.listed = true;
@@ -76,7 +76,7 @@ void buildLevelSelection(engine::Engine& e) {
 
   GameObject& canvas = menu::screen(e, "LevelCanvas");
   menu::topBar(menu::iconButton(e, "BackBtn", &canvas, {40, 60, 140, 140}, engine::sprites::Back, "",
-                                palette::kMenuGrey, [sel] { sel->BackBtn(); }),
+                                palette::kMenuGrey, engine::calls(s, &Velk_LevelSelection::BackBtn)),
                menu::title(e, "LevelSelectionTitle", &canvas, {200, 70, 680, 120}, c.title, 72));
 
   GameObject& panel = w::panel(e, "LevelsPanel", &canvas, {60, 260, kPanelW, kPanelH}, {0, 0, 0, 0.22f}, 48);

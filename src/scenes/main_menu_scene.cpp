@@ -5,6 +5,7 @@
 #include "engine/art.h"
 #include "engine/back_key.h"
 #include "engine/engine.h"
+#include "engine/ui_calls.h"
 #include "engine/widgets.h"
 #include "frontend/velk_main_menu.h"
 #include "scenes/coin_store.h"
@@ -65,12 +66,12 @@ void buildMainMenu(engine::Engine& e) {
       [settingsPtr] { settingsPtr->setActive(true); }, palette::kSoftText);
   w::anchor(openSettings.gameObject(), engine::AnchorX::Left, engine::AnchorY::Top);  // level with the store's pill
 
-  menu::button(e, "PlayBtn", &column, {0, 0, 700, 200}, c.play, palette::kGreen, [menuPtr] { menuPtr->PlayBtn(); });
+  menu::button(e, "PlayBtn", &column, {0, 0, 700, 200}, c.play, palette::kGreen,
+               engine::calls(m, &Velk_MainMenu::PlayBtn));
   menu::button(e, "OpenHelp", &column, {0, 250, 700, 140}, c.help, palette::kBlue,
                [helpPtr] { helpPtr->setActive(true); });
-  menu::button(
-      e, "ShowRateUs", &column, {0, 430, 700, 140}, c.rate, palette::kGold, [menuPtr] { menuPtr->ShowRateUs(); },
-      palette::kInk);
+  menu::button(e, "ShowRateUs", &column, {0, 430, 700, 140}, c.rate, palette::kGold,
+               engine::calls(m, &Velk_MainMenu::ShowRateUs), palette::kInk);
   menu::button(e, "OpenExitDialogue", &column, {0, 610, 700, 140}, c.quit, palette::kMenuGrey,
                [exitPtr] { exitPtr->setActive(true); });
   menu::button(
@@ -84,7 +85,8 @@ void buildMainMenu(engine::Engine& e) {
 
   // ---- the exit dialogue
   w::label(e, "ExitMessage", exitCard, {60, 190, 740, 200}, c.exitMessage, 46, palette::kSoftText);
-  menu::button(e, "Exit", exitCard, {60, 470, 350, 140}, c.exitYes, palette::kRed, [menuPtr] { menuPtr->Exit(); });
+  menu::button(e, "Exit", exitCard, {60, 470, 350, 140}, c.exitYes, palette::kRed,
+               engine::calls(m, &Velk_MainMenu::Exit));
   menu::button(e, "CloseExitDialogue", exitCard, {450, 470, 350, 140}, c.exitNo, palette::kGreen,
                [exitPtr] { exitPtr->setActive(false); });
 

@@ -7,6 +7,7 @@
 #include "engine/art.h"
 #include "engine/back_key.h"
 #include "engine/engine.h"
+#include "engine/ui_calls.h"
 #include "engine/widgets.h"
 #include "frontend/lock_badge.h"
 #include "frontend/velk_player_selection.h"
@@ -44,14 +45,13 @@ void buildPlayerSelection(engine::Engine& e) {
   s.NextScene = c.NextScene;
   s.LoadingSequence = c.LoadingSequence;
   menu::music(e);
-  Velk_PlayerSelection* sel = &s;
   // The back key goes back, as the back button does.
-  holder.addComponent<engine::BackKeyAction>().action = [sel] { sel->BackBtn(); };
+  holder.addComponent<engine::BackKeyAction>().action = engine::calls(s, &Velk_PlayerSelection::BackBtn);
   Selection_Elements& ui = s.Selection_UI;
 
   GameObject& canvas = menu::screen(e, "SelectionCanvas");
   menu::topBar(menu::iconButton(e, "BackBtn", &canvas, {40, 60, 140, 140}, engine::sprites::Back, "",
-                                palette::kMenuGrey, [sel] { sel->BackBtn(); }),
+                                palette::kMenuGrey, engine::calls(s, &Velk_PlayerSelection::BackBtn)),
                menu::title(e, "SelectionTitle", &canvas, {190, 70, 700, 120}, c.title, 52));
 
   // ---- the stage: one fighter shown at a time, in 3D when the fighters
@@ -87,12 +87,12 @@ void buildPlayerSelection(engine::Engine& e) {
       w::picture(e, "FighterLock", &stage, {290, 200, 220, 220}, engine::sprites::Lock, palette::kWhite);
   lock.gameObject().setActive(false);
 
-  ui.PrevBtn = &menu::iconButton(e, "PrevBtn", &canvas, {30, 520, 150, 150}, "", "<", palette::kBlue, [sel] {
-                  sel->Previous();
-                }).gameObject();
-  ui.NextBtn = &menu::iconButton(e, "NextBtn", &canvas, {900, 520, 150, 150}, "", ">", palette::kBlue, [sel] {
-                  sel->Next();
-                }).gameObject();
+  ui.PrevBtn = &menu::iconButton(e, "PrevBtn", &canvas, {30, 520, 150, 150}, "", "<", palette::kBlue,
+                                 engine::calls(s, &Velk_PlayerSelection::Previous))
+                    .gameObject();
+  ui.NextBtn = &menu::iconButton(e, "NextBtn", &canvas, {900, 520, 150, 150}, "", ">", palette::kBlue,
+                                 engine::calls(s, &Velk_PlayerSelection::Next))
+                    .gameObject();
 
   ui.InfoText = &w::label(e, "InfoText", &canvas, {60, 1120, 960, 90}, "", 46, {1, 0.55f, 0.45f, 1}, true);
 
@@ -102,8 +102,8 @@ void buildPlayerSelection(engine::Engine& e) {
   ui.Handling_Bar = &ratingRow(e, card, "Handling_Bar", c.handling, 150);
   ui.Acceleration_Bar = &ratingRow(e, card, "Acceleration_Bar", c.acceleration, 270);
 
-  ui.PlayBtn =
-      &menu::button(e, "PlayBtn", &canvas, {190, 1680, 700, 180}, c.play, palette::kGreen, [sel] { sel->PlayLevel(); });
+  ui.PlayBtn = &menu::button(e, "PlayBtn", &canvas, {190, 1680, 700, 180}, c.play, palette::kGreen,
+                             engine::calls(s, &Velk_PlayerSelection::PlayLevel));
   LockBadge& badge = stage.addComponent<LockBadge>();
   badge.watched = ui.PlayBtn;
   badge.badge = &lock.gameObject();

@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui.h"
+#include "engine/ui_calls.h"
 #include "engine/widgets.h"
 #include "frontend/settings_panel.h"
 #include "scenes/ads_content.h"
@@ -46,11 +47,12 @@ GameObject& addSettingsPanel(engine::Engine& e, GameObject* parent) {
   GameObject& overlay = menu::dialog(e, "SettingsPanel", parent, "SETTINGS", palette::kBlue, kCard, &cardPtr);
   GameObject& card = *cardPtr;
   SettingsPanel& p = overlay.addComponent<SettingsPanel>();
-  SettingsPanel* panel = &p;
 
-  p.music = switchRow(e, card, "ToggleMusic", "Music", 190, [panel] { panel->ToggleMusic(); });
-  p.soundEffects = switchRow(e, card, "ToggleSoundEffects", "Sound effects", 330, [panel] { panel->ToggleSoundEffects(); });
-  p.vibration = switchRow(e, card, "ToggleVibration", "Vibration", 470, [panel] { panel->ToggleVibration(); });
+  p.music = switchRow(e, card, "ToggleMusic", "Music", 190, engine::calls(p, &SettingsPanel::ToggleMusic));
+  p.soundEffects = switchRow(e, card, "ToggleSoundEffects", "Sound effects", 330,
+                             engine::calls(p, &SettingsPanel::ToggleSoundEffects));
+  p.vibration =
+      switchRow(e, card, "ToggleVibration", "Vibration", 470, engine::calls(p, &SettingsPanel::ToggleVibration));
 
   // ---- volume
   rowName(e, card, "VolumeLabel", 610, "Volume");
@@ -58,9 +60,9 @@ GameObject& addSettingsPanel(engine::Engine& e, GameObject* parent) {
       &w::label(e, "VolumeText", &card, {kCard.w - kLeft - 260, 610, 260, 130}, "100%", 56, palette::kGold, true);
   p.volumeText->align = engine::TextAlign::Right;
   p.volumeDown = &menu::button(e, "VolumeDown", &card, {kLeft, 745, 130, 130}, "-", palette::kBlue,
-                               [panel] { panel->VolumeDown(); });
+                               engine::calls(p, &SettingsPanel::VolumeDown));
   p.volumeUp = &menu::button(e, "VolumeUp", &card, {kCard.w - kLeft - 130, 745, 130, 130}, "+", palette::kBlue,
-                             [panel] { panel->VolumeUp(); });
+                             engine::calls(p, &SettingsPanel::VolumeUp));
   GameObject& bar = w::node(e, "VolumeBar", &card, {kLeft + 170, 785, kInner - 340, 50});
   p.volumeBar = &bar.addComponent<engine::Slider>();
   p.volumeBar->background = palette::kWell;
@@ -81,14 +83,14 @@ GameObject& addSettingsPanel(engine::Engine& e, GameObject* parent) {
       "Consent withdrawn: no more adverts in this session. We will ask again the next time you start Slap Duel.";
   p.privacyPolicyLink = adsContent().privacyPolicyLink;
   p.withdrawButton = &menu::button(e, "WithdrawConsent", &card, {kLeft, 1200, 370, 110}, "WITHDRAW", palette::kRed,
-                                   [panel] { panel->WithdrawConsent(); });
-  engine::Button& policy = menu::button(
-      e, "ReadPrivacyPolicy", &card, {kCard.w - kLeft - 370, 1200, 370, 110}, "PRIVACY POLICY", palette::kWell,
-      [panel] { panel->ReadPrivacyPolicy(); }, palette::kSoftText);
+                                   engine::calls(p, &SettingsPanel::WithdrawConsent));
+  engine::Button& policy =
+      menu::button(e, "ReadPrivacyPolicy", &card, {kCard.w - kLeft - 370, 1200, 370, 110}, "PRIVACY POLICY",
+                   palette::kWell, engine::calls(p, &SettingsPanel::ReadPrivacyPolicy), palette::kSoftText);
   policy.gameObject().children().front()->getComponent<engine::Text>()->fontSize = 36;  // one line
 
   menu::button(e, "CloseSettings", &card, {150, 1350, 600, 130}, "DONE", palette::kGreen,
-               [panel] { panel->CloseSettings(); });
+               engine::calls(p, &SettingsPanel::CloseSettings));
   return overlay;
 }
 
