@@ -45,11 +45,6 @@ using w::backdrop;
 // the main menu (beside the rate-us button on the win panel).
 constexpr float kEndCardH = 1120, kNextRowY = 710, kOfferRowY = 850, kMenuRowY = 990;
 
-engine::Text& text(engine::Engine& e, const std::string& name, GameObject* parent, Rect r, const std::string& s,
-                   float size, Color c = kWhite, bool bold = false, TextAlign align = TextAlign::Center) {
-  return w::label(e, name, parent, r, s, size, c, bold, align);
-}
-
 // One fighter's card: portrait, name, health bar with its number.
 struct Card {
   engine::Image* portrait;
@@ -70,13 +65,13 @@ Card fighterCard(engine::Engine& e, GameObject& parent, const std::string& who, 
   w::picture(e, who + "PortraitRing", &card, {px - 6, 14, 162, 162}, engine::sprites::Circle, ring);
   Card c;
   c.portrait = &w::picture(e, imageName, &card, {px, 20, 150, 150}, "");
-  c.name = &text(e, nameName, &card, {tx, 16, 290, 60}, "", 44, kWhite, true, align);
+  c.name = &w::label(e, nameName, &card, {tx, 16, 290, 60}, "", 44, kWhite, true, align);
   backdrop(e, who + "HealthBack", &card, {tx, 92, 290, 60}, kBarBack, 30);
   GameObject& bar = backdrop(e, barName, &card, {tx, 92, 290, 60}, health, 30);
   c.bar = bar.getComponent<engine::Image>();
   c.bar->filled = true;
   w::picture(e, who + "HealthHeart", &card, {portraitLeft ? tx + 8 : tx + 240, 97, 50, 50}, engine::sprites::Heart);
-  c.number = &text(e, numberName, &card, {tx + 50, 92, 190, 60}, "", 40, kWhite, true);
+  c.number = &w::label(e, numberName, &card, {tx + 50, 92, 190, 60}, "", 40, kWhite, true);
   return c;
 }
 
@@ -90,7 +85,7 @@ GameObject& endPanel(engine::Engine& e, GameObject& root, const std::string& nam
   GameObject& card = w::panel(e, name + "Card", &overlay, {110, 400, 860, kEndCardH}, kPlayCard, 48);
   card.addComponent<engine::Column>();
   backdrop(e, name + "Band", &card, {0, 0, 860, 150}, accent, 48);
-  text(e, name + "Title", &card, {0, 20, 860, 110}, title, 76, kWhite, true);
+  w::label(e, name + "Title", &card, {0, 20, 860, 110}, title, 76, kWhite, true);
   return card;
 }
 
@@ -102,10 +97,10 @@ void coinRows(engine::Engine& e, GameObject& card, const std::string& prefix, en
   engine::Text** out[2] = {reward, total};
   const std::string names[2] = {rewardName, totalName};
   for (int i = 0; i < 2; ++i) {
-    text(e, prefix + (i ? "TotalCaption" : "RewardCaption"), &card, {90, ys[i], 380, 70}, captions[i], 42, kPale,
-         true, TextAlign::Left);
+    w::label(e, prefix + (i ? "TotalCaption" : "RewardCaption"), &card, {90, ys[i], 380, 70}, captions[i], 42, kPale,
+             true, TextAlign::Left);
     w::picture(e, prefix + (i ? "TotalCoin" : "RewardCoin"), &card, {480, ys[i] + 5, 60, 60}, engine::sprites::Coin);
-    *out[i] = &text(e, names[i], &card, {555, ys[i], 230, 70}, "0", 52, kGold, true, TextAlign::Left);
+    *out[i] = &w::label(e, names[i], &card, {555, ys[i], 230, 70}, "0", 52, kGold, true, TextAlign::Left);
   }
 }
 
@@ -147,7 +142,7 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
                               "PlayerHealthImage", "PlayerHealthText");
   const Card them = fighterCard(e, screen, "Enemy", 580, false, kRed, kEnemyRed, "enemyImage", "enemyNameText",
                                 "EnemyHealthImage", "EnemyHealthText");
-  w::anchor(text(e, "VersusText", &screen, {500, 445, 80, 100}, "VS", 54, kGold, true).gameObject(), kAutoX, kTop);
+  w::anchor(w::label(e, "VersusText", &screen, {500, 445, 80, 100}, "VS", 54, kGold, true).gameObject(), kAutoX, kTop);
   game.playerImage = me.portrait;
   game.plaeyrNameText = me.name;
   player.PlayerHealthImage = me.bar;
@@ -161,13 +156,13 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   GameObject& coins = backdrop(e, "CoinsPill", &screen, {810, 300, 250, 80}, kShade, 40);
   w::anchor(coins, engine::AnchorX::Right, kTop);
   w::picture(e, "CoinsIcon", &coins, {12, 10, 60, 60}, engine::sprites::Coin);
-  game.coinsText = &text(e, "coinsText", &coins, {84, 0, 160, 80}, "0", 44, kGold, true, TextAlign::Left);
+  game.coinsText = &w::label(e, "coinsText", &coins, {84, 0, 160, 80}, "0", 44, kGold, true, TextAlign::Left);
 
   // ---- meter, with the hint under it until the first strike (its row then closes)
   GameObject& meter = backdrop(e, "MeterPanel", &screen, {60, 1390, 960, 330}, kShade, 40);
   w::anchor(meter, kAutoX, kBottom).addComponent<engine::Column>();
-  text(e, "PowerCaption", &meter, {0, 10, 960, 50}, "POWER", 36, kPale, true);
-  game.powerText = &text(e, "powerText", &meter, {330, 50, 300, 100}, "0", 88, kGold, true);
+  w::label(e, "PowerCaption", &meter, {0, 10, 960, 50}, "POWER", 36, kPale, true);
+  game.powerText = &w::label(e, "powerText", &meter, {330, 50, 300, 100}, "0", 88, kGold, true);
   GameObject& bar = w::node(e, "slider", &meter, {40, 160, 880, 60});
   auto& slider = bar.addComponent<engine::Slider>();
   slider.background = kBarBack;
@@ -175,7 +170,8 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   game.slider = &slider;
   backdrop(e, "MeterSweetSpot", &meter, {476, 148, 8, 84}, kWhite, 0);
   GameObject& hint = backdrop(e, "downPannel", &meter, {20, 244, 920, 72}, kHintBack, 36);
-  text(e, "downPannelText", &hint, {20, 0, 880, 72}, "Stop it in the middle for the hardest slap!", 36, kWhite, true);
+  w::label(e, "downPannelText", &hint, {20, 0, 880, 72}, "Stop it in the middle for the hardest slap!", 36, kWhite,
+           true);
   player.downPannel = &hint;
 
   // ---- the player's control overlay, holding the tap surface: the prompt
@@ -192,7 +188,7 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   GameObject& prompt = backdrop(e, "TapPrompt", &tap, kPrompt, kShade, 70);
   w::anchor(prompt, kAutoX, kBottom);
   w::picture(e, "ControlHand", &prompt, {40, 15, 110, 110}, engine::sprites::Hand);
-  text(e, "ControlText", &prompt, {165, 0, 515, 140}, "TAP TO SLAP!", 64, kWhite, true, TextAlign::Left);
+  w::label(e, "ControlText", &prompt, {165, 0, 515, 140}, "TAP TO SLAP!", 64, kWhite, true, TextAlign::Left);
   auto& tapButton = tap.addComponent<engine::Button>();
   tapButton.shortcut = engine::Key::Space;
   tapButton.addListener(engine::callsFound(e, &Velk_GameController::SlapHit));
@@ -204,7 +200,7 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   w::anchor(offer, kAutoX, kBottom);
   offer.addComponent<engine::Button>().normalColor = kOrange;
   w::picture(e, "powerHitVideo", &offer, {28, 25, 90, 90}, engine::sprites::Video);
-  text(e, "powerHitText", &offer, {130, 0, 390, 140}, "POWER HIT x2", 54, kWhite, true);
+  w::label(e, "powerHitText", &offer, {130, 0, 390, 140}, "POWER HIT x2", 54, kWhite, true);
   offer.setActive(false);  // the referee shows it on the player's second turn
   game.powerHitButton = &offer;
 
@@ -214,8 +210,8 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   // ---- win panel
   GameObject& win = endPanel(e, root, "completePannel", "YOU WIN!", kGreen, &game.completePannel);
   w::picture(e, "completeTrophy", &win, {330, 170, 200, 200}, engine::sprites::Trophy);
-  game.enemyNameText2 = &text(e, "enemyNameText2", &win, {60, 385, 740, 70}, "", 54, kGold, true);
-  text(e, "completeKnockedOut", &win, {60, 450, 740, 60}, "is knocked out!", 40, kPale);
+  game.enemyNameText2 = &w::label(e, "enemyNameText2", &win, {60, 385, 740, 70}, "", 54, kGold, true);
+  w::label(e, "completeKnockedOut", &win, {60, 450, 740, 60}, "is knocked out!", 40, kPale);
   coinRows(e, win, "complete", &game.rewardCoinsText, &game.totalCoinsText, "rewardCoinsText", "totalCoinsText");
   GameObject& next = cardButton(e, win, "nextButton", {130, kNextRowY, 600, 120}, "NEXT LEVEL", kGreen, false);
   next.getComponent<engine::Button>()->addListener(engine::callsFound(e, &Velk_GameController::NextLevel));
@@ -232,7 +228,7 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   // ---- loss panel
   GameObject& loss = endPanel(e, root, "failPannel", "YOU LOSE", kRed, &game.failPannel);
   w::picture(e, "failIcon", &loss, {330, 170, 200, 200}, engine::sprites::Close, kRed);
-  text(e, "failMessage", &loss, {60, 400, 740, 100}, "Knocked out! Shake it off and go again.", 40, kPale);
+  w::label(e, "failMessage", &loss, {60, 400, 740, 100}, "Knocked out! Shake it off and go again.", 40, kPale);
   coinRows(e, loss, "fail", &game.rewardCoinsTextFail, &game.totalCoinsTextFail, "rewardCoinsTextFail",
            "totalCoinsTextFail");
   GameObject& retry = cardButton(e, loss, "retryButton", {130, kNextRowY, 600, 120}, "RETRY", kBlue, false);

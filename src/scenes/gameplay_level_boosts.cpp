@@ -6,7 +6,6 @@
 // the rate-us button on the win panel's card, left of its main-menu button.
 // It also binds the duel's power-hit offer and end-panel video offers to the
 // controller.
-#include <functional>
 #include <string>
 
 #include "duel/game_controller.h"
@@ -26,7 +25,6 @@ namespace {
 namespace w = engine::widgets;
 using engine::Color;
 using engine::GameObject;
-using engine::Rect;
 using engine::TextAlign;
 
 using namespace engine::palette;
@@ -40,11 +38,6 @@ using w::backdrop;
 constexpr float kBoostW = 290, kBoostY = 740;
 // The price on a boost tile: a pale gold that stays readable on the tile's colour.
 const Color kPrice{1, 0.93f, 0.6f, 1};
-
-engine::Text& text(engine::Engine& e, const std::string& name, GameObject* parent, Rect r, const std::string& s,
-                   float size, Color c = kWhite, bool bold = true, TextAlign align = TextAlign::Center) {
-  return w::label(e, name, parent, r, s, size, c, bold, align);
-}
 
 // One boost tile: what it adds with the coin or video icon beside it, then
 // its two captions ("Get Health" over the price, or "Watch Ads to" over "Get
@@ -65,18 +58,18 @@ Boost boostButton(engine::Engine& e, GameObject& screen, const std::string& pref
   b.button = &o.addComponent<engine::Button>();
   b.button->normalColor = colour;
   w::picture(e, prefix + "BoostSymbol", &o, {16, 14, 60, 60}, symbol);
-  text(e, prefix + "BoostGain", &o, {84, 14, 110, 60}, gain, 44, kWhite, true, TextAlign::Left);
+  w::label(e, prefix + "BoostGain", &o, {84, 14, 110, 60}, gain, 44, kWhite, true, TextAlign::Left);
   backdrop(e, prefix + "BoostIconBack", &o, {194, 8, 80, 80}, {0, 0, 0, 0.25f}, 40);
   b.icon = &w::picture(e, iconName, &o, {202, 16, 64, 64}, engine::sprites::Coin);
-  b.caption = &text(e, captionName, &o, {4, 100, kBoostW - 8, 56}, caption, 36, kWhite, true);
-  b.price = &text(e, priceName, &o, {4, 160, kBoostW - 8, 70}, "", 48, kPrice, true);
+  b.caption = &w::label(e, captionName, &o, {4, 100, kBoostW - 8, 56}, caption, 36, kWhite, true);
+  b.price = &w::label(e, priceName, &o, {4, 160, kBoostW - 8, 70}, "", 48, kPrice, true);
   return b;
 }
 
 // "+25" over the health button (or "+15" over the power button): flashed for a moment after a purchase.
 engine::Text& plusFlash(engine::Engine& e, GameObject& screen, const std::string& name, float x,
                         const std::string& s, Color c) {
-  engine::Text& t = text(e, name, &screen, {x, kBoostY + 260, kBoostW, 76}, s, 64, c, true);
+  engine::Text& t = w::label(e, name, &screen, {x, kBoostY + 260, kBoostW, 76}, s, 64, c, true);
   w::anchor(t.gameObject(), x < engine::kReferenceWidth / 2 ? engine::AnchorX::Left : engine::AnchorX::Right,
             engine::AnchorY::Auto);
   t.gameObject().setActive(false);
@@ -115,15 +108,15 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   // ---- the audience display
   GameObject& audience = backdrop(e, "AudiencePanel", screen, {20, 606, 1040, 100}, kShade, 30);
   w::anchor(audience, engine::AnchorX::Auto, engine::AnchorY::Top);
-  c.betingText = &text(e, "betingText", &audience, {20, 2, 1000, 48}, "", 36, kGold, true);
-  c.chanceWinText = &text(e, "chanceWinText", &audience, {8, 50, 120, 46}, "50%", 38, kPlayerShare, true);
+  c.betingText = &w::label(e, "betingText", &audience, {20, 2, 1000, 48}, "", 36, kGold, true);
+  c.chanceWinText = &w::label(e, "chanceWinText", &audience, {8, 50, 120, 46}, "50%", 38, kPlayerShare, true);
   backdrop(e, "EnemyChanceBar", &audience, {135, 58, 770, 30}, kEnemyRed, 15);
   GameObject& share = backdrop(e, "chanceWinImage", &audience, {135, 58, 770, 30}, kPlayerShare, 15);
   c.chanceWinImage = share.getComponent<engine::Image>();
   c.chanceWinImage->filled = true;
   c.chanceWinImage->setFillAmount(0.5f);
   backdrop(e, "AudienceBarMiddle", &audience, {518, 52, 4, 42}, kWhite, 0);
-  c.EnemyChanceText = &text(e, "EnemyChanceText", &audience, {912, 50, 120, 46}, "50%", 38, kEnemyRed, true);
+  c.EnemyChanceText = &w::label(e, "EnemyChanceText", &audience, {912, 50, 120, 46}, "50%", 38, kEnemyRed, true);
 
   // ---- the boosts
   const Boost health = boostButton(e, *screen, "health", "heathGetButton", 16, kHealth, engine::sprites::Heart, "+25",
