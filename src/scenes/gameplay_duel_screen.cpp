@@ -21,6 +21,7 @@
 #include "engine/ui_calls.h"
 #include "engine/widgets.h"
 #include "levelplay/velk_game_controller.h"
+#include "scenes/gameplay_dialog.h"
 #include "scenes/gameplay_duel_parts.h"
 #include "scenes/gameplay_refs.h"
 
@@ -41,9 +42,11 @@ const Color kHintBack{0, 0, 0, 0.35f};
 
 using w::backdrop;
 
-// End panel card rows: the next (or play again) button, the video offer, then
-// the main menu (beside the rate-us button on the win panel).
-constexpr float kEndCardH = 1120, kNextRowY = 710, kOfferRowY = 850, kMenuRowY = 990;
+// The end panels' card, whose rows close up round the offers not shown, and
+// its rows: the next (or play again) button, the video offer, then the main
+// menu (beside the rate-us button on the win panel).
+constexpr Rect kEndCard{110, 400, 860, 1120};
+constexpr float kNextRowY = 710, kOfferRowY = 850, kMenuRowY = 990;
 
 // One fighter's card: portrait, name, health bar with its number.
 struct Card {
@@ -73,20 +76,6 @@ Card fighterCard(engine::Engine& e, GameObject& parent, const std::string& who, 
   w::picture(e, who + "HealthHeart", &card, {portraitLeft ? tx + 8 : tx + 240, 97, 50, 50}, engine::sprites::Heart);
   c.number = &w::label(e, numberName, &card, {tx + 50, 92, 190, 60}, "", 40, kWhite, true);
   return c;
-}
-
-// A full-screen end panel with its card; answers the card. The card closes
-// the rows of the offers that are not shown.
-GameObject& endPanel(engine::Engine& e, GameObject& root, const std::string& name, const std::string& title,
-                     Color accent, GameObject** panelOut) {
-  GameObject& overlay = w::panel(e, name, &root, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, kPlayDim);
-  overlay.setActive(false);
-  *panelOut = &overlay;
-  GameObject& card = w::panel(e, name + "Card", &overlay, {110, 400, 860, kEndCardH}, kPlayCard, 48);
-  card.addComponent<engine::Column>();
-  backdrop(e, name + "Band", &card, {0, 0, 860, 150}, accent, 48);
-  w::label(e, name + "Title", &card, {0, 20, 860, 110}, title, 76, kWhite, true);
-  return card;
 }
 
 // "REWARD  (coin) 0" and "TOTAL COINS  (coin) 0" rows of an end panel.
@@ -208,7 +197,7 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   buildDuelFeel(e, root, screen, meter, game, player, enemy);
 
   // ---- win panel
-  GameObject& win = endPanel(e, root, "completePannel", "YOU WIN!", kGreen, &game.completePannel);
+  GameObject& win = gameplayDialog(e, root, "completePannel", "YOU WIN!", kGreen, kEndCard, &game.completePannel);
   w::picture(e, "completeTrophy", &win, {330, 170, 200, 200}, engine::sprites::Trophy);
   game.enemyNameText2 = &w::label(e, "enemyNameText2", &win, {60, 385, 740, 70}, "", 54, kGold, true);
   w::label(e, "completeKnockedOut", &win, {60, 450, 740, 60}, "is knocked out!", 40, kPale);
@@ -226,7 +215,7 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   winMenu.children().front()->getComponent<engine::Text>()->fontSize = 38;  // one line
 
   // ---- loss panel
-  GameObject& loss = endPanel(e, root, "failPannel", "YOU LOSE", kRed, &game.failPannel);
+  GameObject& loss = gameplayDialog(e, root, "failPannel", "YOU LOSE", kRed, kEndCard, &game.failPannel);
   w::picture(e, "failIcon", &loss, {330, 170, 200, 200}, engine::sprites::Close, kRed);
   w::label(e, "failMessage", &loss, {60, 400, 740, 100}, "Knocked out! Shake it off and go again.", 40, kPale);
   coinRows(e, loss, "fail", &game.rewardCoinsTextFail, &game.totalCoinsTextFail, "rewardCoinsTextFail",

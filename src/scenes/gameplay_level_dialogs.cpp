@@ -18,6 +18,7 @@
 #include "levelplay/popup_timer.h"
 #include "levelplay/velk_game_controller.h"
 #include "scenes/fighter_content.h"
+#include "scenes/gameplay_dialog.h"
 #include "scenes/gameplay_level_parts.h"
 #include "scenes/gameplay_refs.h"
 #include "scenes/settings_screen.h"
@@ -42,16 +43,7 @@ class Layout {
   // A hidden full-screen dialog with its card; answers the card.
   GameObject& dialog(const std::string& name, const std::string& title, Color accent, float cardY, float cardH,
                      GameObject** dialogOut) {
-    GameObject& overlay =
-        w::panel(e_, name, &root_, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, kPlayDim);
-    overlay.setActive(false);
-    *dialogOut = &overlay;
-    GameObject& card = w::panel(e_, name + "Card", &overlay, {kCardX, cardY, kCardW, cardH}, kPlayCard, 48);
-    card.addComponent<engine::Column>();
-    GameObject& band = w::panel(e_, name + "Band", &card, {0, 0, kCardW, 150}, accent, 48);
-    band.getComponent<engine::Image>()->raycastTarget = false;
-    w::label(e_, name + "Title", &card, {0, 20, kCardW, 110}, title, 76, kWhite, true);
-    return card;
+    return gameplayDialog(e_, root_, name, title, accent, {kCardX, cardY, kCardW, cardH}, dialogOut);
   }
 
   // A wide button on a card at row y, calling fn.
