@@ -5,6 +5,7 @@
 //
 //   menu::button(e, "PlayBtn", ..., engine::calls(menu, &Velk_MainMenu::PlayBtn));
 //   tap.addListener(engine::callsFound(e, &Velk_GameController::SlapHit));
+//   menu::button(e, "OpenHelp", ..., engine::shows(help, true));
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -31,6 +32,12 @@ std::function<void()> callsFound(Engine& e, R (C::*op)()) {
   return [eng, op] {
     if (C* c = eng->findObjectOfType<C>()) (c->*op)();
   };
+}
+
+// Shows (or hides) `o`: the button that opens a panel, or closes it.
+inline std::function<void()> shows(GameObject& o, bool on) {
+  GameObject* target = &o;
+  return [target, on] { target->setActive(on); };
 }
 
 // Adds fn to the button on `o`; an object left unbuilt, or without a button, is passed over.

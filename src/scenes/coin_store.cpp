@@ -66,8 +66,7 @@ void addCoinStore(engine::Engine& e, GameObject* parent) {
   GameObject& store =
       w::panel(e, "CoinStore", parent, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, palette::kMenuDim);
   store.setActive(false);
-  GameObject* storePtr = &store;
-  open.addListener([storePtr] { storePtr->setActive(true); });
+  open.addListener(engine::shows(store, true));
   auto& manager = store.addComponent<Velk_StoreManager>();
 
   GameObject& card = w::panel(e, "CoinStoreCard", &store, kCard, palette::kMenuCard, 48);

@@ -55,40 +55,34 @@ void buildMainMenu(engine::Engine& e) {
   for (GameObject* dialog : {&help, &exit, &reset}) dialog->addComponent<engine::Closable>();
 
   Velk_MainMenu* menuPtr = &m;
-  GameObject* helpPtr = &help;
-  GameObject* exitPtr = &exit;
   GameObject* resetPtr = &reset;
-  GameObject* settingsPtr = &settings;
 
   // Before the column's buttons, across from the store's pill and as large.
-  engine::Button& openSettings = menu::button(
-      e, "OpenSettings", &canvas, {40, 50, 330, 120}, c.settings, kQuiet,
-      [settingsPtr] { settingsPtr->setActive(true); }, palette::kSoftText);
+  engine::Button& openSettings = menu::button(e, "OpenSettings", &canvas, {40, 50, 330, 120}, c.settings, kQuiet,
+                                              engine::shows(settings, true), palette::kSoftText);
   w::anchor(openSettings.gameObject(), engine::AnchorX::Left, engine::AnchorY::Top);  // level with the store's pill
 
   menu::button(e, "PlayBtn", &column, {0, 0, 700, 200}, c.play, palette::kGreen,
                engine::calls(m, &Velk_MainMenu::PlayBtn));
-  menu::button(e, "OpenHelp", &column, {0, 250, 700, 140}, c.help, palette::kBlue,
-               [helpPtr] { helpPtr->setActive(true); });
+  menu::button(e, "OpenHelp", &column, {0, 250, 700, 140}, c.help, palette::kBlue, engine::shows(help, true));
   menu::button(e, "ShowRateUs", &column, {0, 430, 700, 140}, c.rate, palette::kGold,
                engine::calls(m, &Velk_MainMenu::ShowRateUs), palette::kInk);
   menu::button(e, "OpenExitDialogue", &column, {0, 610, 700, 140}, c.quit, palette::kMenuGrey,
-               [exitPtr] { exitPtr->setActive(true); });
-  menu::button(
-      e, "OpenResetDialogue", &column, {125, 830, 450, 120}, c.reset, kQuiet, [resetPtr] { resetPtr->setActive(true); },
-      palette::kSoftText);
+               engine::shows(exit, true));
+  menu::button(e, "OpenResetDialogue", &column, {125, 830, 450, 120}, c.reset, kQuiet, engine::shows(reset, true),
+               palette::kSoftText);
 
   // ---- the help panel
   w::label(e, "HelpText", helpCard, {60, 200, 780, 600}, c.helpText, 44, palette::kSoftText);
   menu::button(e, "CloseHelp", helpCard, {150, 860, 600, 140}, c.helpClose, palette::kGreen,
-               [helpPtr] { helpPtr->setActive(false); });
+               engine::shows(help, false));
 
   // ---- the exit dialogue
   w::label(e, "ExitMessage", exitCard, {60, 190, 740, 200}, c.exitMessage, 46, palette::kSoftText);
   menu::button(e, "Exit", exitCard, {60, 470, 350, 140}, c.exitYes, palette::kRed,
                engine::calls(m, &Velk_MainMenu::Exit));
   menu::button(e, "CloseExitDialogue", exitCard, {450, 470, 350, 140}, c.exitNo, palette::kGreen,
-               [exitPtr] { exitPtr->setActive(false); });
+               engine::shows(exit, false));
 
   // ---- the reset confirmation in front of ResetSaveData
   w::label(e, "ResetMessage", resetCard, {60, 190, 740, 200}, c.resetMessage, 44, palette::kSoftText);
@@ -97,7 +91,7 @@ void buildMainMenu(engine::Engine& e) {
     resetPtr->setActive(false);
   });
   menu::button(e, "CloseResetDialogue", resetCard, {450, 470, 350, 140}, c.resetNo, palette::kMenuGrey,
-               [resetPtr] { resetPtr->setActive(false); });
+               engine::shows(reset, false));
 }
 
 }  // namespace scenes

@@ -49,6 +49,21 @@ TEST_F(UiCalls, AButtonBuiltFirstFindsItsControllerAtEachPress) {
   EXPECT_EQ(counter.calls.size(), 1u);
 }
 
+TEST_F(UiCalls, AButtonOpensAndClosesAPanel) {
+  engine::GameObject& panel = engine::widgets::node(*eng, "Panel", nullptr, {0, 0, 10, 10});
+  panel.setActive(false);
+  engine::Button& open = button(*eng, "Open");
+  open.addListener(engine::shows(panel, true));
+  engine::Button& close = engine::widgets::button(*eng, "Close", &panel, {0, 0, 10, 10}, "", {1, 1, 1, 1});
+  close.addListener(engine::shows(panel, false));
+  eng->step();
+  open.press();
+  EXPECT_TRUE(panel.activeSelf());
+  eng->step();
+  close.press();
+  EXPECT_FALSE(panel.activeSelf());
+}
+
 TEST_F(UiCalls, OnPressPassesOverWhatHasNoButton) {
   auto& counter = eng->create("Counter").addComponent<Counter>();
   engine::onPress(nullptr, engine::calls(counter, &Counter::Bump));
