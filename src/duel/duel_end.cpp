@@ -12,6 +12,7 @@
 #include "duel/player_controller.h"
 #include "engine/audio.h"
 #include "engine/ui.h"
+#include "engine/ui_fields.h"
 #include "levelplay/rewarded_video.h"
 #include "levelplay/velk_game_controller.h"
 #include "persistence/save_data.h"
@@ -19,12 +20,8 @@
 
 namespace {
 
-void show(engine::GameObject* o, bool on) {
-  if (o) o->setActive(on);
-}
-void setNumber(engine::Text* t, std::int64_t n) {
-  if (t) t->text = std::to_string(n);
-}
+using engine::fields::show;
+void setNumber(engine::Text* t, std::int64_t n) { engine::fields::setText(t, std::to_string(n)); }
 
 void showInterstitial() {
   if (AdMediation::Instance) AdMediation::Instance->ShowInterstitial();

@@ -7,6 +7,7 @@
 #include "engine/audio.h"
 #include "engine/static_state.h"
 #include "engine/ui.h"
+#include "engine/ui_fields.h"
 #include "persistence/save_data.h"
 
 namespace {
@@ -16,12 +17,8 @@ const bool registered = engine::StaticState::onReset([] {
   GameController::gameStart = 0;
 });
 
-void show(engine::GameObject* o, bool on) {
-  if (o) o->setActive(on);
-}
-void setText(engine::Text* t, const std::string& s) {
-  if (t) t->text = s;
-}
+using engine::fields::setText;
+using engine::fields::show;
 }  // namespace
 
 void GameController::start() {

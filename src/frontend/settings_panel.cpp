@@ -3,13 +3,9 @@
 #include "ads/ad_sdk_manager.h"
 #include "engine/device.h"
 #include "engine/game_object.h"
+#include "engine/palette.h"
 #include "engine/ui.h"
 #include "frontend/game_settings.h"
-
-namespace {
-const engine::Color kOn{0.18f, 0.72f, 0.38f, 1};
-const engine::Color kOff{0.36f, 0.40f, 0.52f, 1};
-}  // namespace
 
 void SettingsPanel::onEnable() { refresh(); }
 
@@ -56,7 +52,7 @@ void SettingsPanel::CloseSettings() { gameObject().setActive(false); }
 void SettingsPanel::showSwitch(Switch& s, bool on) const {
   if (s.caption) s.caption->text = on ? onCaption : offCaption;
   if (!s.button) return;
-  s.button->normalColor = on ? kOn : kOff;
+  s.button->normalColor = on ? engine::palette::kGreen : engine::palette::kMenuGrey;
   if (auto* face = s.button->gameObject().getComponent<engine::Image>()) face->color = s.button->normalColor;
 }
 

@@ -2,11 +2,10 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/ui_fields.h"
 #include "levelplay/game_manager.h"
 
-void GameTutorial::show(engine::GameObject* object, bool on) {
-  if (object) object->setActive(on);
-}
+using engine::fields::show;
 
 void GameTutorial::start() {
   if (Instruction.empty()) {

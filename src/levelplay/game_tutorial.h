@@ -26,7 +26,6 @@ class GameTutorial : public engine::Component {
 
  private:
   engine::Routine ShowNextMsg(int dismissed);
-  static void show(engine::GameObject* object, bool on);
 
   bool nextMsg = false;  // a message is up, waiting to be dismissed
   int x = 0;             // number of the message up (from 1); 0 before the start

@@ -9,6 +9,7 @@
 #include "duel/player_controller.h"
 #include "engine/log.h"
 #include "engine/ui.h"
+#include "engine/ui_fields.h"
 #include "levelplay/rewarded_video.h"
 #include "levelplay/velk_game_controller.h"
 #include "persistence/save_data.h"
@@ -16,18 +17,10 @@
 
 namespace {
 
-void setText(engine::Text* t, const std::string& s) {
-  if (t) t->text = s;
-}
-void setSprite(engine::Image* i, const std::string& sprite) {
-  if (i) i->sprite = sprite;
-}
-void setInteractable(engine::Button* b, bool on) {
-  if (b) b->interactable = on;
-}
-void show(engine::GameObject* o, bool on) {
-  if (o) o->setActive(on);
-}
+using engine::fields::setInteractable;
+using engine::fields::setSprite;
+using engine::fields::setText;
+using engine::fields::show;
 
 // One boost button: its two captions, its icon and whether it can be pressed.
 struct BoostButton {

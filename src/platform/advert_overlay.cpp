@@ -6,10 +6,11 @@
 #include "engine/art.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
-#include "platform/widgets.h"
+#include "engine/widgets.h"
 
 namespace platform {
 namespace {
+namespace widgets = engine::widgets;
 using engine::Color;
 using engine::Rect;
 

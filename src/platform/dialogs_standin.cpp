@@ -6,11 +6,12 @@
 #include "engine/log.h"
 #include "engine/recent_records.h"
 #include "engine/ui.h"
+#include "engine/widgets.h"
 #include "platform/overlay_stack.h"
-#include "platform/widgets.h"
 
 namespace platform {
 namespace {
+namespace widgets = engine::widgets;
 using engine::Color;
 const Color kDim{0, 0, 0, 0.6f};
 const Color kCard{0.97f, 0.97f, 0.98f, 1};

@@ -5,13 +5,14 @@
 #include "engine/art.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
-#include "platform/widgets.h"
+#include "engine/ui_calls.h"
+#include "engine/widgets.h"
 #include "scenes/ads_content.h"
 
 namespace scenes {
 namespace {
 using engine::Color;
-namespace w = platform::widgets;
+namespace w = engine::widgets;
 
 const Color kDim{0.02f, 0.03f, 0.08f, 0.82f};
 const Color kCard{0.99f, 0.97f, 0.93f, 1};
@@ -40,12 +41,12 @@ void buildPanel(engine::Engine& e, engine::GameObject& manager, AdSdkManager& ga
            "you can read how your data is used in our privacy policy.",
            40, kSoft);
 
-  AdSdkManager* g = &gate;
   w::button(e, "AcceptConsent", &card, {120, 840, 700, 150}, "Accept and play", kAccept)
-      .addListener([g] { g->AcceptConsent(); });
+      .addListener(engine::calls(gate, &AdSdkManager::AcceptConsent));
   w::button(e, "OpenPrivacyPolicy", &card, {120, 1020, 700, 100}, "Read the privacy policy", kCard, kLink)
-      .addListener([g] { g->OpenPrivacyPolicy(); });
-  w::button(e, "Quit", &card, {320, 1140, 300, 90}, "Quit", kQuit, kInk).addListener([g] { g->Quit(); });
+      .addListener(engine::calls(gate, &AdSdkManager::OpenPrivacyPolicy));
+  w::button(e, "Quit", &card, {320, 1140, 300, 90}, "Quit", kQuit, kInk)
+      .addListener(engine::calls(gate, &AdSdkManager::Quit));
 }
 }  // namespace
 

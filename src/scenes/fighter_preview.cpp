@@ -32,7 +32,7 @@ engine::GameObject* buildPreviewCamera(engine::Engine& e) {
   cam.transform().localRotation = engine::Quat::euler({4.8f, 180, 0});
   engine::Camera& c = cam.addComponent<engine::Camera>();
   c.fieldOfView = 25;
-  c.background = menu::kBackdrop;
+  c.background = palette::kBackdrop;
   return &cam;
 }
 

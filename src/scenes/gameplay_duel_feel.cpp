@@ -5,17 +5,17 @@
 #include "duel/hit_feel.h"
 #include "duel/turn_cues.h"
 #include "engine/engine.h"
+#include "engine/palette.h"
 #include "engine/ui.h"
-#include "platform/widgets.h"
+#include "engine/widgets.h"
 #include "scenes/gameplay_duel_parts.h"
-#include "scenes/gameplay_palette.h"
 
 namespace scenes {
 namespace {
 
-namespace w = platform::widgets;
+namespace w = engine::widgets;
 using engine::GameObject;
-using namespace gameplay_palette;
+using namespace engine::palette;
 
 // A node whose whole subtree fades together and lets touches through.
 GameObject& fadingNode(engine::Engine& e, const std::string& name, GameObject* parent, engine::Rect r) {
@@ -60,7 +60,7 @@ void buildDuelFeel(engine::Engine& e, GameObject& root, GameObject& duelScreen, 
 
   // ---- the knock-out banner, under the boosts (the meter has gone by then)
   GameObject& ko = fadingNode(e, "KnockOutBanner", &layer, {0, 1000, engine::kReferenceWidth, 380});
-  w::backdrop(e, "KnockOutRibbon", &ko, {0, 0, engine::kReferenceWidth, 380}, {0, 0, 0, 0.5f}, 0);
+  w::backdrop(e, "KnockOutRibbon", &ko, {0, 0, engine::kReferenceWidth, 380}, kShade, 0);
   w::label(e, "KnockOutText", &ko, {40, 10, 1000, 270}, "K.O.!", 210, kGold, true);
   feel.knockOut = &ko;
   feel.knockOutLine = &w::label(e, "KnockOutLine", &ko, {40, 290, 1000, 70}, "", 46, kWhite, true);

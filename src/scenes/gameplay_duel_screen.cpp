@@ -11,56 +11,42 @@
 // tap surface covers the whole screen under the offer and the end panels;
 // the win and loss panels are dimmed full-screen overlays with a card whose
 // empty rows close up.
-#include <functional>
-
 #include "duel/ai_fight.h"
 #include "duel/game_controller.h"
 #include "duel/player_controller.h"
 #include "engine/art.h"
 #include "engine/engine.h"
+#include "engine/palette.h"
 #include "engine/ui.h"
+#include "engine/ui_calls.h"
+#include "engine/widgets.h"
 #include "levelplay/velk_game_controller.h"
-#include "platform/widgets.h"
+#include "scenes/gameplay_dialog.h"
 #include "scenes/gameplay_duel_parts.h"
-#include "scenes/gameplay_palette.h"
 #include "scenes/gameplay_refs.h"
 
 namespace scenes {
 namespace {
 
-namespace w = platform::widgets;
+namespace w = engine::widgets;
 using engine::Color;
 using engine::GameObject;
 using engine::Rect;
 using engine::TextAlign;
 
-using namespace gameplay_palette;
+using namespace engine::palette;
 const Color kBarBack{0.16f, 0.16f, 0.2f, 1};
 const Color kHealthPlayer{0.25f, 0.82f, 0.36f, 1};
-const Color kHealthEnemy{0.93f, 0.3f, 0.26f, 1};
 const Color kPale{0.8f, 0.83f, 0.9f, 1};
-const Color kHudBand{0.04f, 0.06f, 0.13f, 0.7f};
 const Color kHintBack{0, 0, 0, 0.35f};
 
 using w::backdrop;
 
-// End panel card rows: the next (or play again) button, the video offer, then
-// the main menu (beside the rate-us button on the win panel).
-constexpr float kEndCardH = 1120, kNextRowY = 710, kOfferRowY = 850, kMenuRowY = 990;
-
-engine::Text& text(engine::Engine& e, const std::string& name, GameObject* parent, Rect r, const std::string& s,
-                   float size, Color c = kWhite, bool bold = false, TextAlign align = TextAlign::Center) {
-  return w::label(e, name, parent, r, s, size, c, bold, align);
-}
-
-// The level controller's operations are reached at press time: it is the
-// scene's single one, looked up then.
-std::function<void()> onLevelController(engine::Engine& e, void (Velk_GameController::*op)()) {
-  engine::Engine* eng = &e;
-  return [eng, op] {
-    if (auto* vc = eng->findObjectOfType<Velk_GameController>()) (vc->*op)();
-  };
-}
+// The end panels' card, whose rows close up round the offers not shown, and
+// its rows: the next (or play again) button, the video offer, then the main
+// menu (beside the rate-us button on the win panel).
+constexpr Rect kEndCard{110, 400, 860, 1120};
+constexpr float kNextRowY = 710, kOfferRowY = 850, kMenuRowY = 990;
 
 // One fighter's card: portrait, name, health bar with its number.
 struct Card {
@@ -82,28 +68,14 @@ Card fighterCard(engine::Engine& e, GameObject& parent, const std::string& who, 
   w::picture(e, who + "PortraitRing", &card, {px - 6, 14, 162, 162}, engine::sprites::Circle, ring);
   Card c;
   c.portrait = &w::picture(e, imageName, &card, {px, 20, 150, 150}, "");
-  c.name = &text(e, nameName, &card, {tx, 16, 290, 60}, "", 44, kWhite, true, align);
+  c.name = &w::label(e, nameName, &card, {tx, 16, 290, 60}, "", 44, kWhite, true, align);
   backdrop(e, who + "HealthBack", &card, {tx, 92, 290, 60}, kBarBack, 30);
   GameObject& bar = backdrop(e, barName, &card, {tx, 92, 290, 60}, health, 30);
   c.bar = bar.getComponent<engine::Image>();
   c.bar->filled = true;
   w::picture(e, who + "HealthHeart", &card, {portraitLeft ? tx + 8 : tx + 240, 97, 50, 50}, engine::sprites::Heart);
-  c.number = &text(e, numberName, &card, {tx + 50, 92, 190, 60}, "", 40, kWhite, true);
+  c.number = &w::label(e, numberName, &card, {tx + 50, 92, 190, 60}, "", 40, kWhite, true);
   return c;
-}
-
-// A full-screen end panel with its card; answers the card. The card closes
-// the rows of the offers that are not shown.
-GameObject& endPanel(engine::Engine& e, GameObject& root, const std::string& name, const std::string& title,
-                     Color accent, GameObject** panelOut) {
-  GameObject& overlay = w::panel(e, name, &root, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, kDim);
-  overlay.setActive(false);
-  *panelOut = &overlay;
-  GameObject& card = w::panel(e, name + "Card", &overlay, {110, 400, 860, kEndCardH}, kCard, 48);
-  card.addComponent<engine::Column>();
-  backdrop(e, name + "Band", &card, {0, 0, 860, 150}, accent, 48);
-  text(e, name + "Title", &card, {0, 20, 860, 110}, title, 76, kWhite, true);
-  return card;
 }
 
 // "REWARD  (coin) 0" and "TOTAL COINS  (coin) 0" rows of an end panel.
@@ -114,10 +86,10 @@ void coinRows(engine::Engine& e, GameObject& card, const std::string& prefix, en
   engine::Text** out[2] = {reward, total};
   const std::string names[2] = {rewardName, totalName};
   for (int i = 0; i < 2; ++i) {
-    text(e, prefix + (i ? "TotalCaption" : "RewardCaption"), &card, {90, ys[i], 380, 70}, captions[i], 42, kPale,
-         true, TextAlign::Left);
+    w::label(e, prefix + (i ? "TotalCaption" : "RewardCaption"), &card, {90, ys[i], 380, 70}, captions[i], 42, kPale,
+             true, TextAlign::Left);
     w::picture(e, prefix + (i ? "TotalCoin" : "RewardCoin"), &card, {480, ys[i] + 5, 60, 60}, engine::sprites::Coin);
-    *out[i] = &text(e, names[i], &card, {555, ys[i], 230, 70}, "0", 52, kGold, true, TextAlign::Left);
+    *out[i] = &w::label(e, names[i], &card, {555, ys[i], 230, 70}, "0", 52, kGold, true, TextAlign::Left);
   }
 }
 
@@ -151,15 +123,15 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   constexpr auto kAutoX = engine::AnchorX::Auto;
 
   // ---- the top band's backing, from the screen's top edge (under a notch too)
-  GameObject& band = backdrop(e, "", &screen, {0, -400, engine::kReferenceWidth, 1130}, kHudBand, 0);
+  GameObject& band = backdrop(e, "", &screen, {0, -400, engine::kReferenceWidth, 1130}, kBand, 0);
   w::anchor(band, engine::AnchorX::Fill, kTop);
 
   // ---- fighters' cards
   const Card me = fighterCard(e, screen, "Player", 20, true, kBlue, kHealthPlayer, "playerImage", "plaeyrNameText",
                               "PlayerHealthImage", "PlayerHealthText");
-  const Card them = fighterCard(e, screen, "Enemy", 580, false, kRed, kHealthEnemy, "enemyImage", "enemyNameText",
+  const Card them = fighterCard(e, screen, "Enemy", 580, false, kRed, kEnemyRed, "enemyImage", "enemyNameText",
                                 "EnemyHealthImage", "EnemyHealthText");
-  w::anchor(text(e, "VersusText", &screen, {500, 445, 80, 100}, "VS", 54, kGold, true).gameObject(), kAutoX, kTop);
+  w::anchor(w::label(e, "VersusText", &screen, {500, 445, 80, 100}, "VS", 54, kGold, true).gameObject(), kAutoX, kTop);
   game.playerImage = me.portrait;
   game.plaeyrNameText = me.name;
   player.PlayerHealthImage = me.bar;
@@ -173,13 +145,13 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   GameObject& coins = backdrop(e, "CoinsPill", &screen, {810, 300, 250, 80}, kShade, 40);
   w::anchor(coins, engine::AnchorX::Right, kTop);
   w::picture(e, "CoinsIcon", &coins, {12, 10, 60, 60}, engine::sprites::Coin);
-  game.coinsText = &text(e, "coinsText", &coins, {84, 0, 160, 80}, "0", 44, kGold, true, TextAlign::Left);
+  game.coinsText = &w::label(e, "coinsText", &coins, {84, 0, 160, 80}, "0", 44, kGold, true, TextAlign::Left);
 
   // ---- meter, with the hint under it until the first strike (its row then closes)
   GameObject& meter = backdrop(e, "MeterPanel", &screen, {60, 1390, 960, 330}, kShade, 40);
   w::anchor(meter, kAutoX, kBottom).addComponent<engine::Column>();
-  text(e, "PowerCaption", &meter, {0, 10, 960, 50}, "POWER", 36, kPale, true);
-  game.powerText = &text(e, "powerText", &meter, {330, 50, 300, 100}, "0", 88, kGold, true);
+  w::label(e, "PowerCaption", &meter, {0, 10, 960, 50}, "POWER", 36, kPale, true);
+  game.powerText = &w::label(e, "powerText", &meter, {330, 50, 300, 100}, "0", 88, kGold, true);
   GameObject& bar = w::node(e, "slider", &meter, {40, 160, 880, 60});
   auto& slider = bar.addComponent<engine::Slider>();
   slider.background = kBarBack;
@@ -187,7 +159,8 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   game.slider = &slider;
   backdrop(e, "MeterSweetSpot", &meter, {476, 148, 8, 84}, kWhite, 0);
   GameObject& hint = backdrop(e, "downPannel", &meter, {20, 244, 920, 72}, kHintBack, 36);
-  text(e, "downPannelText", &hint, {20, 0, 880, 72}, "Stop it in the middle for the hardest slap!", 36, kWhite, true);
+  w::label(e, "downPannelText", &hint, {20, 0, 880, 72}, "Stop it in the middle for the hardest slap!", 36, kWhite,
+           true);
   player.downPannel = &hint;
 
   // ---- the player's control overlay, holding the tap surface: the prompt
@@ -204,10 +177,10 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   GameObject& prompt = backdrop(e, "TapPrompt", &tap, kPrompt, kShade, 70);
   w::anchor(prompt, kAutoX, kBottom);
   w::picture(e, "ControlHand", &prompt, {40, 15, 110, 110}, engine::sprites::Hand);
-  text(e, "ControlText", &prompt, {165, 0, 515, 140}, "TAP TO SLAP!", 64, kWhite, true, TextAlign::Left);
+  w::label(e, "ControlText", &prompt, {165, 0, 515, 140}, "TAP TO SLAP!", 64, kWhite, true, TextAlign::Left);
   auto& tapButton = tap.addComponent<engine::Button>();
   tapButton.shortcut = engine::Key::Space;
-  tapButton.addListener(onLevelController(e, &Velk_GameController::SlapHit));
+  tapButton.addListener(engine::callsFound(e, &Velk_GameController::SlapHit));
   game.touchPannel = &tap;
   refs.touchPannel = &tap;
 
@@ -216,7 +189,7 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   w::anchor(offer, kAutoX, kBottom);
   offer.addComponent<engine::Button>().normalColor = kOrange;
   w::picture(e, "powerHitVideo", &offer, {28, 25, 90, 90}, engine::sprites::Video);
-  text(e, "powerHitText", &offer, {130, 0, 390, 140}, "POWER HIT x2", 54, kWhite, true);
+  w::label(e, "powerHitText", &offer, {130, 0, 390, 140}, "POWER HIT x2", 54, kWhite, true);
   offer.setActive(false);  // the referee shows it on the player's second turn
   game.powerHitButton = &offer;
 
@@ -224,36 +197,36 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   buildDuelFeel(e, root, screen, meter, game, player, enemy);
 
   // ---- win panel
-  GameObject& win = endPanel(e, root, "completePannel", "YOU WIN!", kGreen, &game.completePannel);
+  GameObject& win = gameplayDialog(e, root, "completePannel", "YOU WIN!", kGreen, kEndCard, &game.completePannel);
   w::picture(e, "completeTrophy", &win, {330, 170, 200, 200}, engine::sprites::Trophy);
-  game.enemyNameText2 = &text(e, "enemyNameText2", &win, {60, 385, 740, 70}, "", 54, kGold, true);
-  text(e, "completeKnockedOut", &win, {60, 450, 740, 60}, "is knocked out!", 40, kPale);
+  game.enemyNameText2 = &w::label(e, "enemyNameText2", &win, {60, 385, 740, 70}, "", 54, kGold, true);
+  w::label(e, "completeKnockedOut", &win, {60, 450, 740, 60}, "is knocked out!", 40, kPale);
   coinRows(e, win, "complete", &game.rewardCoinsText, &game.totalCoinsText, "rewardCoinsText", "totalCoinsText");
   GameObject& next = cardButton(e, win, "nextButton", {130, kNextRowY, 600, 120}, "NEXT LEVEL", kGreen, false);
-  next.getComponent<engine::Button>()->addListener(onLevelController(e, &Velk_GameController::NextLevel));
+  next.getComponent<engine::Button>()->addListener(engine::callsFound(e, &Velk_GameController::NextLevel));
   game.nextButton = &next;
   // The last level swaps the next button for this one.
   GameObject& reset = cardButton(e, win, "ReSetButton", {130, kNextRowY, 600, 120}, "PLAY AGAIN", kGreen, false);
-  reset.getComponent<engine::Button>()->addListener(onLevelController(e, &Velk_GameController::ResetLevels));
+  reset.getComponent<engine::Button>()->addListener(engine::callsFound(e, &Velk_GameController::ResetLevels));
   game.GetRewardComplete = &rewardOffer(e, win, "GetRewardComplete");
   // The level frame puts its rate-us button left of this one.
-  GameObject& winMenu = cardButton(e, win, "WinMainMenu", {450, kMenuRowY, 280, 100}, "MAIN MENU", kGrey, true);
-  winMenu.getComponent<engine::Button>()->addListener(onLevelController(e, &Velk_GameController::MainMenu));
+  GameObject& winMenu = cardButton(e, win, "WinMainMenu", {450, kMenuRowY, 280, 100}, "MAIN MENU", kPlayGrey, true);
+  winMenu.getComponent<engine::Button>()->addListener(engine::callsFound(e, &Velk_GameController::MainMenu));
   winMenu.children().front()->getComponent<engine::Text>()->fontSize = 38;  // one line
 
   // ---- loss panel
-  GameObject& loss = endPanel(e, root, "failPannel", "YOU LOSE", kRed, &game.failPannel);
+  GameObject& loss = gameplayDialog(e, root, "failPannel", "YOU LOSE", kRed, kEndCard, &game.failPannel);
   w::picture(e, "failIcon", &loss, {330, 170, 200, 200}, engine::sprites::Close, kRed);
-  text(e, "failMessage", &loss, {60, 400, 740, 100}, "Knocked out! Shake it off and go again.", 40, kPale);
+  w::label(e, "failMessage", &loss, {60, 400, 740, 100}, "Knocked out! Shake it off and go again.", 40, kPale);
   coinRows(e, loss, "fail", &game.rewardCoinsTextFail, &game.totalCoinsTextFail, "rewardCoinsTextFail",
            "totalCoinsTextFail");
   GameObject& retry = cardButton(e, loss, "retryButton", {130, kNextRowY, 600, 120}, "RETRY", kBlue, false);
-  retry.getComponent<engine::Button>()->addListener(onLevelController(e, &Velk_GameController::RetryLevel));
+  retry.getComponent<engine::Button>()->addListener(engine::callsFound(e, &Velk_GameController::RetryLevel));
   game.retryButton = &retry;
   game.GetRewardFail = &rewardOffer(e, loss, "GetRewardFail");
-  cardButton(e, loss, "LossMainMenu", {230, kMenuRowY, 400, 100}, "MAIN MENU", kGrey, true)
+  cardButton(e, loss, "LossMainMenu", {230, kMenuRowY, 400, 100}, "MAIN MENU", kPlayGrey, true)
       .getComponent<engine::Button>()
-      ->addListener(onLevelController(e, &Velk_GameController::MainMenu));
+      ->addListener(engine::callsFound(e, &Velk_GameController::MainMenu));
 
   refs.duelCanvas = &root;
   refs.gamePannel = &screen;

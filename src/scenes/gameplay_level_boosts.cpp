@@ -6,51 +6,38 @@
 // the rate-us button on the win panel's card, left of its main-menu button.
 // It also binds the duel's power-hit offer and end-panel video offers to the
 // controller.
-#include <functional>
 #include <string>
 
 #include "duel/game_controller.h"
 #include "engine/art.h"
 #include "engine/engine.h"
+#include "engine/palette.h"
 #include "engine/ui.h"
+#include "engine/ui_calls.h"
+#include "engine/widgets.h"
 #include "levelplay/velk_game_controller.h"
-#include "platform/widgets.h"
 #include "scenes/gameplay_level_parts.h"
-#include "scenes/gameplay_palette.h"
 #include "scenes/gameplay_refs.h"
 
 namespace scenes {
 namespace {
 
-namespace w = platform::widgets;
+namespace w = engine::widgets;
 using engine::Color;
 using engine::GameObject;
-using engine::Rect;
 using engine::TextAlign;
 
-using namespace gameplay_palette;
+using namespace engine::palette;
 const Color kHealth{0.18f, 0.68f, 0.36f, 1};
 const Color kPower{0.2f, 0.45f, 0.92f, 1};
 const Color kPlayerShare{0.3f, 0.6f, 1, 1};
-const Color kEnemyShare{0.93f, 0.3f, 0.26f, 1};
 const Color kRateUs{1.0f, 0.76f, 0.18f, 1};
-const Color kInk{0.12f, 0.11f, 0.2f, 1};
 
 using w::backdrop;
 
 constexpr float kBoostW = 290, kBoostY = 740;
 // The price on a boost tile: a pale gold that stays readable on the tile's colour.
 const Color kPrice{1, 0.93f, 0.6f, 1};
-
-engine::Text& text(engine::Engine& e, const std::string& name, GameObject* parent, Rect r, const std::string& s,
-                   float size, Color c = kWhite, bool bold = true, TextAlign align = TextAlign::Center) {
-  return w::label(e, name, parent, r, s, size, c, bold, align);
-}
-
-void bind(GameObject* o, std::function<void()> fn) {
-  if (!o) return;
-  if (auto* b = o->getComponent<engine::Button>()) b->addListener(std::move(fn));
-}
 
 // One boost tile: what it adds with the coin or video icon beside it, then
 // its two captions ("Get Health" over the price, or "Watch Ads to" over "Get
@@ -71,18 +58,18 @@ Boost boostButton(engine::Engine& e, GameObject& screen, const std::string& pref
   b.button = &o.addComponent<engine::Button>();
   b.button->normalColor = colour;
   w::picture(e, prefix + "BoostSymbol", &o, {16, 14, 60, 60}, symbol);
-  text(e, prefix + "BoostGain", &o, {84, 14, 110, 60}, gain, 44, kWhite, true, TextAlign::Left);
+  w::label(e, prefix + "BoostGain", &o, {84, 14, 110, 60}, gain, 44, kWhite, true, TextAlign::Left);
   backdrop(e, prefix + "BoostIconBack", &o, {194, 8, 80, 80}, {0, 0, 0, 0.25f}, 40);
   b.icon = &w::picture(e, iconName, &o, {202, 16, 64, 64}, engine::sprites::Coin);
-  b.caption = &text(e, captionName, &o, {4, 100, kBoostW - 8, 56}, caption, 36, kWhite, true);
-  b.price = &text(e, priceName, &o, {4, 160, kBoostW - 8, 70}, "", 48, kPrice, true);
+  b.caption = &w::label(e, captionName, &o, {4, 100, kBoostW - 8, 56}, caption, 36, kWhite, true);
+  b.price = &w::label(e, priceName, &o, {4, 160, kBoostW - 8, 70}, "", 48, kPrice, true);
   return b;
 }
 
 // "+25" over the health button (or "+15" over the power button): flashed for a moment after a purchase.
 engine::Text& plusFlash(engine::Engine& e, GameObject& screen, const std::string& name, float x,
                         const std::string& s, Color c) {
-  engine::Text& t = text(e, name, &screen, {x, kBoostY + 260, kBoostW, 76}, s, 64, c, true);
+  engine::Text& t = w::label(e, name, &screen, {x, kBoostY + 260, kBoostW, 76}, s, 64, c, true);
   w::anchor(t.gameObject(), x < engine::kReferenceWidth / 2 ? engine::AnchorX::Left : engine::AnchorX::Right,
             engine::AnchorY::Auto);
   t.gameObject().setActive(false);
@@ -98,10 +85,9 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   // The duel's coin counter is the controller's coin count too: one number on screen.
   if (auto* game = e.findObjectOfType<GameController>(true)) c.TotalCoinsText = game->coinsText;
 
-  Velk_GameController* vc = &c;
-  bind(refs.powerHitButton, [vc] { vc->PowerHit(); });
-  bind(refs.GetRewardComplete, [vc] { vc->GetReward(); });
-  bind(refs.GetRewardFail, [vc] { vc->GetReward(); });
+  engine::onPress(refs.powerHitButton, engine::calls(c, &Velk_GameController::PowerHit));
+  engine::onPress(refs.GetRewardComplete, engine::calls(c, &Velk_GameController::GetReward));
+  engine::onPress(refs.GetRewardFail, engine::calls(c, &Velk_GameController::GetReward));
 
   if (refs.completePannel) {
     // On the card's last row, left of the main-menu button.
@@ -113,7 +99,7 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
     caption->gameObject().getComponent<engine::RectTransform>()->rect = {84, 0, 200, 100};
     caption->fontSize = 40;
     w::picture(e, "ShowRateUsStar", &rate.gameObject(), {20, 18, 64, 64}, engine::sprites::Star, kInk);
-    rate.addListener([vc] { vc->ShowRateUs(); });
+    rate.addListener(engine::calls(c, &Velk_GameController::ShowRateUs));
   }
 
   GameObject* screen = refs.gamePannel;
@@ -122,15 +108,15 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   // ---- the audience display
   GameObject& audience = backdrop(e, "AudiencePanel", screen, {20, 606, 1040, 100}, kShade, 30);
   w::anchor(audience, engine::AnchorX::Auto, engine::AnchorY::Top);
-  c.betingText = &text(e, "betingText", &audience, {20, 2, 1000, 48}, "", 36, kGold, true);
-  c.chanceWinText = &text(e, "chanceWinText", &audience, {8, 50, 120, 46}, "50%", 38, kPlayerShare, true);
-  backdrop(e, "EnemyChanceBar", &audience, {135, 58, 770, 30}, kEnemyShare, 15);
+  c.betingText = &w::label(e, "betingText", &audience, {20, 2, 1000, 48}, "", 36, kGold, true);
+  c.chanceWinText = &w::label(e, "chanceWinText", &audience, {8, 50, 120, 46}, "50%", 38, kPlayerShare, true);
+  backdrop(e, "EnemyChanceBar", &audience, {135, 58, 770, 30}, kEnemyRed, 15);
   GameObject& share = backdrop(e, "chanceWinImage", &audience, {135, 58, 770, 30}, kPlayerShare, 15);
   c.chanceWinImage = share.getComponent<engine::Image>();
   c.chanceWinImage->filled = true;
   c.chanceWinImage->setFillAmount(0.5f);
   backdrop(e, "AudienceBarMiddle", &audience, {518, 52, 4, 42}, kWhite, 0);
-  c.EnemyChanceText = &text(e, "EnemyChanceText", &audience, {912, 50, 120, 46}, "50%", 38, kEnemyShare, true);
+  c.EnemyChanceText = &w::label(e, "EnemyChanceText", &audience, {912, 50, 120, 46}, "50%", 38, kEnemyRed, true);
 
   // ---- the boosts
   const Boost health = boostButton(e, *screen, "health", "heathGetButton", 16, kHealth, engine::sprites::Heart, "+25",
@@ -139,7 +125,7 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   c.healthCoinsImage = health.icon;
   c.healthPriceText1 = health.caption;
   c.healthPriceText = health.price;
-  health.button->addListener([vc] { vc->GetHealth(); });
+  health.button->addListener(engine::calls(c, &Velk_GameController::GetHealth));
 
   const Boost power = boostButton(e, *screen, "power", "powerGetButton", engine::kReferenceWidth - 16 - kBoostW, kPower, engine::sprites::Bolt, "+15",
                                   "powerCoinsImage", "powerPriceText1", "powerPriceText", "Get Power");
@@ -147,7 +133,7 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   c.powerCoinsImage = power.icon;
   c.powerPriceText1 = power.caption;
   c.powerPriceText = power.price;
-  power.button->addListener([vc] { vc->GetPower(); });
+  power.button->addListener(engine::calls(c, &Velk_GameController::GetPower));
 
   c.plusHealthText = &plusFlash(e, *screen, "plusHealthText", 16, "+25", {0.45f, 1, 0.55f, 1});
   c.plusPowerText = &plusFlash(e, *screen, "plusPowerText", engine::kReferenceWidth - 16 - kBoostW, "+15",

@@ -10,27 +10,29 @@
 
 #include "engine/art.h"
 #include "engine/engine.h"
+#include "engine/palette.h"
 #include "engine/ui.h"
+#include "engine/ui_calls.h"
+#include "engine/ui_fields.h"
+#include "engine/widgets.h"
 #include "levelplay/popup_timer.h"
 #include "levelplay/velk_game_controller.h"
-#include "platform/widgets.h"
 #include "scenes/fighter_content.h"
+#include "scenes/gameplay_dialog.h"
 #include "scenes/gameplay_level_parts.h"
-#include "scenes/gameplay_palette.h"
 #include "scenes/gameplay_refs.h"
 #include "scenes/settings_screen.h"
 
 namespace scenes {
 namespace {
 
-namespace w = platform::widgets;
+namespace w = engine::widgets;
 using engine::Color;
 using engine::GameObject;
 using engine::Rect;
 
-using namespace gameplay_palette;
+using namespace engine::palette;
 const Color kBar{0, 0, 0, 0.45f};
-const Color kTagBack{0.04f, 0.06f, 0.13f, 0.7f};
 
 constexpr float kCardX = 110, kCardW = 860;
 
@@ -41,15 +43,7 @@ class Layout {
   // A hidden full-screen dialog with its card; answers the card.
   GameObject& dialog(const std::string& name, const std::string& title, Color accent, float cardY, float cardH,
                      GameObject** dialogOut) {
-    GameObject& overlay = w::panel(e_, name, &root_, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, kDim);
-    overlay.setActive(false);
-    *dialogOut = &overlay;
-    GameObject& card = w::panel(e_, name + "Card", &overlay, {kCardX, cardY, kCardW, cardH}, kCard, 48);
-    card.addComponent<engine::Column>();
-    GameObject& band = w::panel(e_, name + "Band", &card, {0, 0, kCardW, 150}, accent, 48);
-    band.getComponent<engine::Image>()->raycastTarget = false;
-    w::label(e_, name + "Title", &card, {0, 20, kCardW, 110}, title, 76, {1, 1, 1, 1}, true);
-    return card;
+    return gameplayDialog(e_, root_, name, title, accent, {kCardX, cardY, kCardW, cardH}, dialogOut);
   }
 
   // A wide button on a card at row y, calling fn.
@@ -64,8 +58,8 @@ class Layout {
   // shown by the controller while a video is ready.
   engine::Button& videoOffer(GameObject& card, const std::string& name, float y, std::function<void()> fn) {
     engine::Text* caption = nullptr;
-    engine::Button& b = w::button(e_, name, &card, {130, y, kCardW - 260, 130}, "+250 COINS", kOrange, {1, 1, 1, 1},
-                                  &caption);
+    engine::Button& b =
+        w::button(e_, name, &card, {130, y, kCardW - 260, 130}, "+250 COINS", kOrange, kWhite, &caption);
     caption->gameObject().getComponent<engine::RectTransform>()->rect = {110, 0, kCardW - 390, 130};
     w::picture(e_, name + "Video", &b.gameObject(), {30, 22, 86, 86}, engine::sprites::Video);
     b.addListener(std::move(fn));
@@ -87,9 +81,7 @@ class Layout {
   GameObject& root_;
 };
 
-void show(GameObject* o, bool on) {
-  if (o) o->setActive(on);
-}
+using engine::fields::show;
 
 }  // namespace
 
@@ -106,7 +98,7 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   w::anchor(timer, engine::AnchorX::Auto, engine::AnchorY::Top);
   timer.getComponent<engine::Image>()->raycastTarget = false;
   d.Timer = &timer;
-  d.Timer_txt = &w::label(e, "Timer_txt", &timer, {0, 0, 320, 130}, "00:00", 76, {1, 1, 1, 1}, true);
+  d.Timer_txt = &w::label(e, "Timer_txt", &timer, {0, 0, 320, 130}, "00:00", 76, kWhite, true);
   timer.setActive(false);  // the set-up shows it on a timed level
   ui.roundButton("OpenHelp", 770, "?", [&d] { show(d.HelpScreen, true); });
   ui.roundButton("PauseGame", 920, "II", [&c, &d] {
@@ -130,7 +122,7 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
     group.interactable = false;
     group.blocksRaycasts = false;
     // On a dark pill, so the gold name reads over a bright sky.
-    w::backdrop(e, "", &tag, {0, 0, 380, 80}, kTagBack, 40);
+    w::backdrop(e, "", &tag, {0, 0, 380, 80}, kBand, 40);
     const FighterContent* looks = fighterContent();
     w::picture(e, f.PlayerControls + "/Portrait", &tag, {0, 0, 80, 80}, engine::sprites::PortraitPlayer,
                looks ? looks->player(f.name).tint : Color{1, 1, 1, 1});
@@ -144,13 +136,18 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   w::picture(e, "LevelCompleteTrophy", &complete, {330, 190, 200, 200}, engine::sprites::Trophy);
   if (refs.NextButton) {
     c.NextButton = refs.NextButton;
-    ui.button(complete, "NextLevel", 430, "NEXT LEVEL", kGreen, [&c] { c.NextLevel(); });
+    ui.button(complete, "NextLevel", 430, "NEXT LEVEL", kGreen, engine::calls(c, &Velk_GameController::NextLevel));
   } else {
-    c.NextButton = &ui.button(complete, "NextButton", 430, "NEXT LEVEL", kGreen, [&c] { c.NextLevel(); }).gameObject();
+    c.NextButton =
+        &ui.button(complete, "NextButton", 430, "NEXT LEVEL", kGreen, engine::calls(c, &Velk_GameController::NextLevel))
+             .gameObject();
   }
-  ui.button(complete, "CompleteRetryLevel", 580, "RETRY", kBlue, [&c] { c.RetryLevel(); });
-  ui.button(complete, "CompleteMainMenu", 730, "MAIN MENU", kGrey, [&c] { c.MainMenu(); });
-  c.succesGetRewardButton = &ui.videoOffer(complete, "succesGetRewardButton", 880, [&c] { c.GetReward(); }).gameObject();
+  ui.button(complete, "CompleteRetryLevel", 580, "RETRY", kBlue, engine::calls(c, &Velk_GameController::RetryLevel));
+  ui.button(complete, "CompleteMainMenu", 730, "MAIN MENU", kPlayGrey,
+            engine::calls(c, &Velk_GameController::MainMenu));
+  c.succesGetRewardButton =
+      &ui.videoOffer(complete, "succesGetRewardButton", 880, engine::calls(c, &Velk_GameController::GetReward))
+           .gameObject();
 
   // ---- final level complete
   GameObject& champion = ui.dialog("FinalComplete", texts.finalComplete, kGold, 520, 880, &d.FinalComplete);
@@ -158,13 +155,14 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   w::label(e, "FinalCompleteText", &champion, {60, 400, kCardW - 120, 120}, "Every level cleared!", 44);
   if (refs.ReSetButton) {
     c.ReSetButton = refs.ReSetButton;
-    ui.button(champion, "ResetLevels", 560, "PLAY AGAIN", kGreen, [&c] { c.ResetLevels(); });
+    ui.button(champion, "ResetLevels", 560, "PLAY AGAIN", kGreen, engine::calls(c, &Velk_GameController::ResetLevels));
   } else {
-    engine::Button& reset = ui.button(champion, "ReSetButton", 560, "PLAY AGAIN", kGreen, [&c] { c.ResetLevels(); });
+    engine::Button& reset = ui.button(champion, "ReSetButton", 560, "PLAY AGAIN", kGreen,
+                                      engine::calls(c, &Velk_GameController::ResetLevels));
     reset.gameObject().setActive(false);  // shown once the last level is won
     c.ReSetButton = &reset.gameObject();
   }
-  ui.button(champion, "FinalMainMenu", 710, "MAIN MENU", kGrey, [&c] { c.MainMenu(); });
+  ui.button(champion, "FinalMainMenu", 710, "MAIN MENU", kPlayGrey, engine::calls(c, &Velk_GameController::MainMenu));
 
   // ---- level failed, with the reason when one is given
   GameObject& failed = ui.dialog("LevelFailed", texts.levelFailed, kRed, 500, 900, &d.LevelFailed);
@@ -173,14 +171,16 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   reason.setActive(false);
   d.ReasonObject = &reason;
   d.GameOverLogo = &w::picture(e, "GameOverLogo", &reason, {0, 20, 180, 180}, "");
-  d.GameOverText = &w::label(e, "GameOverText", &reason, {200, 20, kCardW - 320, 180}, "", 52, {1, 1, 1, 1}, true);
-  ui.button(failed, "RetryLevel", 430, "RETRY", kBlue, [&c] { c.RetryLevel(); });
-  ui.button(failed, "MainMenu", 580, "MAIN MENU", kGrey, [&c] { c.MainMenu(); });
-  c.failGetRewardButton = &ui.videoOffer(failed, "failGetRewardButton", 730, [&c] { c.GetReward(); }).gameObject();
+  d.GameOverText = &w::label(e, "GameOverText", &reason, {200, 20, kCardW - 320, 180}, "", 52, kWhite, true);
+  ui.button(failed, "RetryLevel", 430, "RETRY", kBlue, engine::calls(c, &Velk_GameController::RetryLevel));
+  ui.button(failed, "MainMenu", 580, "MAIN MENU", kPlayGrey, engine::calls(c, &Velk_GameController::MainMenu));
+  c.failGetRewardButton =
+      &ui.videoOffer(failed, "failGetRewardButton", 730, engine::calls(c, &Velk_GameController::GetReward))
+           .gameObject();
 
   // ---- leave the fight?
-  GameObject& exit = ui.dialog("GameExit", texts.gameExit, kGrey, 640, 560, &d.GameExit);
-  ui.button(exit, "GameExitMainMenu", 200, "LEAVE", kRed, [&c] { c.MainMenu(); });
+  GameObject& exit = ui.dialog("GameExit", texts.gameExit, kPlayGrey, 640, 560, &d.GameExit);
+  ui.button(exit, "GameExitMainMenu", 200, "LEAVE", kRed, engine::calls(c, &Velk_GameController::MainMenu));
   ui.button(exit, "GameExitStay", 360, "STAY", kBlue, [&d] { show(d.GameExit, false); });
 
   // ---- pause
@@ -189,11 +189,11 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
     show(d.PauseMenu, false);
     c.ResumeGame();
   });
-  ui.button(pause, "PauseRetryLevel", 360, "RESTART LEVEL", kBlue, [&c] { c.RetryLevel(); });
-  ui.button(pause, "PauseMainMenu", 680, "MAIN MENU", kGrey, [&c] { c.MainMenu(); });
+  ui.button(pause, "PauseRetryLevel", 360, "RESTART LEVEL", kBlue, engine::calls(c, &Velk_GameController::RetryLevel));
+  ui.button(pause, "PauseMainMenu", 680, "MAIN MENU", kPlayGrey, engine::calls(c, &Velk_GameController::MainMenu));
   // Over the pause menu, which stays beneath it.
   GameObject* settings = &addSettingsPanel(e, &root);
-  ui.button(pause, "OpenSettings", 520, "SETTINGS", kGrey, [settings] { settings->setActive(true); });
+  ui.button(pause, "OpenSettings", 520, "SETTINGS", kPlayGrey, [settings] { settings->setActive(true); });
 
   // ---- help
   GameObject& help = ui.dialog("HelpScreen", "HOW TO SLAP", kBlue, 480, 900, &d.HelpScreen);
@@ -203,12 +203,12 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
 
   // ---- coins paid by a rewarded video: a pop-up at the foot of the screen
   // that lets touches through and goes by itself
-  GameObject& congrats = w::panel(e, "CongratePannel", &root, {140, 1655, 800, 220}, kCard, 40);
+  GameObject& congrats = w::panel(e, "CongratePannel", &root, {140, 1655, 800, 220}, kPlayCard, 40);
   w::anchor(congrats, engine::AnchorX::Auto, engine::AnchorY::Bottom);
   congrats.getComponent<engine::Image>()->raycastTarget = false;
   w::picture(e, "CongrateCoin", &congrats, {30, 40, 140, 140}, engine::sprites::Coin).raycastTarget = false;
   w::label(e, "CongrateTitle", &congrats, {180, 25, 600, 80}, "CONGRATULATIONS!", 48, kGold, true);
-  w::label(e, "CongrateText", &congrats, {180, 110, 600, 80}, "+250 COINS", 56, {1, 1, 1, 1}, true);
+  w::label(e, "CongrateText", &congrats, {180, 110, 600, 80}, "+250 COINS", 56, kWhite, true);
   congrats.addComponent<levelplay::PopupTimer>().seconds = 2.0;
   congrats.setActive(false);
   c.CongratePannel = &congrats;
@@ -216,7 +216,7 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   // ---- loading, over everything
   GameObject& loading =
       w::panel(e, "LoadingScreen", &root, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, {0.05f, 0.06f, 0.1f, 1});
-  w::label(e, "LoadingText", &loading, {0, 900, engine::kReferenceWidth, 120}, texts.loading, 64, {1, 1, 1, 1}, true);
+  w::label(e, "LoadingText", &loading, {0, 900, engine::kReferenceWidth, 120}, texts.loading, 64, kWhite, true);
   loading.setActive(false);
   d.LoadingScreen = &loading;
 }

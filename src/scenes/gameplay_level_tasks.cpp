@@ -6,34 +6,34 @@
 
 #include "duel/turn_cues.h"
 #include "engine/engine.h"
+#include "engine/palette.h"
 #include "engine/ui.h"
+#include "engine/ui_calls.h"
+#include "engine/widgets.h"
 #include "levelplay/duel_tasks.h"
 #include "levelplay/game_tutorial.h"
 #include "levelplay/velk_game_controller.h"
 #include "persistence/save_data.h"
-#include "platform/widgets.h"
 #include "scenes/gameplay_level_parts.h"
-#include "scenes/gameplay_palette.h"
 #include "scenes/gameplay_refs.h"
 
 namespace scenes {
 namespace {
 
-namespace w = platform::widgets;
+namespace w = engine::widgets;
 using engine::GameObject;
-using namespace gameplay_palette;
+using namespace engine::palette;
 
 // The played level's tutorial: one card over the middle of the duel screen,
 // opened with the screen, a message at a time, each dismissed by its button.
 void buildTutorial(engine::Engine& e, const std::vector<std::string>& messages, GameObject& parent) {
   GameObject& holder = w::node(e, "GameTutorial", &parent, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight});
   GameTutorial& tutorial = holder.addComponent<GameTutorial>();
-  GameObject& panel = w::panel(e, "MsgPanel", &holder, {90, 720, 900, 340}, kCard, 40);
+  GameObject& panel = w::panel(e, "MsgPanel", &holder, {90, 720, 900, 340}, kPlayCard, 40);
   panel.setActive(false);
   tutorial.MsgPanel = &panel;
   // The turn ribbons would cover the card's buttons.
   for (TurnCues* cues : e.findObjectsOfType<TurnCues>(true)) cues->tips = &tutorial;
-  GameTutorial* t = &tutorial;
   for (std::size_t i = 0; i < messages.size(); ++i) {
     const int number = static_cast<int>(i + 1);
     const std::string n = std::to_string(number);
@@ -44,7 +44,7 @@ void buildTutorial(engine::Engine& e, const std::vector<std::string>& messages, 
     w::label(e, "Instruction_" + n + "/Text", &message, {40, 70, 820, 140}, messages[i], 42);
     const bool last = number == static_cast<int>(messages.size());
     w::button(e, "ShowInstruction_" + n, &message, {290, 220, 320, 100}, last ? "GOT IT" : "NEXT", kGreen)
-        .addListener([t, number] { t->ShowInstruction(number); });
+        .addListener(engine::calls(tutorial, &GameTutorial::ShowInstruction, number));
     message.setActive(false);
     tutorial.Instruction.push_back(&message);
   }

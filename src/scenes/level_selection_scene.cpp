@@ -8,17 +8,18 @@
 #include "engine/art.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/ui_calls.h"
+#include "engine/widgets.h"
 #include "frontend/lock_badge.h"
 #include "frontend/velk_level_selection.h"
 #include "levelplay/level_content.h"
-#include "platform/widgets.h"
 #include "scenes/frontend_content.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_builders.h"
 
 namespace scenes {
 namespace {
-namespace w = platform::widgets;
+namespace w = engine::widgets;
 using engine::Color;
 using engine::GameObject;
 
@@ -40,12 +41,13 @@ void levelCard(engine::Engine& e, GameObject& panel, int number, engine::Rect r,
   button.normalColor = colour;
   const float numberH = std::min(220.0f, r.h * 0.48f);
   w::label(e, name + "/Word", &card, {0, r.h * 0.08f, r.w, 60}, word, 40, {1, 1, 1, 0.85f}, true);
-  w::label(e, name + "/Number", &card, {0, r.h * 0.08f + 50, r.w, numberH}, name, numberH * 0.8f, menu::kWhite, true);
+  w::label(e, name + "/Number", &card, {0, r.h * 0.08f + 50, r.w, numberH}, name, numberH * 0.8f, palette::kWhite,
+           true);
   if (!levelTitle.empty())
-    w::label(e, name + "/Title", &card, {20, r.h - 110, r.w - 40, 80}, levelTitle, 36, menu::kWhite, true);
+    w::label(e, name + "/Title", &card, {20, r.h - 110, r.w - 40, 80}, levelTitle, 36, palette::kWhite, true);
   const float lockSize = std::min(100.0f, r.h * 0.3f);
   engine::Image& lock = w::picture(e, name + "/Lock", &card, {r.w - lockSize - 16, 16, lockSize, lockSize},
-                                   engine::sprites::Lock, menu::kWhite);
+                                   engine::sprites::Lock, palette::kWhite);
   lock.gameObject().setActive(false);
   LockBadge& badge = card.addComponent<LockBadge>();
   badge.watched = &button;
@@ -65,7 +67,6 @@ void buildLevelSelection(engine::Engine& e) {
   s.PlayableLevels = c.PlayableLevels;
   s.LoadingSequence = c.LoadingSequence;
   menu::music(e);
-  Velk_LevelSelection* sel = &s;
 
   GameObject& click = e.create("ButtonClick");
   click.listed = true;
@@ -74,8 +75,8 @@ void buildLevelSelection(engine::Engine& e) {
   s.ButtonClick = &clickSource;
 
   GameObject& canvas = menu::screen(e, "LevelCanvas");
-  menu::topBar(menu::iconButton(e, "BackBtn", &canvas, {40, 60, 140, 140}, engine::sprites::Back, "", menu::kGrey,
-                                [sel] { sel->BackBtn(); }),
+  menu::topBar(menu::iconButton(e, "BackBtn", &canvas, {40, 60, 140, 140}, engine::sprites::Back, "",
+                                palette::kMenuGrey, engine::calls(s, &Velk_LevelSelection::BackBtn)),
                menu::title(e, "LevelSelectionTitle", &canvas, {200, 70, 680, 120}, c.title, 72));
 
   GameObject& panel = w::panel(e, "LevelsPanel", &canvas, {60, 260, kPanelW, kPanelH}, {0, 0, 0, 0.22f}, 48);

@@ -5,8 +5,9 @@
 #include "engine/art.h"
 #include "engine/back_key.h"
 #include "engine/engine.h"
+#include "engine/ui_calls.h"
+#include "engine/widgets.h"
 #include "frontend/velk_main_menu.h"
-#include "platform/widgets.h"
 #include "scenes/coin_store.h"
 #include "scenes/frontend_content.h"
 #include "scenes/menu_widgets.h"
@@ -16,9 +17,11 @@
 namespace scenes {
 
 void buildMainMenu(engine::Engine& e) {
-  namespace w = platform::widgets;
+  namespace w = engine::widgets;
   using engine::GameObject;
   const MenuContent& c = frontendContent().menu;
+  // The controls that stay in the background: settings and reset.
+  const engine::Color kQuiet{0.05f, 0.06f, 0.15f, 0.6f};
 
   GameObject& holder = e.create("MainMenu");
   Velk_MainMenu& m = holder.addComponent<Velk_MainMenu>();
@@ -27,9 +30,9 @@ void buildMainMenu(engine::Engine& e) {
 
   GameObject& canvas = menu::screen(e, "MenuCanvas");
   w::picture(e, "MenuGlow", &canvas, {340, 150, 400, 400}, engine::sprites::Circle, {1, 0.8f, 0.2f, 0.2f});
-  w::picture(e, "MenuEmblem", &canvas, {405, 215, 270, 270}, engine::sprites::Hand, menu::kGold);
+  w::picture(e, "MenuEmblem", &canvas, {405, 215, 270, 270}, engine::sprites::Hand, palette::kGold);
   menu::title(e, "MenuTitle", &canvas, {0, 540, engine::kReferenceWidth, 170}, c.title, 140);
-  w::label(e, "MenuSubtitle", &canvas, {60, 715, 960, 70}, c.subtitle, 44, menu::kGold, true);
+  w::label(e, "MenuSubtitle", &canvas, {60, 715, 960, 70}, c.subtitle, 44, palette::kGold, true);
 
   // The button column comes before the dialogs so that they draw over it;
   // its buttons are added once the dialogs they open exist.
@@ -37,12 +40,14 @@ void buildMainMenu(engine::Engine& e) {
   // Before the dialogs, so that they draw over the open store.
   addCoinStore(e, &canvas);
   GameObject* helpCard = nullptr;
-  GameObject& help = menu::dialog(e, "HelpScreen", &canvas, c.helpTitle, menu::kBlue, {90, 440, 900, 1040}, &helpCard);
+  GameObject& help =
+      menu::dialog(e, "HelpScreen", &canvas, c.helpTitle, palette::kBlue, {90, 440, 900, 1040}, &helpCard);
   GameObject* exitCard = nullptr;
-  GameObject& exit = menu::dialog(e, "ExitDialogue", &canvas, c.exitTitle, menu::kRed, {110, 620, 860, 680}, &exitCard);
+  GameObject& exit =
+      menu::dialog(e, "ExitDialogue", &canvas, c.exitTitle, palette::kRed, {110, 620, 860, 680}, &exitCard);
   GameObject* resetCard = nullptr;
   GameObject& reset =
-      menu::dialog(e, "ResetDialogue", &canvas, c.resetTitle, menu::kRed, {110, 620, 860, 680}, &resetCard);
+      menu::dialog(e, "ResetDialogue", &canvas, c.resetTitle, palette::kRed, {110, 620, 860, 680}, &resetCard);
   GameObject& settings = addSettingsPanel(e, &canvas);
   m.HelpScreen = &help;
   m.ExitDialogue = &exit;
@@ -50,45 +55,43 @@ void buildMainMenu(engine::Engine& e) {
   for (GameObject* dialog : {&help, &exit, &reset}) dialog->addComponent<engine::Closable>();
 
   Velk_MainMenu* menuPtr = &m;
-  GameObject* helpPtr = &help;
-  GameObject* exitPtr = &exit;
   GameObject* resetPtr = &reset;
-  GameObject* settingsPtr = &settings;
 
   // Before the column's buttons, across from the store's pill and as large.
-  engine::Button& openSettings =
-      menu::button(e, "OpenSettings", &canvas, {40, 50, 330, 120}, c.settings, {0.05f, 0.06f, 0.15f, 0.6f},
-                   [settingsPtr] { settingsPtr->setActive(true); }, menu::kSoftText);
+  engine::Button& openSettings = menu::button(e, "OpenSettings", &canvas, {40, 50, 330, 120}, c.settings, kQuiet,
+                                              engine::shows(settings, true), palette::kSoftText);
   w::anchor(openSettings.gameObject(), engine::AnchorX::Left, engine::AnchorY::Top);  // level with the store's pill
 
-  menu::button(e, "PlayBtn", &column, {0, 0, 700, 200}, c.play, menu::kGreen, [menuPtr] { menuPtr->PlayBtn(); });
-  menu::button(e, "OpenHelp", &column, {0, 250, 700, 140}, c.help, menu::kBlue, [helpPtr] { helpPtr->setActive(true); });
-  menu::button(e, "ShowRateUs", &column, {0, 430, 700, 140}, c.rate, menu::kGold, [menuPtr] { menuPtr->ShowRateUs(); },
-               menu::kInk);
-  menu::button(e, "OpenExitDialogue", &column, {0, 610, 700, 140}, c.quit, menu::kGrey,
-               [exitPtr] { exitPtr->setActive(true); });
-  menu::button(e, "OpenResetDialogue", &column, {125, 830, 450, 120}, c.reset, {0.05f, 0.06f, 0.15f, 0.6f},
-               [resetPtr] { resetPtr->setActive(true); }, menu::kSoftText);
+  menu::button(e, "PlayBtn", &column, {0, 0, 700, 200}, c.play, palette::kGreen,
+               engine::calls(m, &Velk_MainMenu::PlayBtn));
+  menu::button(e, "OpenHelp", &column, {0, 250, 700, 140}, c.help, palette::kBlue, engine::shows(help, true));
+  menu::button(e, "ShowRateUs", &column, {0, 430, 700, 140}, c.rate, palette::kGold,
+               engine::calls(m, &Velk_MainMenu::ShowRateUs), palette::kInk);
+  menu::button(e, "OpenExitDialogue", &column, {0, 610, 700, 140}, c.quit, palette::kMenuGrey,
+               engine::shows(exit, true));
+  menu::button(e, "OpenResetDialogue", &column, {125, 830, 450, 120}, c.reset, kQuiet, engine::shows(reset, true),
+               palette::kSoftText);
 
   // ---- the help panel
-  w::label(e, "HelpText", helpCard, {60, 200, 780, 600}, c.helpText, 44, menu::kSoftText);
-  menu::button(e, "CloseHelp", helpCard, {150, 860, 600, 140}, c.helpClose, menu::kGreen,
-               [helpPtr] { helpPtr->setActive(false); });
+  w::label(e, "HelpText", helpCard, {60, 200, 780, 600}, c.helpText, 44, palette::kSoftText);
+  menu::button(e, "CloseHelp", helpCard, {150, 860, 600, 140}, c.helpClose, palette::kGreen,
+               engine::shows(help, false));
 
   // ---- the exit dialogue
-  w::label(e, "ExitMessage", exitCard, {60, 190, 740, 200}, c.exitMessage, 46, menu::kSoftText);
-  menu::button(e, "Exit", exitCard, {60, 470, 350, 140}, c.exitYes, menu::kRed, [menuPtr] { menuPtr->Exit(); });
-  menu::button(e, "CloseExitDialogue", exitCard, {450, 470, 350, 140}, c.exitNo, menu::kGreen,
-               [exitPtr] { exitPtr->setActive(false); });
+  w::label(e, "ExitMessage", exitCard, {60, 190, 740, 200}, c.exitMessage, 46, palette::kSoftText);
+  menu::button(e, "Exit", exitCard, {60, 470, 350, 140}, c.exitYes, palette::kRed,
+               engine::calls(m, &Velk_MainMenu::Exit));
+  menu::button(e, "CloseExitDialogue", exitCard, {450, 470, 350, 140}, c.exitNo, palette::kGreen,
+               engine::shows(exit, false));
 
   // ---- the reset confirmation in front of ResetSaveData
-  w::label(e, "ResetMessage", resetCard, {60, 190, 740, 200}, c.resetMessage, 44, menu::kSoftText);
-  menu::button(e, "ResetSaveData", resetCard, {60, 470, 350, 140}, c.resetYes, menu::kRed, [menuPtr, resetPtr] {
+  w::label(e, "ResetMessage", resetCard, {60, 190, 740, 200}, c.resetMessage, 44, palette::kSoftText);
+  menu::button(e, "ResetSaveData", resetCard, {60, 470, 350, 140}, c.resetYes, palette::kRed, [menuPtr, resetPtr] {
     menuPtr->ResetSaveData();
     resetPtr->setActive(false);
   });
-  menu::button(e, "CloseResetDialogue", resetCard, {450, 470, 350, 140}, c.resetNo, menu::kGrey,
-               [resetPtr] { resetPtr->setActive(false); });
+  menu::button(e, "CloseResetDialogue", resetCard, {450, 470, 350, 140}, c.resetNo, palette::kMenuGrey,
+               engine::shows(reset, false));
 }
 
 }  // namespace scenes

@@ -4,19 +4,19 @@
 
 #include "engine/art.h"
 #include "engine/audio.h"
-#include "platform/widgets.h"
+#include "engine/widgets.h"
 
 namespace scenes::menu {
-namespace w = platform::widgets;
+namespace w = engine::widgets;
 using engine::GameObject;
 
 GameObject& screen(engine::Engine& e, const std::string& name) {
   GameObject& root = w::node(e, name, nullptr, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight});
-  w::panel(e, name + "Backdrop", &root, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, kBackdrop)
+  w::panel(e, name + "Backdrop", &root, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, palette::kBackdrop)
       .getComponent<engine::Image>()
       ->raycastTarget = false;
   // Two soft discs of light give the backdrop some depth.
-  w::picture(e, "", &root, {-260, -300, 1000, 1000}, engine::sprites::Circle, kBackdropGlow);
+  w::picture(e, "", &root, {-260, -300, 1000, 1000}, engine::sprites::Circle, palette::kBackdropGlow);
   w::picture(e, "", &root, {480, 1250, 900, 900}, engine::sprites::Circle, {0.45f, 0.22f, 0.55f, 0.22f});
   return root;
 }
@@ -46,7 +46,7 @@ engine::Button& iconButton(engine::Engine& e, const std::string& name, GameObjec
 
 engine::Text& title(engine::Engine& e, const std::string& name, GameObject* parent, engine::Rect rect,
                     const std::string& text, float size) {
-  return w::label(e, name, parent, rect, text, size, kWhite, true);
+  return w::label(e, name, parent, rect, text, size, palette::kWhite, true);
 }
 
 void topBar(engine::Button& back, engine::Text& title) {
@@ -56,11 +56,12 @@ void topBar(engine::Button& back, engine::Text& title) {
 
 GameObject& dialog(engine::Engine& e, const std::string& name, GameObject* parent, const std::string& titleText,
                    engine::Color accent, engine::Rect cardRect, GameObject** card) {
-  GameObject& overlay = w::panel(e, name, parent, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, kDim);
+  GameObject& overlay =
+      w::panel(e, name, parent, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, palette::kMenuDim);
   overlay.setActive(false);
-  GameObject& c = w::panel(e, name + "Card", &overlay, cardRect, kCard, 48);
+  GameObject& c = w::panel(e, name + "Card", &overlay, cardRect, palette::kMenuCard, 48);
   w::panel(e, "", &c, {0, 0, cardRect.w, 150}, accent, 48).getComponent<engine::Image>()->raycastTarget = false;
-  w::label(e, name + "Title", &c, {0, 20, cardRect.w, 110}, titleText, 68, kWhite, true);
+  w::label(e, name + "Title", &c, {0, 20, cardRect.w, 110}, titleText, 68, palette::kWhite, true);
   *card = &c;
   return overlay;
 }
@@ -68,14 +69,15 @@ GameObject& dialog(engine::Engine& e, const std::string& name, GameObject* paren
 Loading loadingScreen(engine::Engine& e, const std::string& name, const std::string& barName, GameObject* parent,
                       const std::string& caption) {
   Loading l;
-  GameObject& overlay = w::panel(e, name, parent, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, kBackdrop);
-  w::picture(e, "", &overlay, {340, 560, 400, 400}, engine::sprites::Circle, kBackdropGlow);
-  w::picture(e, "", &overlay, {415, 635, 250, 250}, engine::sprites::Hand, kGold);
-  w::label(e, name + "Text", &overlay, {0, 1010, engine::kReferenceWidth, 120}, caption, 72, kWhite, true);
+  GameObject& overlay =
+      w::panel(e, name, parent, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, palette::kBackdrop);
+  w::picture(e, "", &overlay, {340, 560, 400, 400}, engine::sprites::Circle, palette::kBackdropGlow);
+  w::picture(e, "", &overlay, {415, 635, 250, 250}, engine::sprites::Hand, palette::kGold);
+  w::label(e, name + "Text", &overlay, {0, 1010, engine::kReferenceWidth, 120}, caption, 72, palette::kWhite, true);
   GameObject& barObject = w::node(e, barName, &overlay, {140, 1180, 800, 56});
   auto& bar = barObject.addComponent<engine::Slider>();
-  bar.background = {0.05f, 0.06f, 0.14f, 1};
-  bar.fill = kGold;
+  bar.background = palette::kTrack;
+  bar.fill = palette::kGold;
   l.screen = &overlay;
   l.bar = &bar;
   return l;

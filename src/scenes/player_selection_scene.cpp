@@ -7,9 +7,10 @@
 #include "engine/art.h"
 #include "engine/back_key.h"
 #include "engine/engine.h"
+#include "engine/ui_calls.h"
+#include "engine/widgets.h"
 #include "frontend/lock_badge.h"
 #include "frontend/velk_player_selection.h"
-#include "platform/widgets.h"
 #include "scenes/fighter_preview.h"
 #include "scenes/frontend_content.h"
 #include "scenes/menu_widgets.h"
@@ -17,17 +18,17 @@
 
 namespace scenes {
 namespace {
-namespace w = platform::widgets;
+namespace w = engine::widgets;
 using engine::GameObject;
 
 // One rating row of the card: caption, track and the filled bar named `name`.
 engine::Image& ratingRow(engine::Engine& e, GameObject& card, const std::string& name, const std::string& caption,
                          float y) {
-  engine::Text& label = w::label(e, name + "Label", &card, {40, y, 350, 90}, caption, 38, menu::kSoftText, true);
+  engine::Text& label = w::label(e, name + "Label", &card, {40, y, 350, 90}, caption, 38, palette::kSoftText, true);
   label.align = engine::TextAlign::Left;
-  GameObject& track = w::panel(e, name + "Track", &card, {410, y + 23, 450, 44}, {0.05f, 0.06f, 0.14f, 1}, 22);
+  GameObject& track = w::panel(e, name + "Track", &card, {410, y + 23, 450, 44}, palette::kTrack, 22);
   track.getComponent<engine::Image>()->raycastTarget = false;
-  GameObject& bar = w::panel(e, name, &card, {410, y + 23, 450, 44}, menu::kGold, 22);
+  GameObject& bar = w::panel(e, name, &card, {410, y + 23, 450, 44}, palette::kGold, 22);
   engine::Image& img = *bar.getComponent<engine::Image>();
   img.filled = true;
   img.raycastTarget = false;
@@ -44,14 +45,13 @@ void buildPlayerSelection(engine::Engine& e) {
   s.NextScene = c.NextScene;
   s.LoadingSequence = c.LoadingSequence;
   menu::music(e);
-  Velk_PlayerSelection* sel = &s;
   // The back key goes back, as the back button does.
-  holder.addComponent<engine::BackKeyAction>().action = [sel] { sel->BackBtn(); };
+  holder.addComponent<engine::BackKeyAction>().action = engine::calls(s, &Velk_PlayerSelection::BackBtn);
   Selection_Elements& ui = s.Selection_UI;
 
   GameObject& canvas = menu::screen(e, "SelectionCanvas");
-  menu::topBar(menu::iconButton(e, "BackBtn", &canvas, {40, 60, 140, 140}, engine::sprites::Back, "", menu::kGrey,
-                                [sel] { sel->BackBtn(); }),
+  menu::topBar(menu::iconButton(e, "BackBtn", &canvas, {40, 60, 140, 140}, engine::sprites::Back, "",
+                                palette::kMenuGrey, engine::calls(s, &Velk_PlayerSelection::BackBtn)),
                menu::title(e, "SelectionTitle", &canvas, {190, 70, 700, 120}, c.title, 52));
 
   // ---- the stage: one fighter shown at a time, in 3D when the fighters
@@ -80,27 +80,30 @@ void buildPlayerSelection(engine::Engine& e) {
       // A white-free tint paints the portrait's shirt in the fighter's colour.
       w::picture(e, name + "/Portrait", &fighter, {125, 60, 550, 550}, engine::sprites::PortraitPlayer, f.color);
     }
-    w::label(e, name + "/Name", &fighter, {0, 720, 800, 120}, f.Name, 92, menu::kGold, true);
+    w::label(e, name + "/Name", &fighter, {0, 720, 800, 120}, f.Name, 92, palette::kGold, true);
     s.Players.push_back({f.Name, f.Info, &fighter, f.Speed, f.Handling, f.Acceleration, false, f.LevelRequired});
   }
-  engine::Image& lock = w::picture(e, "FighterLock", &stage, {290, 200, 220, 220}, engine::sprites::Lock, menu::kWhite);
+  engine::Image& lock =
+      w::picture(e, "FighterLock", &stage, {290, 200, 220, 220}, engine::sprites::Lock, palette::kWhite);
   lock.gameObject().setActive(false);
 
-  ui.PrevBtn = &menu::iconButton(e, "PrevBtn", &canvas, {30, 520, 150, 150}, "", "<", menu::kBlue,
-                                 [sel] { sel->Previous(); }).gameObject();
-  ui.NextBtn = &menu::iconButton(e, "NextBtn", &canvas, {900, 520, 150, 150}, "", ">", menu::kBlue,
-                                 [sel] { sel->Next(); }).gameObject();
+  ui.PrevBtn = &menu::iconButton(e, "PrevBtn", &canvas, {30, 520, 150, 150}, "", "<", palette::kBlue,
+                                 engine::calls(s, &Velk_PlayerSelection::Previous))
+                    .gameObject();
+  ui.NextBtn = &menu::iconButton(e, "NextBtn", &canvas, {900, 520, 150, 150}, "", ">", palette::kBlue,
+                                 engine::calls(s, &Velk_PlayerSelection::Next))
+                    .gameObject();
 
   ui.InfoText = &w::label(e, "InfoText", &canvas, {60, 1120, 960, 90}, "", 46, {1, 0.55f, 0.45f, 1}, true);
 
   // ---- the ratings
-  GameObject& card = w::panel(e, "RatingCard", &canvas, {90, 1230, 900, 390}, menu::kCard, 40);
+  GameObject& card = w::panel(e, "RatingCard", &canvas, {90, 1230, 900, 390}, palette::kMenuCard, 40);
   ui.Speed_Bar = &ratingRow(e, card, "Speed_Bar", c.speed, 30);
   ui.Handling_Bar = &ratingRow(e, card, "Handling_Bar", c.handling, 150);
   ui.Acceleration_Bar = &ratingRow(e, card, "Acceleration_Bar", c.acceleration, 270);
 
-  ui.PlayBtn = &menu::button(e, "PlayBtn", &canvas, {190, 1680, 700, 180}, c.play, menu::kGreen,
-                             [sel] { sel->PlayLevel(); });
+  ui.PlayBtn = &menu::button(e, "PlayBtn", &canvas, {190, 1680, 700, 180}, c.play, palette::kGreen,
+                             engine::calls(s, &Velk_PlayerSelection::PlayLevel));
   LockBadge& badge = stage.addComponent<LockBadge>();
   badge.watched = ui.PlayBtn;
   badge.badge = &lock.gameObject();

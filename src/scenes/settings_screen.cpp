@@ -9,23 +9,23 @@
 
 #include "engine/engine.h"
 #include "engine/ui.h"
+#include "engine/ui_calls.h"
+#include "engine/widgets.h"
 #include "frontend/settings_panel.h"
-#include "platform/widgets.h"
 #include "scenes/ads_content.h"
 #include "scenes/menu_widgets.h"
 
 namespace scenes {
 namespace {
-namespace w = platform::widgets;
+namespace w = engine::widgets;
 using engine::GameObject;
 using engine::Rect;
 
 constexpr Rect kCard{90, 200, 900, 1520};
 constexpr float kLeft = 60, kInner = kCard.w - 2 * kLeft;
-const engine::Color kWell{0.05f, 0.06f, 0.15f, 0.9f};
 
 engine::Text& rowName(engine::Engine& e, GameObject& card, const std::string& name, float y, const std::string& text) {
-  engine::Text& t = w::label(e, name, &card, {kLeft, y, 460, 130}, text, 52, menu::kWhite, true);
+  engine::Text& t = w::label(e, name, &card, {kLeft, y, 460, 130}, text, 52, palette::kWhite, true);
   t.align = engine::TextAlign::Left;
   return t;
 }
@@ -35,7 +35,7 @@ SettingsPanel::Switch switchRow(engine::Engine& e, GameObject& card, const std::
                                 float y, std::function<void()> fn) {
   rowName(e, card, op + "Label", y, label);
   SettingsPanel::Switch s;
-  s.button = &w::button(e, op, &card, {kCard.w - kLeft - 260, y + 5, 260, 120}, "ON", menu::kGreen, menu::kWhite,
+  s.button = &w::button(e, op, &card, {kCard.w - kLeft - 260, y + 5, 260, 120}, "ON", palette::kGreen, palette::kWhite,
                         &s.caption);
   s.button->addListener(std::move(fn));
   return s;
@@ -44,33 +44,36 @@ SettingsPanel::Switch switchRow(engine::Engine& e, GameObject& card, const std::
 
 GameObject& addSettingsPanel(engine::Engine& e, GameObject* parent) {
   GameObject* cardPtr = nullptr;
-  GameObject& overlay = menu::dialog(e, "SettingsPanel", parent, "SETTINGS", menu::kBlue, kCard, &cardPtr);
+  GameObject& overlay = menu::dialog(e, "SettingsPanel", parent, "SETTINGS", palette::kBlue, kCard, &cardPtr);
   GameObject& card = *cardPtr;
   SettingsPanel& p = overlay.addComponent<SettingsPanel>();
-  SettingsPanel* panel = &p;
 
-  p.music = switchRow(e, card, "ToggleMusic", "Music", 190, [panel] { panel->ToggleMusic(); });
-  p.soundEffects = switchRow(e, card, "ToggleSoundEffects", "Sound effects", 330, [panel] { panel->ToggleSoundEffects(); });
-  p.vibration = switchRow(e, card, "ToggleVibration", "Vibration", 470, [panel] { panel->ToggleVibration(); });
+  p.music = switchRow(e, card, "ToggleMusic", "Music", 190, engine::calls(p, &SettingsPanel::ToggleMusic));
+  p.soundEffects = switchRow(e, card, "ToggleSoundEffects", "Sound effects", 330,
+                             engine::calls(p, &SettingsPanel::ToggleSoundEffects));
+  p.vibration =
+      switchRow(e, card, "ToggleVibration", "Vibration", 470, engine::calls(p, &SettingsPanel::ToggleVibration));
 
   // ---- volume
   rowName(e, card, "VolumeLabel", 610, "Volume");
-  p.volumeText = &w::label(e, "VolumeText", &card, {kCard.w - kLeft - 260, 610, 260, 130}, "100%", 56, menu::kGold, true);
+  p.volumeText =
+      &w::label(e, "VolumeText", &card, {kCard.w - kLeft - 260, 610, 260, 130}, "100%", 56, palette::kGold, true);
   p.volumeText->align = engine::TextAlign::Right;
-  p.volumeDown = &menu::button(e, "VolumeDown", &card, {kLeft, 745, 130, 130}, "-", menu::kBlue,
-                               [panel] { panel->VolumeDown(); });
-  p.volumeUp = &menu::button(e, "VolumeUp", &card, {kCard.w - kLeft - 130, 745, 130, 130}, "+", menu::kBlue,
-                             [panel] { panel->VolumeUp(); });
+  p.volumeDown = &menu::button(e, "VolumeDown", &card, {kLeft, 745, 130, 130}, "-", palette::kBlue,
+                               engine::calls(p, &SettingsPanel::VolumeDown));
+  p.volumeUp = &menu::button(e, "VolumeUp", &card, {kCard.w - kLeft - 130, 745, 130, 130}, "+", palette::kBlue,
+                             engine::calls(p, &SettingsPanel::VolumeUp));
   GameObject& bar = w::node(e, "VolumeBar", &card, {kLeft + 170, 785, kInner - 340, 50});
   p.volumeBar = &bar.addComponent<engine::Slider>();
-  p.volumeBar->background = kWell;
-  p.volumeBar->fill = menu::kGold;
+  p.volumeBar->background = palette::kWell;
+  p.volumeBar->fill = palette::kGold;
 
   // ---- adverts
   w::backdrop(e, "", &card, {kLeft, 920, kInner, 4}, {1, 1, 1, 0.12f});
-  engine::Text& heading = w::label(e, "ConsentHeading", &card, {kLeft, 940, kInner, 70}, "Adverts", 48, menu::kGold, true);
+  engine::Text& heading =
+      w::label(e, "ConsentHeading", &card, {kLeft, 940, kInner, 70}, "Adverts", 48, palette::kGold, true);
   heading.align = engine::TextAlign::Left;
-  p.consentText = &w::label(e, "ConsentText", &card, {kLeft, 1010, kInner, 170}, "", 36, menu::kSoftText);
+  p.consentText = &w::label(e, "ConsentText", &card, {kLeft, 1010, kInner, 170}, "", 36, palette::kSoftText);
   p.consentText->align = engine::TextAlign::Left;
   p.consentGivenText =
       "You allow our advertising partners to use your device's advertising identifier to choose adverts and to "
@@ -79,14 +82,15 @@ GameObject& addSettingsPanel(engine::Engine& e, GameObject* parent) {
   p.consentWithdrawnText =
       "Consent withdrawn: no more adverts in this session. We will ask again the next time you start Slap Duel.";
   p.privacyPolicyLink = adsContent().privacyPolicyLink;
-  p.withdrawButton = &menu::button(e, "WithdrawConsent", &card, {kLeft, 1200, 370, 110}, "WITHDRAW", menu::kRed,
-                                   [panel] { panel->WithdrawConsent(); });
+  p.withdrawButton = &menu::button(e, "WithdrawConsent", &card, {kLeft, 1200, 370, 110}, "WITHDRAW", palette::kRed,
+                                   engine::calls(p, &SettingsPanel::WithdrawConsent));
   engine::Button& policy =
-      menu::button(e, "ReadPrivacyPolicy", &card, {kCard.w - kLeft - 370, 1200, 370, 110}, "PRIVACY POLICY", kWell,
-                   [panel] { panel->ReadPrivacyPolicy(); }, menu::kSoftText);
+      menu::button(e, "ReadPrivacyPolicy", &card, {kCard.w - kLeft - 370, 1200, 370, 110}, "PRIVACY POLICY",
+                   palette::kWell, engine::calls(p, &SettingsPanel::ReadPrivacyPolicy), palette::kSoftText);
   policy.gameObject().children().front()->getComponent<engine::Text>()->fontSize = 36;  // one line
 
-  menu::button(e, "CloseSettings", &card, {150, 1350, 600, 130}, "DONE", menu::kGreen, [panel] { panel->CloseSettings(); });
+  menu::button(e, "CloseSettings", &card, {150, 1350, 600, 130}, "DONE", palette::kGreen,
+               engine::calls(p, &SettingsPanel::CloseSettings));
   return overlay;
 }
 

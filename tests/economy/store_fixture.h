@@ -9,10 +9,10 @@
 
 #include "economy/store_content.h"
 #include "economy/velk_store_manager.h"
+#include "engine/widgets.h"
 #include "levelplay/game_manager.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
-#include "platform/widgets.h"
 #include "scenes/coin_store.h"
 #include "support/ads_run.h"
 
@@ -22,7 +22,7 @@ class StoreRun : public AdsRun {
     AdsRun::SetUp();
     eng->registerScene("Store", [](engine::Engine& e) {
       engine::GameObject& canvas =
-          platform::widgets::node(e, "Canvas", nullptr, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight});
+          engine::widgets::node(e, "Canvas", nullptr, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight});
       scenes::addCoinStore(e, &canvas);
     });
   }

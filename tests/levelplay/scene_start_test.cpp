@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "frontend/splash_boot.h"
+#include "frontend/velk_splash_screen.h"
 #include "levelplay/game_manager.h"
 #include "levelplay/scene_start.h"
 #include "persistence/save_data.h"
@@ -14,7 +14,7 @@ namespace {
 using SceneStart = FreshRun;
 
 TEST_F(SceneStart, TheFirstSceneLoadsTheProgressOnceForTheRun) {
-  eng->registerScene("SplashScreen", [](engine::Engine& e) { e.create("SplashScreen").addComponent<SplashBoot>(); });
+  eng->registerScene("SplashScreen", [](engine::Engine& e) { e.create("SplashScreen").addComponent<Velk_SplashScreen>(); });
   eng->timeScale = 0;
   engine::Audio::pause(true);
   eng->loadScene("SplashScreen");

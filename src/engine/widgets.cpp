@@ -1,6 +1,6 @@
-#include "platform/widgets.h"
+#include "engine/widgets.h"
 
-namespace platform::widgets {
+namespace engine::widgets {
 
 engine::GameObject& node(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Rect rect) {
   engine::GameObject& o = e.create(name, parent);
@@ -62,4 +62,4 @@ engine::Image& picture(engine::Engine& e, const std::string& name, engine::GameO
   return img;
 }
 
-}  // namespace platform::widgets
+}  // namespace engine::widgets

@@ -1,6 +1,7 @@
 #pragma once
-// Small builders for the overlays' widgets (panels, labels, buttons) in the
-// 1080 x 1920 reference layout. Each returns the new object so callers can
+// Small builders for the screens' widgets (layout nodes, panels, labels,
+// buttons, pictures) in the 1080 x 1920 reference layout, for the scenes and
+// the stand-ins' overlays alike. Each returns the new object so callers can
 // add to it.
 #include <string>
 
@@ -8,7 +9,7 @@
 #include "engine/math.h"
 #include "engine/ui.h"
 
-namespace platform::widgets {
+namespace engine::widgets {
 
 // An object with a RectTransform only (a layout node).
 engine::GameObject& node(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Rect rect);
@@ -39,4 +40,4 @@ engine::Button& button(engine::Engine& e, const std::string& name, engine::GameO
 engine::Image& picture(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Rect rect,
                        const std::string& sprite, engine::Color tint = {1, 1, 1, 1});
 
-}  // namespace platform::widgets
+}  // namespace engine::widgets

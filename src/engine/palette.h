@@ -1,0 +1,37 @@
+#pragma once
+// The game's colours, one set for every screen, so that the menus, the duel
+// and the level's dialogs look like one game. The screens before play sit on
+// a navy backdrop with navy cards; the gameplay screen dims to black over the
+// 3D view, so its dim, card and grey are its own.
+#include "engine/math.h"
+
+namespace engine::palette {
+
+// Every screen: buttons, accents and text.
+inline const Color kGold{1, 0.8f, 0.2f, 1};
+inline const Color kGreen{0.18f, 0.72f, 0.38f, 1};
+inline const Color kBlue{0.2f, 0.5f, 0.95f, 1};
+inline const Color kRed{0.9f, 0.27f, 0.25f, 1};
+inline const Color kOrange{1, 0.55f, 0.1f, 1};
+inline const Color kWhite{1, 1, 1, 1};
+inline const Color kInk{0.12f, 0.11f, 0.2f, 1};  // dark text on a gold button
+inline const Color kSoftText{0.78f, 0.8f, 0.9f, 1};
+inline const Color kTrack{0.05f, 0.06f, 0.14f, 1};  // under a bar that fills
+
+// The screens before play (splash, menu, selections, store, settings).
+inline const Color kBackdrop{0.1f, 0.12f, 0.27f, 1};
+inline const Color kBackdropGlow{0.25f, 0.3f, 0.62f, 0.35f};
+inline const Color kMenuDim{0.02f, 0.03f, 0.08f, 0.8f};
+inline const Color kMenuCard{0.14f, 0.16f, 0.3f, 0.98f};
+inline const Color kMenuGrey{0.36f, 0.4f, 0.52f, 1};
+inline const Color kWell{0.05f, 0.06f, 0.15f, 0.9f};  // a dark inset: the store's balance, the volume bar
+
+// The gameplay screen, over the 3D view.
+inline const Color kShade{0, 0, 0, 0.5f};
+inline const Color kPlayDim{0, 0, 0, 0.72f};
+inline const Color kPlayCard{0.13f, 0.15f, 0.22f, 0.97f};
+inline const Color kPlayGrey{0.38f, 0.42f, 0.5f, 1};
+inline const Color kBand{0.04f, 0.06f, 0.13f, 0.7f};  // behind the HUD and the name tags
+inline const Color kEnemyRed{0.93f, 0.3f, 0.26f, 1};  // the opponent's health and share
+
+}  // namespace engine::palette
