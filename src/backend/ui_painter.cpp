@@ -1,6 +1,7 @@
 #include "backend/ui_painter.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "backend/gl_program.h"
@@ -8,75 +9,91 @@
 namespace backend {
 namespace {
 
-const char* kVertex = R"(#version 300 es
-in vec3 a_pos;
-uniform vec4 u_rect; uniform vec2 u_screen;
-out vec2 v_local;
-void main() {
-  v_local = a_pos.xy * u_rect.zw;
-  vec2 p = (u_rect.xy + v_local) / u_screen;
-  gl_Position = vec4(p.x * 2.0 - 1.0, 1.0 - p.y * 2.0, 0.0, 1.0);
-})";
+// Vertex inputs, as laid out in UiVertex; each vertex shader adds its main().
+enum : GLuint { kInPos = 0, kInLocal = 1, kInColor = 2, kInShape = 3, kInExtra = 4 };
+const char* kVertexHead = R"(#version 300 es
+layout(location = 0) in vec2 a_pos; layout(location = 1) in vec2 a_local;
+layout(location = 2) in vec4 a_color; layout(location = 3) in vec4 a_shape;
+layout(location = 4) in vec2 a_extra;
+uniform vec2 u_screen;
+vec4 place() {
+  vec2 p = a_pos / u_screen;
+  return vec4(p.x * 2.0 - 1.0, 1.0 - p.y * 2.0, 0.0, 1.0);
+}
+)";
 
-// A rounded rectangle (u_ring 0) or its outline (u_ring: the line's width),
-// with the button shading: lighter at the top and a darker lip at the bottom.
+const char* kFlatVertex = R"(out vec4 v_color;
+void main() { v_color = a_color; gl_Position = place(); })";
+
+const char* kFlat = R"(#version 300 es
+precision mediump float;
+in vec4 v_color;
+out vec4 o;
+void main() { o = v_color; })";
+
+const char* kShapeVertex = R"(out vec2 v_local; flat out vec4 v_color; flat out vec4 v_shape; flat out vec2 v_extra;
+void main() { v_local = a_local; v_color = a_color; v_shape = a_shape; v_extra = a_extra; gl_Position = place(); })";
+
+// A rounded rectangle (ring 0) or its outline (ring: the line's width), with
+// the button shading: lighter at the top and a darker lip at the bottom.
 const char* kShape = R"(#version 300 es
 precision highp float;
-in vec2 v_local;
-uniform vec4 u_rect; uniform vec4 u_color; uniform float u_radius; uniform float u_shade; uniform float u_ring;
-uniform float u_lip;
+in vec2 v_local; flat in vec4 v_color; flat in vec4 v_shape; flat in vec2 v_extra;
 out vec4 o;
 void main() {
-  vec2 size = u_rect.zw, h = size * 0.5;
-  float r = max(0.0, u_radius - u_ring * 0.5);
-  vec2 d2 = abs(v_local - h) - (h - vec2(u_ring * 0.5)) + vec2(r);
+  vec2 size = v_shape.xy, h = size * 0.5;
+  float ring = v_shape.w, shade = v_extra.x;
+  float r = max(0.0, v_shape.z - ring * 0.5);
+  vec2 d2 = abs(v_local - h) - (h - vec2(ring * 0.5)) + vec2(r);
   float d = length(max(d2, 0.0)) + min(max(d2.x, d2.y), 0.0) - r;
-  if (u_ring > 0.0) d = abs(d) - u_ring * 0.5;
+  if (ring > 0.0) d = abs(d) - ring * 0.5;
   float t = v_local.y / max(size.y, 1.0);
-  vec3 c = u_color.rgb * (1.0 + u_shade * (0.16 - 0.32 * t));
-  float lip = clamp(size.y * 0.10, 2.0, u_lip);
-  c *= 1.0 - u_shade * 0.22 * step(size.y - lip, v_local.y);
-  o = vec4(c, u_color.a * clamp(0.5 - d, 0.0, 1.0));
+  vec3 c = v_color.rgb * (1.0 + shade * (0.16 - 0.32 * t));
+  float lip = clamp(size.y * 0.10, 2.0, v_extra.y);
+  c *= 1.0 - shade * 0.22 * step(size.y - lip, v_local.y);
+  o = vec4(c, v_color.a * clamp(0.5 - d, 0.0, 1.0));
 })";
 
-const char* kTextured = R"(#version 300 es
+const char* kImageVertex = R"(out vec2 v_uv; flat out vec4 v_color;
+void main() { v_uv = a_local; v_color = a_color; gl_Position = place(); })";
+
+const char* kImage = R"(#version 300 es
 precision highp float;
-in vec2 v_local;
-uniform vec4 u_rect; uniform vec4 u_color; uniform float u_clip; uniform sampler2D u_tex;
+in vec2 v_uv; flat in vec4 v_color;
+uniform sampler2D u_tex;
 out vec4 o;
-void main() {
-  if (v_local.x > u_clip) discard;
-  o = texture(u_tex, v_local / u_rect.zw) * u_color;
-})";
+void main() { o = texture(u_tex, v_uv) * v_color; })";
+
+void attribute(GLuint slot, int floats, std::size_t offset) {
+  glEnableVertexAttribArray(slot);
+  glVertexAttribPointer(slot, floats, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offset));
+}
 
 }  // namespace
 
-bool UiPainter::Program::build(const char* fragment, std::string& error) {
-  id = buildProgram(kVertex, fragment, error);
-  if (!id) return false;
-  rect = glGetUniformLocation(id, "u_rect");
-  screen = glGetUniformLocation(id, "u_screen");
-  color = glGetUniformLocation(id, "u_color");
-  radius = glGetUniformLocation(id, "u_radius");
-  shade = glGetUniformLocation(id, "u_shade");
-  clip = glGetUniformLocation(id, "u_clip");
-  ring = glGetUniformLocation(id, "u_ring");
-  lip = glGetUniformLocation(id, "u_lip");
-  tex = glGetUniformLocation(id, "u_tex");
-  return true;
-}
-
 std::unique_ptr<UiPainter> UiPainter::create(std::string& error) {
   std::unique_ptr<UiPainter> u(new UiPainter());
-  if (!u->shape_.build(kShape, error) || !u->textured_.build(kTextured, error)) return nullptr;
-  const float quad[12] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0};
+  const char* sources[3][2] = {{kFlatVertex, kFlat}, {kShapeVertex, kShape}, {kImageVertex, kImage}};
+  for (int i = 0; i < 3; ++i) {
+    const std::string vertex = std::string(kVertexHead) + sources[i][0];
+    u->programs_[i] = buildProgram(vertex.c_str(), sources[i][1], error);
+    if (!u->programs_[i]) return nullptr;
+    u->screen_[i] = glGetUniformLocation(u->programs_[i], "u_screen");
+    if (GLint tex = glGetUniformLocation(u->programs_[i], "u_tex"); tex >= 0) {
+      glUseProgram(u->programs_[i]);
+      glUniform1i(tex, 0);
+    }
+  }
+  glUseProgram(0);
   glGenVertexArrays(1, &u->vao_);
   glBindVertexArray(u->vao_);
   glGenBuffers(1, &u->vbo_);
   glBindBuffer(GL_ARRAY_BUFFER, u->vbo_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(kAttribPosition);
-  glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+  attribute(kInPos, 2, offsetof(UiVertex, x));
+  attribute(kInLocal, 2, offsetof(UiVertex, u));
+  attribute(kInColor, 4, offsetof(UiVertex, r));
+  attribute(kInShape, 4, offsetof(UiVertex, w));
+  attribute(kInExtra, 2, offsetof(UiVertex, shade));
   glBindVertexArray(0);
   return u;
 }
@@ -84,69 +101,52 @@ std::unique_ptr<UiPainter> UiPainter::create(std::string& error) {
 UiPainter::~UiPainter() {
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
-  for (Program* p : {&shape_, &textured_})
-    if (p->id) glDeleteProgram(p->id);
+  for (GLuint p : programs_)
+    if (p) glDeleteProgram(p);
 }
 
 void UiPainter::begin(int drawableW, int drawableH, float scale) {
-  lipPx_ = std::max(2.0f, 12.0f * scale);
-  glViewport(0, 0, drawableW, drawableH);
+  drawableW_ = drawableW;
+  drawableH_ = drawableH;
+  batch_.clear(std::max(2.0f, 12.0f * scale));
+}
+
+void UiPainter::end() {
+  const std::vector<UiDraw>& draws = batch_.finish();
+  const std::vector<UiVertex>& vertices = batch_.vertices();
+  if (draws.empty()) return;
+  glViewport(0, 0, drawableW_, drawableH_);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  screenW_ = static_cast<float>(drawableW);
-  screenH_ = static_cast<float>(drawableH);
-  using_ = nullptr;
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
-}
-
-void UiPainter::end() {
-  glBindVertexArray(0);
-  using_ = nullptr;
-}
-
-UiPainter::Program& UiPainter::use(Program& p) {
-  if (using_ != &p) {
-    glUseProgram(p.id);
-    glUniform2f(p.screen, screenW_, screenH_);
-    if (p.tex >= 0) glUniform1i(p.tex, 0);
-    if (p.lip >= 0) glUniform1f(p.lip, lipPx_);
-    using_ = &p;
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  // The buffer keeps its storage from frame to frame and grows when a frame needs more.
+  const auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex));
+  if (bytes > vboBytes_) {
+    vboBytes_ = std::max<GLsizeiptr>(bytes, vboBytes_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, vboBytes_, nullptr, GL_DYNAMIC_DRAW);
   }
-  return p;
-}
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
 
-void UiPainter::rect(const Program& p, const engine::Rect& px) {
-  glUniform4f(p.rect, px.x, px.y, px.w, px.h);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-}
-
-void UiPainter::panel(const engine::Rect& px, const engine::Color& c, float radius, float shade) {
-  Program& p = use(shape_);
-  glUniform4f(p.color, c.r, c.g, c.b, c.a);
-  glUniform1f(p.radius, std::clamp(radius, 0.0f, std::min(px.w, px.h) * 0.5f));
-  glUniform1f(p.shade, shade);
-  glUniform1f(p.ring, 0);
-  rect(p, px);
-}
-
-void UiPainter::outline(const engine::Rect& px, const engine::Color& c, float radius, float width) {
-  Program& p = use(shape_);
-  glUniform4f(p.color, c.r, c.g, c.b, c.a);
-  glUniform1f(p.radius, std::clamp(radius, 0.0f, std::min(px.w, px.h) * 0.5f));
-  glUniform1f(p.shade, 0);
-  glUniform1f(p.ring, width);
-  rect(p, px);
-}
-
-void UiPainter::image(const engine::Rect& px, GLuint texture, const engine::Color& c, float clipWidth) {
-  Program& p = use(textured_);
-  glUniform4f(p.color, c.r, c.g, c.b, c.a);
-  glUniform1f(p.clip, clipWidth);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  rect(p, px);
+  int program = -1;
+  GLuint texture = 0;
+  for (const UiDraw& d : draws) {
+    const int p = static_cast<int>(d.shader);
+    if (p != program) {
+      program = p;
+      glUseProgram(programs_[p]);
+      glUniform2f(screen_[p], static_cast<float>(drawableW_), static_cast<float>(drawableH_));
+    }
+    if (d.shader == UiShader::Image && d.texture != texture) {
+      texture = d.texture;
+      glBindTexture(GL_TEXTURE_2D, texture);
+    }
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(d.first), static_cast<GLsizei>(d.count));
+  }
+  glBindVertexArray(0);
 }
 
 }  // namespace backend

@@ -61,8 +61,8 @@ void UiRenderer::draw(const engine::Engine& engine, const Viewport& view, const 
         painter_.outline(rounded(r), kFocusRing, 24 * view.scale, std::max(2.0f, 7 * view.scale));
       }
   }
+  painter_.end();  // draws inside the scissor
   glDisable(GL_SCISSOR_TEST);
-  painter_.end();
   if (text_) text_->endFrame();
   pictures_.endFrame();
 }

@@ -1,0 +1,146 @@
+#include "backend/ui_batch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace backend {
+namespace {
+
+// How far back a quad looks for a draw of its kind to join.
+constexpr std::size_t kLookBack = 24;
+
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+engine::Rect united(const engine::Rect& a, const engine::Rect& b) {
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+bool whole(float v) { return v == std::floor(v); }
+
+float clampedRadius(const engine::Rect& px, float radius) {
+  return std::clamp(radius, 0.0f, std::min(px.w, px.h) * 0.5f);
+}
+
+}  // namespace
+
+void UiBatch::clear(float lipPx) {
+  lipPx_ = lipPx;
+  quads_.clear();
+  groups_.clear();
+  vertices_.clear();
+  draws_.clear();
+}
+
+void UiBatch::add(UiShader shader, std::uint32_t texture, const Quad& q) {
+  if (q.area.w <= 0 || q.area.h <= 0) return;
+  const auto index = static_cast<std::uint32_t>(quads_.size());
+  quads_.push_back(q);
+  // Join the latest draw of this kind unless a quad drawn after it covers
+  // some of the same pixels.
+  const std::size_t stop = groups_.size() > kLookBack ? groups_.size() - kLookBack : 0;
+  for (std::size_t i = groups_.size(); i-- > stop;) {
+    Group& g = groups_[i];
+    if (g.shader == shader && g.texture == texture) {
+      g.quads.push_back(index);
+      g.bounds = united(g.bounds, q.area);
+      return;
+    }
+    if (overlaps(g.bounds, q.area) &&
+        std::any_of(g.quads.begin(), g.quads.end(), [&](std::uint32_t k) { return overlaps(quads_[k].area, q.area); }))
+      break;
+  }
+  groups_.push_back({shader, texture, {index}, q.area});
+}
+
+UiBatch::Quad UiBatch::shapeQuad(const engine::Rect& px, const engine::Color& c, float radius, float ring,
+                                 float shade, const engine::Rect& part) const {
+  Quad q{part, {}};
+  for (int k = 0; k < 4; ++k) {
+    const float x = part.x + ((k & 1) ? part.w : 0), y = part.y + ((k & 2) ? part.h : 0);
+    q.corners[k] = {x, y, x - px.x, y - px.y, c.r, c.g, c.b, c.a, px.w, px.h, radius, ring, shade, lipPx_};
+  }
+  return q;
+}
+
+void UiBatch::flatRows(const engine::Rect& px, const engine::Color& c, float shade, float x0, float x1, float y0,
+                       float y1) {
+  if (x1 <= x0 || y1 <= y0) return;
+  // The lip darkens the rows whose pixel centres lie in it: split there.
+  const float lipRow = std::ceil(px.h - std::clamp(px.h * 0.10f, 2.0f, lipPx_) - 0.5f);
+  if (shade != 0 && lipRow > y0 && lipRow < y1) {
+    flatRows(px, c, shade, x0, x1, y0, lipRow);
+    flatRows(px, c, shade, x0, x1, lipRow, y1);
+    return;
+  }
+  const float dark = y0 >= lipRow ? 1 - shade * 0.22f : 1;
+  // The button's light falls off from top to bottom in a straight line, so
+  // colours at the rows' edges give the same pixels as the shape shader.
+  auto at = [&](float y) {
+    const float k = (1 + shade * (0.16f - 0.32f * y / std::max(px.h, 1.0f))) * dark;
+    return engine::Color{c.r * k, c.g * k, c.b * k, c.a};
+  };
+  const engine::Color top = at(y0), bottom = at(y1);
+  Quad q{{px.x + x0, px.y + y0, x1 - x0, y1 - y0}, {}};
+  for (int k = 0; k < 4; ++k) {
+    const engine::Color& e = (k & 2) ? bottom : top;
+    q.corners[k] = {px.x + ((k & 1) ? x1 : x0), px.y + ((k & 2) ? y1 : y0), 0, 0, e.r, e.g, e.b, e.a, 0, 0, 0, 0, 0, 0};
+  }
+  add(UiShader::Flat, 0, q);
+}
+
+void UiBatch::panel(const engine::Rect& px, const engine::Color& c, float radius, float shade) {
+  const float r = clampedRadius(px, radius);
+  const float corner = std::ceil(r);
+  const bool cut = whole(px.x) && whole(px.y) && whole(px.w) && whole(px.h) && 2 * corner <= px.w &&
+                   2 * corner <= px.h;
+  if (!cut) {
+    add(UiShader::Shape, 0, shapeQuad(px, c, r, 0, shade, px));
+    return;
+  }
+  // Away from the corners every pixel is fully inside: flat colour there.
+  flatRows(px, c, shade, corner, px.w - corner, 0, corner);
+  flatRows(px, c, shade, 0, px.w, corner, px.h - corner);
+  flatRows(px, c, shade, corner, px.w - corner, px.h - corner, px.h);
+  if (corner <= 0) return;
+  for (int k = 0; k < 4; ++k) {
+    const engine::Rect part{px.x + ((k & 1) ? px.w - corner : 0), px.y + ((k & 2) ? px.h - corner : 0), corner,
+                            corner};
+    add(UiShader::Shape, 0, shapeQuad(px, c, r, 0, shade, part));
+  }
+}
+
+void UiBatch::outline(const engine::Rect& px, const engine::Color& c, float radius, float width) {
+  add(UiShader::Shape, 0, shapeQuad(px, c, clampedRadius(px, radius), width, 0, px));
+}
+
+void UiBatch::image(const engine::Rect& px, std::uint32_t texture, const engine::Color& c, float clipWidth) {
+  // Pixels whose centres lie past the clip are left out.
+  const float w = std::clamp(std::floor(clipWidth + 0.5f), 0.0f, px.w);
+  if (w <= 0 || px.w <= 0) return;
+  const float u1 = w / px.w;
+  Quad q{{px.x, px.y, w, px.h}, {}};
+  for (int k = 0; k < 4; ++k)
+    q.corners[k] = {px.x + ((k & 1) ? w : 0), px.y + ((k & 2) ? px.h : 0), (k & 1) ? u1 : 0, (k & 2) ? 1.0f : 0,
+                    c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0};
+  add(UiShader::Image, texture, q);
+}
+
+const std::vector<UiDraw>& UiBatch::finish() {
+  vertices_.clear();
+  draws_.clear();
+  vertices_.reserve(quads_.size() * 6);
+  for (const Group& g : groups_) {
+    const std::size_t first = vertices_.size();
+    for (std::uint32_t k : g.quads) {
+      const UiVertex* v = quads_[k].corners;
+      for (int i : {0, 2, 1, 1, 2, 3}) vertices_.push_back(v[i]);
+    }
+    draws_.push_back({g.shader, g.texture, first, vertices_.size() - first});
+  }
+  return draws_;
+}
+
+}  // namespace backend

@@ -1,0 +1,142 @@
+// The UI's quads gathered into few draws must draw the same picture: what
+// overlaps keeps its order, a panel's parts cover it exactly once, and the
+// flat parts of a button carry the shading the shape shader would give.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "backend/ui_batch.h"
+
+namespace {
+
+using backend::UiBatch;
+using backend::UiDraw;
+using backend::UiShader;
+using backend::UiVertex;
+
+struct Part {
+  UiShader shader;
+  float x0, y0, x1, y1;
+};
+
+// Every quad of the frame (two triangles of six vertices) as its box.
+std::vector<Part> parts(UiBatch& b) {
+  std::vector<Part> out;
+  const std::vector<UiDraw>& draws = b.finish();
+  for (const UiDraw& d : draws)
+    for (std::size_t i = d.first; i < d.first + d.count; i += 6) {
+      const UiVertex& a = b.vertices()[i];      // top-left
+      const UiVertex& z = b.vertices()[i + 5];  // bottom-right
+      out.push_back({d.shader, a.x, a.y, z.x, z.y});
+    }
+  return out;
+}
+
+std::vector<UiShader> shaders(UiBatch& b) {
+  std::vector<UiShader> out;
+  for (const UiDraw& d : b.finish()) out.push_back(d.shader);
+  return out;
+}
+
+TEST(UiBatch, QuadsJoinAnEarlierDrawOnlyWhenNothingBetweenOverlapsThem) {
+  UiBatch b;
+  b.clear(6);
+  b.panel({0, 0, 100, 40}, {0, 0, 0, 0.5f}, 0, 0);       // flat
+  b.image({10, 10, 30, 20}, 7, {1, 1, 1, 1}, 1e9f);      // over it
+  b.panel({200, 0, 100, 40}, {1, 0, 0, 1}, 0, 0);        // apart: joins the first draw
+  b.image({210, 10, 30, 20}, 7, {1, 1, 1, 1}, 1e9f);     // same texture, joins the first image
+  EXPECT_EQ(shaders(b), (std::vector<UiShader>{UiShader::Flat, UiShader::Image}));
+
+  b.clear(6);
+  b.panel({0, 0, 100, 40}, {0, 0, 0, 0.5f}, 0, 0);
+  b.image({10, 10, 30, 20}, 7, {1, 1, 1, 1}, 1e9f);
+  b.panel({20, 15, 50, 20}, {1, 0, 0, 1}, 0, 0);         // covers the label: drawn after it
+  b.image({80, 10, 10, 10}, 8, {1, 1, 1, 1}, 1e9f);      // another texture: a draw of its own
+  EXPECT_EQ(shaders(b), (std::vector<UiShader>{UiShader::Flat, UiShader::Image, UiShader::Flat, UiShader::Image}));
+
+  b.clear(6);
+  b.panel({0, 0, 100, 40}, {0, 0, 0, 0.5f}, 0, 0);
+  b.image({0, 40, 30, 20}, 7, {1, 1, 1, 1}, 1e9f);       // only touches the panel's edge
+  b.panel({0, 60, 100, 40}, {1, 0, 0, 1}, 0, 0);
+  EXPECT_EQ(shaders(b), (std::vector<UiShader>{UiShader::Flat, UiShader::Image}));
+}
+
+TEST(UiBatch, APanelsPartsCoverItOnceAndOnlyItsCornersUseTheShapeShader) {
+  struct Case {
+    engine::Rect r;
+    float radius;
+    int shapeParts;
+  };
+  for (const Case& c : {Case{{10, 20, 300, 80}, 0, 0}, Case{{10, 20, 300, 80}, 15, 4}, Case{{0, 0, 60, 61}, 30, 4},
+                        Case{{5, 5, 65, 65}, 32.5f, 1},     // a circle: no flat part worth cutting
+                        Case{{0.5f, 3, 40, 40}, 8, 1}}) {   // off the pixel grid: drawn whole
+    UiBatch b;
+    b.clear(6);
+    b.panel(c.r, {0.2f, 0.4f, 0.6f, 0.8f}, c.radius, 1);
+    const std::vector<Part> ps = parts(b);
+    float area = 0;
+    int shape = 0;
+    for (std::size_t i = 0; i < ps.size(); ++i) {
+      const Part& p = ps[i];
+      EXPECT_GE(p.x0, c.r.x);
+      EXPECT_GE(p.y0, c.r.y);
+      EXPECT_LE(p.x1, c.r.x + c.r.w);
+      EXPECT_LE(p.y1, c.r.y + c.r.h);
+      area += (p.x1 - p.x0) * (p.y1 - p.y0);
+      shape += p.shader == UiShader::Shape;
+      for (std::size_t k = 0; k < i; ++k)
+        EXPECT_FALSE(p.x0 < ps[k].x1 && ps[k].x0 < p.x1 && p.y0 < ps[k].y1 && ps[k].y0 < p.y1) << "parts overlap";
+    }
+    EXPECT_FLOAT_EQ(area, c.r.w * c.r.h) << c.r.w << "x" << c.r.h << " radius " << c.radius;
+    EXPECT_EQ(shape, c.shapeParts) << c.r.w << "x" << c.r.h << " radius " << c.radius;
+  }
+}
+
+TEST(UiBatch, AButtonsFlatPartsCarryItsShadingAndLip) {
+  UiBatch b;
+  const float lipPx = 6;
+  b.clear(lipPx);
+  const engine::Rect r{0, 0, 200, 100};
+  const engine::Color c{0.5f, 0.5f, 0.5f, 1};
+  b.panel(r, c, 20, 1);
+  b.finish();
+  // The shape shader's colour at a pixel centre y (from the panel's top).
+  const float lip = std::clamp(r.h * 0.10f, 2.0f, lipPx);
+  auto shaded = [&](float y) {
+    const float k = 1 + 0.16f - 0.32f * y / r.h;
+    return c.r * k * (y >= r.h - lip ? 0.78f : 1);
+  };
+  int checked = 0;
+  const std::vector<UiVertex>& v = b.vertices();
+  for (std::size_t i = 0; i < v.size(); i += 6) {
+    if (v[i].w != 0) continue;  // a corner: the shape shader's own
+    const UiVertex& top = v[i];
+    const UiVertex& bottom = v[i + 5];
+    for (float y = top.y + 0.5f; y < bottom.y; y += 1) {  // what the rasteriser interpolates
+      const float t = (y - top.y) / (bottom.y - top.y);
+      EXPECT_NEAR(top.r + (bottom.r - top.r) * t, shaded(y), 1e-5f) << "row " << y;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 90);
+}
+
+TEST(UiBatch, AClippedImageKeepsThePixelsWhoseCentresAreLeftOfTheClip) {
+  for (auto [clip, kept] : {std::pair{25.5f, 26.0f}, {25.4f, 25.0f}, {0.4f, 0.0f}, {1e9f, 40.0f}}) {
+    UiBatch b;
+    b.clear(6);
+    b.image({10, 10, 40, 20}, 3, {1, 1, 1, 1}, clip);
+    const std::vector<Part> ps = parts(b);
+    if (kept == 0) {
+      EXPECT_TRUE(ps.empty());
+      continue;
+    }
+    ASSERT_EQ(ps.size(), 1u);
+    EXPECT_FLOAT_EQ(ps[0].x1 - ps[0].x0, kept) << clip;
+    EXPECT_FLOAT_EQ(b.vertices()[5].u, kept / 40) << "the texture is not squeezed";
+  }
+}
+
+}  // namespace
