@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/engine_parts.h"
 #include "engine/input.h"
 #include "engine/input_tape.h"
 #include "engine/log.h"
@@ -11,7 +12,7 @@ namespace engine {
 
 Engine* Engine::current_ = nullptr;
 
-Engine::Engine() : previous_(current_) { current_ = this; }
+Engine::Engine() : previous_(current_), parts_(std::make_unique<EngineParts>()) { current_ = this; }
 
 Engine::~Engine() {
   // Objects first: their components end routines in the tables below.
@@ -231,26 +232,7 @@ void Engine::advanceBackgroundLoad() {
 
 // ---------------------------------------------------------------- the loop
 
-/*
- * One frame, in this order:
- *  0. FrameStart hooks: notifications queued by the platform stand-ins are delivered.
- *  1. A scene load requested during the previous frame is carried out: the old
- *     scene's objects are destroyed (persistent ones survive) and the new
- *     scene's builder creates its objects; then awake and, if shown, onEnable.
- *  2. start() once on every shown component that has not started yet.
- *  3. Time: deltaTime = unscaled delta x timeScale.
- *  4. Fixed steps: while the accumulator of scaled time holds fixedDeltaTime,
- *     fixedUpdate() on every shown component, then the AfterFixedUpdate hooks
- *     (physics: contact begins). None at time scale 0.
- *  5. update() on every shown component.
- *  6. Routines and repeating calls whose wait has elapsed resume, in the order
- *     they fell due; delayed destroys fall due.
- *  7. Animate hooks (animators pose their rigs), then lateUpdate().
- *  8. A background scene load advances; at 1 it requests the switch.
- *  9. Render hooks (the backend draws; none headless).
- * 10. Objects destroyed during the frame are removed.
- * While `frozen`, only 0, the clocks' real-time half, 9 and 10 run.
- */
+// The order of a frame is described at the top of engine.h.
 void Engine::step(double unscaledSeconds) {
   struct InFrame {
     bool& flag;
@@ -261,7 +243,7 @@ void Engine::step(double unscaledSeconds) {
   frameSeconds_ = unscaledSeconds;
   unscaledDelta_ = static_cast<float>(unscaledSeconds);
   unscaledTime_ += unscaledSeconds;
-  Input::beginFrame();
+  Input::beginFrame(*this);
   runSystems(Phase::FrameStart);
   if (frozen) {
     deltaTime_ = 0;

@@ -1,4 +1,28 @@
 #pragma once
+// Our own small engine: objects, components, scenes, time and routines.
+//
+// One frame (Engine::step), in this order:
+//  0. Input's begin-frame: key presses reported since the last frame become
+//     visible to getKeyDown for this frame.
+//  1. FrameStart hooks: notifications queued by the platform stand-ins are
+//     delivered.
+//  2. A scene load requested during the previous frame is carried out: the old
+//     scene's objects are destroyed (persistent ones survive) and the new
+//     scene's builder creates its objects; then awake and, if shown, onEnable.
+//  3. start() once on every shown component that has not started yet.
+//  4. Time: deltaTime = unscaled delta x timeScale.
+//  5. Fixed steps: while the accumulator of scaled time holds fixedDeltaTime,
+//     fixedUpdate() on every shown component, then the AfterFixedUpdate hooks
+//     (physics: contact begins). None at time scale 0.
+//  6. update() on every shown component.
+//  7. Routines and repeating calls whose wait has elapsed resume, in the order
+//     they fell due; delayed destroys fall due.
+//  8. Animate hooks (animators pose their rigs), then lateUpdate().
+//  9. A background scene load advances; at 1 it requests the switch.
+// 10. Render hooks (the backend draws; none headless).
+// 11. Objects destroyed during the frame are removed.
+// While `frozen`, only 0, 1, the clocks' real-time half, 10 and 11 run.
+// The hooks of one phase run in the order they were registered (ensureSystem).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,6 +36,8 @@
 #include "engine/screen.h"
 
 namespace engine {
+
+struct EngineParts;
 
 // A scene load running in the background (loadSceneAsync).
 struct SceneLoad {
@@ -138,6 +164,11 @@ class Engine {
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
+  // ---- the state of the engine's own subsystems (physics, animators, input,
+  // audio, the device, the UI's modal overlay), made and ended with the engine
+  EngineParts& parts() { return *parts_; }
+  const EngineParts& parts() const { return *parts_; }
+
   // ---- routines (used by Component and the awaiters)
   void scheduleWake(Routine::Handle h, double seconds, Clock clock, bool nextFrameOnly);
   std::uint64_t newRoutineId() { return ++routineSeq_; }
@@ -178,6 +209,8 @@ class Engine {
 
   static Engine* current_;
   Engine* previous_ = nullptr;
+  // First, so that it outlives every object whose components it lists.
+  std::unique_ptr<EngineParts> parts_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::unordered_map<std::uint64_t, GameObject*> byId_;

@@ -10,6 +10,7 @@
 #include "app/device_state.h"
 #include "engine/audio.h"
 #include "engine/device.h"
+#include "engine/ui.h"
 #include "frontend/game_settings.h"
 #include "scenes/scenes.h"
 #include "support/ads_run.h"
@@ -27,8 +28,6 @@ class Settings : public AdsRun {
   void restart() {
     eng.reset();
     engine::StaticState::resetAll();
-    engine::Audio::reset();
-    engine::Device::reset();
     engine::Prefs::reload();
     eng = std::make_unique<engine::Engine>();
     platform::install(*eng, {true, fill, latency});
