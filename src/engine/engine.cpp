@@ -357,7 +357,7 @@ void Engine::runFixedSteps() {
 
 void Engine::scheduleWake(Routine::Handle h, double seconds, Clock clock, bool nextFrameOnly) {
   const double now = clock == Clock::Scaled ? time_ : unscaledTime_;
-  wakes_.push_back({h.promise().id, nextFrameOnly ? now : now + seconds, clock, frame_, ++wakeSeq_});
+  scheduler_.wake(h.promise().id, now, seconds, clock, frame_, nextFrameOnly);
 }
 
 void WaitAwaiter::await_suspend(Routine::Handle h) const {
@@ -365,57 +365,9 @@ void WaitAwaiter::await_suspend(Routine::Handle h) const {
   owner->engine().scheduleWake(h, seconds, clock, nextFrameOnly);
 }
 
-void Engine::routineStarted(RoutineId id, Component* owner) { liveRoutines_[id] = owner; }
-
-bool Engine::isRunning(RoutineId id) const { return liveRoutines_.count(id) > 0; }
-
-void Engine::routineEnded(RoutineId id) {
-  // Stopped while it ran: free it now that it is suspended.
-  for (auto it = killLater_.begin(); it != killLater_.end(); ++it) {
-    if (it->first == id) {
-      Component* owner = it->second;
-      killLater_.erase(it);
-      owner->routines_.erase(id);
-      return;
-    }
-  }
-  auto live = liveRoutines_.find(id);
-  if (live == liveRoutines_.end()) return;
-  Component* owner = live->second;
-  auto it = owner->routines_.find(id);
-  if (it == owner->routines_.end() || it->second.routine.done()) {
-    liveRoutines_.erase(live);
-    if (it != owner->routines_.end()) owner->routines_.erase(it);
-  }
-}
-
 void Engine::resumeDueRoutines() {
+  scheduler_.resumeDue(time_, unscaledTime_, frame_);
   const double eps = 1e-9;
-  std::vector<Wake> due;
-  std::vector<Wake> rest;
-  rest.reserve(wakes_.size());
-  for (auto& w : wakes_) {
-    const double now = w.clock == Clock::Scaled ? time_ : unscaledTime_;
-    if (w.issuedFrame < frame_ && now + eps >= w.due)
-      due.push_back(w);
-    else
-      rest.push_back(w);
-  }
-  wakes_ = std::move(rest);
-  std::sort(due.begin(), due.end(), [](const Wake& a, const Wake& b) {
-    return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-  });
-  for (auto& w : due) {
-    auto live = liveRoutines_.find(w.id);
-    if (live == liveRoutines_.end()) continue;  // stopped meanwhile
-    Component* owner = live->second;
-    auto it = owner->routines_.find(w.id);
-    if (it == owner->routines_.end()) continue;
-    running_.push_back(w.id);
-    it->second.routine.handle().resume();
-    running_.pop_back();
-    routineEnded(w.id);
-  }
   // Delayed destroys run on scaled time as well.
   if (!delayedDestroys_.empty()) {
     std::vector<DelayedDestroy> keep;

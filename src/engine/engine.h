@@ -33,6 +33,7 @@
 
 #include "engine/game_object.h"
 #include "engine/routine.h"
+#include "engine/scheduler.h"
 #include "engine/screen.h"
 
 namespace engine {
@@ -169,24 +170,15 @@ class Engine {
   EngineParts& parts() { return *parts_; }
   const EngineParts& parts() const { return *parts_; }
 
-  // ---- routines (used by Component and the awaiters)
+  // ---- routines: components start and stop theirs through the scheduler
+  Scheduler& scheduler() { return scheduler_; }
   void scheduleWake(Routine::Handle h, double seconds, Clock clock, bool nextFrameOnly);
-  std::uint64_t newRoutineId() { return ++routineSeq_; }
-  void routineStarted(RoutineId id, Component* owner);
-  void routineEnded(RoutineId id);
-  bool isRunning(RoutineId id) const;
-  int liveRoutineCount() const { return static_cast<int>(liveRoutines_.size()); }
+  bool isRunning(RoutineId id) const { return scheduler_.isRunning(id); }
+  int liveRoutineCount() const { return scheduler_.liveCount(); }
 
  private:
   friend class GameObject;
   friend class Component;
-  struct Wake {
-    RoutineId id;
-    double due;
-    Clock clock;
-    std::uint64_t issuedFrame;
-    std::uint64_t seq;
-  };
   struct DelayedDestroy {
     std::uint64_t id;
     double due;
@@ -211,6 +203,7 @@ class Engine {
   Engine* previous_ = nullptr;
   // First, so that it outlives every object whose components it lists.
   std::unique_ptr<EngineParts> parts_;
+  Scheduler scheduler_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::unordered_map<std::uint64_t, GameObject*> byId_;
@@ -245,13 +238,6 @@ class Engine {
   std::uint64_t frame_ = 0;
   bool inFrame_ = false;
   double frameSeconds_ = 0;
-
-  std::vector<Wake> wakes_;
-  std::uint64_t wakeSeq_ = 0;
-  std::uint64_t routineSeq_ = 0;
-  std::unordered_map<RoutineId, Component*> liveRoutines_;
-  std::vector<RoutineId> running_;     // routines being resumed, innermost last
-  std::vector<std::pair<RoutineId, Component*>> killLater_;  // killed while running; freed once suspended
 
   struct SystemEntry {
     std::string key;
