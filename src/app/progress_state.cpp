@@ -5,7 +5,7 @@
 
 namespace app {
 
-Json saveState() {
+Json saveState(engine::Engine&) {
   const SaveData* r = SaveData::Instance.get();
   if (!r) return nullptr;
   Json j;
@@ -21,7 +21,7 @@ Json saveState() {
   return j;
 }
 
-Json bridgeState() {
+Json bridgeState(engine::Engine&) {
   const GameManager& b = GameManager::Instance();
   Json j;
   j["Initialized"] = b.Initialized;
