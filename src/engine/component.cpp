@@ -41,7 +41,7 @@ RoutineId Component::startRoutine(Routine routine) {
 }
 
 void Component::stopRoutine(RoutineId id) {
-  if (owner_) owner_->engine().scheduler().stop(id);
+  if (owner_) owner_->engine().scheduler().stop(*this, id);
 }
 
 Routine Component::repeatBody(std::function<void()> fn, double delay, double rate) {

@@ -25,6 +25,11 @@ void Scheduler::resume(RoutineId id) {
   ended(id);
 }
 
+void Scheduler::stop(const Component& owner, RoutineId id) {
+  auto it = routines_.find(id);
+  if (it != routines_.end() && it->second.owner == &owner) stop(id);
+}
+
 void Scheduler::stop(RoutineId id) {
   if (!routines_.count(id)) return;
   live_.erase(id);

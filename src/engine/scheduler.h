@@ -17,8 +17,9 @@ class Scheduler {
  public:
   // Takes the routine for `owner` and runs it now up to its first co_await.
   RoutineId start(Component& owner, Routine routine, bool repeating);
-  // Ends one routine; one on the stack right now is freed once it suspends.
-  void stop(RoutineId id);
+  // Ends one of the owner's routines (another's id is left alone); one on the
+  // stack right now is freed once it suspends.
+  void stop(const Component& owner, RoutineId id);
   // Ends every routine of the owner, or only its repeating calls.
   void stopAll(const Component& owner, bool repeatingOnly = false);
   int countOf(const Component& owner) const;
@@ -48,6 +49,7 @@ class Scheduler {
   void resume(RoutineId id);
   // Frees the routine's frame if it has finished or was stopped while it ran.
   void ended(RoutineId id);
+  void stop(RoutineId id);
   void drop(RoutineId id);
 
   std::unordered_map<RoutineId, Owned> routines_;   // every routine not yet freed
