@@ -17,7 +17,7 @@ Json idList(const std::vector<std::string>& ids) {
 }
 }  // namespace
 
-Json adsState() {
+Json adsState(engine::Engine&) {
   if (!platform::installed()) return nullptr;
   Json j;
   if (AdSdkManager* m = AdSdkManager::Instance) {

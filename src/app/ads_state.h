@@ -7,11 +7,15 @@
 #include "app/driver.h"
 #include "app/state.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace app {
 
 // Consent panel, SDK start-up and loaded adverts, the advert on screen and
 // the open native dialogs; null while the platform services are not set up.
-Json adsState();
+Json adsState(engine::Engine& e);
 
 // `push token TOKEN` and `push message FROM [TEXT...]`: hand the push
 // stand-in what a push server would send; delivered at the next frame.

@@ -50,9 +50,6 @@ void buyBoosts(engine::Engine& e, DuelResult& r) {
 
 DuelResult playBalanceDuel(const Progress& p, const Skill& skill, bool boosts, std::uint64_t seed) {
   engine::StaticState::resetAll();
-  engine::Audio::reset();
-  engine::Device::reset();
-  engine::Input::reset();
   engine::Random::seed(seed);
   std::mt19937_64 hand(seed ^ 0x9e3779b97f4a7c15ULL);
 

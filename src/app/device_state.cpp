@@ -30,7 +30,7 @@ DriverResult leaveCommand(bool paused, engine::Engine& e, const std::vector<std:
 }
 }  // namespace
 
-Json settingsState() {
+Json settingsState(engine::Engine&) {
   const GameSettings::Values v = GameSettings::current();
   Json j;
   j["Music"] = v.music;
@@ -41,10 +41,9 @@ Json settingsState() {
   return j;
 }
 
-Json deviceState() {
+Json deviceState(engine::Engine& e) {
   Json j;
-  engine::Engine* e = engine::Engine::current();
-  j["background"] = e && e->applicationPaused();
+  j["background"] = e.applicationPaused();
   j["audioPaused"] = engine::Audio::paused();
   Json loops = Json::array();
   for (const engine::SoundingLoop& l : engine::Audio::sounding()) {

@@ -7,10 +7,14 @@
 #include "app/driver.h"
 #include "app/state.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace app {
 
-Json settingsState();
-Json deviceState();
+Json settingsState(engine::Engine& e);
+Json deviceState(engine::Engine& e);
 // Adds the sections and the commands.
 void wireDevice();
 

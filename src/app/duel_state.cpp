@@ -11,14 +11,12 @@
 
 namespace app {
 
-Json duelState() {
-  engine::Engine* e = engine::Engine::current();
-  if (!e) return nullptr;
-  const GameController* game = e->findObjectOfType<GameController>(true);
+Json duelState(engine::Engine& e) {
+  const GameController* game = e.findObjectOfType<GameController>(true);
   if (!game) return nullptr;
-  const playerController* player = e->findObjectOfType<playerController>();
-  if (!player) player = e->findObjectOfType<playerController>(true);
-  const AiFight* enemy = e->findObjectOfType<AiFight>(true);
+  const playerController* player = e.findObjectOfType<playerController>();
+  if (!player) player = e.findObjectOfType<playerController>(true);
+  const AiFight* enemy = e.findObjectOfType<AiFight>(true);
 
   Json j;
   j["GameController.power"] = GameController::power;

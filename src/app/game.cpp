@@ -64,9 +64,7 @@ int runGame(const Options& given, std::istream& scriptIn, std::ostream& out, std
     return 2;
   }
   if (!o.contentDir.empty()) engine::Paths::setContentDir(o.contentDir);
-  engine::Device::setPlatform(o.platform);
   if (o.seed) engine::Random::seed(*o.seed);
-  GameSettings::load();
   const ReplayStart recorded = o.record.empty() ? ReplayStart{} : recordingStart(o);
   if (!o.replay.empty()) err << replayMismatch(replay.start, buildId(), contentDigest(engine::Paths::contentDir()));
 
@@ -77,6 +75,9 @@ int runGame(const Options& given, std::istream& scriptIn, std::ostream& out, std
   }
 
   engine::Engine eng;
+  // The phone and the player's settings belong to the run, so they come with its engine.
+  engine::Device::setPlatform(o.platform);
+  GameSettings::load();
   eng.screen.setSize(o.width, o.height);  // the window sets its own once open
   wireSubsystems();
   scenes::registerAll(eng);

@@ -5,8 +5,8 @@
 
 namespace app {
 
-Json levelState() {
-  const Velk_GameController* c = GameManager::levelController();
+Json levelState(engine::Engine& e) {
+  const Velk_GameController* c = GameManager::levelController(e);
   if (!c) return nullptr;
   Json j;
   j["currentLevel"] = c->currentLevelNumber();

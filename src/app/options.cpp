@@ -48,7 +48,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   cli.add_option_function<std::string>(
       "--seed", [&o](const std::string& text) { readSeed(text, o.seed); }, "Seed of the random generator");
   cli.add_option("--log", o.logFile, "Also write every log line to this file");
-  cli.add_option("--platform", o.platform, "How platform rules behave (the back key)")
+  cli.add_option_function<std::string>(
+      "--platform", [&o](const std::string& name) { o.platform = *engine::platformNamed(name); },
+      "How platform rules behave (the back key)")
       ->check(CLI::IsMember({"android", "desktop"}));
   cli.add_option("--scene", o.scene, "Start in this scene");
   cli.add_option("--content", o.contentDir, "Read the content files from this folder")->check(CLI::ExistingDirectory);

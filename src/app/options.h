@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/device.h"
+
 namespace app {
 
 // Everything the command line can set.
@@ -10,7 +12,7 @@ struct Options {
   std::string dataDir;
   std::optional<unsigned long long> seed;
   std::string logFile;
-  std::string platform = "android";
+  engine::Platform platform = engine::Platform::Android;
   std::string scene = "SplashScreen";
   std::string contentDir;
   std::string script;  // a file, or "-" for standard input

@@ -6,14 +6,14 @@
 
 namespace app {
 
-Json saveState() {
+Json saveState(engine::Engine&) {
   const SaveData* r = SaveData::Loaded();
   if (!r) return nullptr;
   // The save file's own text, so that every field of the record shows, in its order.
   return Json::parse(Velk_SaveLoad::serialize(*r));
 }
 
-Json bridgeState() {
+Json bridgeState(engine::Engine&) {
   const GameManager& b = GameManager::Instance();
   Json j;
   j["Initialized"] = b.Initialized;

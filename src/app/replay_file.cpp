@@ -88,7 +88,7 @@ void writeReplayStart(std::ostream& out, const ReplayStart& s) {
   out << "build " << s.build << "\n";
   out << "content " << s.content << "\n";
   out << "seed " << s.seed << "\n";
-  out << "platform " << s.platform << "\n";
+  out << "platform " << engine::platformName(s.platform) << "\n";
   out << "scene " << s.scene << "\n";
   out << "window " << s.width << " " << s.height << "\n";
   if (s.adsFill) out << "ads-fill " << exact(*s.adsFill) << "\n";
@@ -156,8 +156,9 @@ bool readReplay(std::istream& in, Replay& r, std::string& error) {
       } else if (key == "seed") {
         if (w.size() != 2 || !number(w[1], r.start.seed)) return fail("expected: seed N");
       } else if (key == "platform") {
-        if (w.size() != 2 || (w[1] != "android" && w[1] != "desktop")) return fail("expected: platform android|desktop");
-        r.start.platform = w[1];
+        const auto platform = w.size() == 2 ? engine::platformNamed(w[1]) : std::nullopt;
+        if (!platform) return fail("expected: platform android|desktop");
+        r.start.platform = *platform;
       } else if (key == "scene") {
         if (w.size() != 2) return fail("expected: scene NAME");
         r.start.scene = w[1];

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device.h"
 #include "engine/input_tape.h"
 
 namespace app {
@@ -36,7 +37,7 @@ struct ReplayStart {
   std::string build;
   std::string content;  // digest of the content files
   std::uint64_t seed = 0;
-  std::string platform = "android";
+  engine::Platform platform = engine::Platform::Android;
   std::string scene = "SplashScreen";
   int width = 540;
   int height = 960;

@@ -9,8 +9,8 @@
 
 namespace app {
 namespace {
-std::vector<std::pair<std::string, std::function<Json()>>>& sections() {
-  static std::vector<std::pair<std::string, std::function<Json()>>> s;
+std::vector<std::pair<std::string, std::function<Json(engine::Engine&)>>>& sections() {
+  static std::vector<std::pair<std::string, std::function<Json(engine::Engine&)>>> s;
   return s;
 }
 double round3(double v) { return std::round(v * 1000.0) / 1000.0; }
@@ -21,7 +21,7 @@ Json pixelRect(const engine::Rect& r) {
 }
 }  // namespace
 
-void StateSections::add(const std::string& key, std::function<Json()> section) {
+void StateSections::add(const std::string& key, std::function<Json(engine::Engine&)> section) {
   for (auto& [k, fn] : sections())
     if (k == key) {
       fn = std::move(section);
@@ -41,7 +41,7 @@ Json StateSections::build(engine::Engine& e) {
   else
     j["timeScale"] = e.timeScale;
   for (auto& [key, fn] : sections()) {
-    Json v = fn();
+    Json v = fn(e);
     if (!v.is_null()) j[key] = std::move(v);
   }
   j["objects"] = objectsState(e);

@@ -14,7 +14,7 @@ using Json = nlohmann::ordered_json;
 class StateSections {
  public:
   // A section that answers null is left out of the line.
-  static void add(const std::string& key, std::function<Json()> section);
+  static void add(const std::string& key, std::function<Json(engine::Engine&)> section);
   static Json build(engine::Engine& engine);
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/engine_parts.h"
 #include "engine/game_object.h"
 
 namespace engine {
@@ -64,11 +65,6 @@ std::vector<std::string> AnimationLibrary::clipNames() const {
 
 namespace {
 
-std::vector<Animator*>& registry() {
-  static std::vector<Animator*> all;
-  return all;
-}
-
 // Keys before the first one start from `from`, the joint's pose when the clip began.
 template <class Key, class V, class Mix>
 V sample(const std::vector<Key>& keys, float t, const V& from, Mix mix) {
@@ -99,22 +95,24 @@ float ease(float u) {
 // ---------------------------------------------------------------- animator
 
 Animator::~Animator() {
-  auto& all = registry();
+  if (!world_) return;
+  auto& all = world_->parts().animators;
   all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
 void Animator::awake() {
-  auto& all = registry();
+  world_ = &engine();
+  auto& all = world_->parts().animators;
   if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
   engine().ensureSystem("animator", Phase::Animate,
                         [](Engine& e) { Animator::advanceAll(e, e.deltaTime() * e.animationPace()); });
 }
 
 void Animator::advanceAll(Engine& e, float dt) {
-  auto& all = registry();
+  auto& all = e.parts().animators;
   for (std::size_t i = 0; i < all.size(); ++i) {
     Animator* a = all[i];
-    if (&a->engine() == &e && a->isActiveAndEnabled()) a->advance(dt);
+    if (a->isActiveAndEnabled()) a->advance(dt);
   }
 }
 

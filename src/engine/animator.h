@@ -123,6 +123,7 @@ class Animator : public Component {
 
  private:
   enum class Mode { Rest, Trigger, Pose };
+  Engine* world_ = nullptr;  // whose list of animators holds it, once awake
   struct Joint {
     std::uint64_t object = 0;  // 0 when the rig has no joint of that name
     Vec3 restPos;

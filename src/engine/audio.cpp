@@ -1,38 +1,29 @@
 #include "engine/audio.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/engine.h"
+#include "engine/engine_parts.h"
 #include "engine/game_object.h"
 #include "engine/recent_records.h"
 
 namespace engine {
 namespace {
-struct HeldLoop {
-  std::string clip;
-  std::string source;
-  bool music = false;
-  float sourceVolume = 1;
-  float playing = 0;  // the volume the player holds it at; 0: not handed to it
-};
-struct AudioState {
-  Audio::Player player;
-  bool paused = false;
-  AudioSettings settings;
-  std::vector<PlayedSound> played;
-  long heard = 0, silenced = 0;
-  std::map<std::uint64_t, HeldLoop> loops;  // by the source's object id
-};
-AudioState& as() {
-  static AudioState s;
-  return s;
+using HeldLoop = AudioState::HeldLoop;
+
+// The running engine's sound; a source's own engine where there is a source.
+AudioState& as() { return Engine::get().parts().audio; }
+AudioState& as(const AudioSource& source) { return source.engine().parts().audio; }
+
+float audible(const AudioSettings& s, float sourceVolume, bool music) {
+  if (!(music ? s.music : s.effects)) return 0;
+  return std::clamp(sourceVolume, 0.0f, 1.0f) * s.volume;
 }
 
 // Brings one loop to the volume the settings give it.
-void follow(std::uint64_t id, HeldLoop& loop) {
-  auto& p = as().player;
-  const float want = Audio::audibleVolume(loop.sourceVolume, loop.music);
+void follow(AudioState& a, std::uint64_t id, HeldLoop& loop) {
+  auto& p = a.player;
+  const float want = audible(a.settings, loop.sourceVolume, loop.music);
   if (want == loop.playing) return;
   if (want <= 0) {
     if (p.stopLoop) p.stopLoop(id);
@@ -80,19 +71,16 @@ bool Audio::paused() { return as().paused; }
 void Audio::setSettings(const AudioSettings& wanted) {
   AudioSettings s = wanted;
   s.volume = std::clamp(s.volume, 0.0f, 1.0f);
-  const bool effectsWereHeard = audibleVolume(1, false) > 0;
-  as().settings = s;
-  for (auto& [id, loop] : as().loops) follow(id, loop);
-  if (effectsWereHeard && audibleVolume(1, false) <= 0 && as().player.silenceShots) as().player.silenceShots();
+  AudioState& a = as();
+  const bool effectsWereHeard = audible(a.settings, 1, false) > 0;
+  a.settings = s;
+  for (auto& [id, loop] : a.loops) follow(a, id, loop);
+  if (effectsWereHeard && audible(a.settings, 1, false) <= 0 && a.player.silenceShots) a.player.silenceShots();
 }
 
 const AudioSettings& Audio::settings() { return as().settings; }
 
-float Audio::audibleVolume(float sourceVolume, bool music) {
-  const AudioSettings& s = as().settings;
-  if (!(music ? s.music : s.effects)) return 0;
-  return std::clamp(sourceVolume, 0.0f, 1.0f) * s.volume;
-}
+float Audio::audibleVolume(float sourceVolume, bool music) { return audible(as().settings, sourceVolume, music); }
 
 std::vector<SoundingLoop> Audio::sounding() {
   std::vector<SoundingLoop> out;
@@ -105,9 +93,9 @@ long Audio::heardCount() { return as().heard; }
 long Audio::silencedCount() { return as().silenced; }
 
 namespace {
-void record(PlayedSound sound) {
-  (sound.volume > 0 ? as().heard : as().silenced) += 1;
-  engine::appendRecord(as().played, std::move(sound));
+void record(AudioState& a, PlayedSound sound) {
+  (sound.volume > 0 ? a.heard : a.silenced) += 1;
+  engine::appendRecord(a.played, std::move(sound));
 }
 }  // namespace
 
@@ -117,33 +105,28 @@ int Audio::playCount(const std::string& clip) {
   return n;
 }
 
-void Audio::reset() {
-  as().played.clear();
-  as().heard = as().silenced = 0;
-  as().loops.clear();
-  as().paused = false;
-  as().settings = {};
-}
-
 void Audio::recordOneShot(const AudioSource& source, const std::string& clip) {
-  const float volume = audibleVolume(source.volume, source.music);
-  record({clip, source.gameObject().name, source.engine().time(), volume});
-  if (volume > 0 && as().player.oneShot) as().player.oneShot(clip, volume);
+  AudioState& a = as(source);
+  const float volume = audible(a.settings, source.volume, source.music);
+  record(a, {clip, source.gameObject().name, source.engine().time(), volume});
+  if (volume > 0 && a.player.oneShot) a.player.oneShot(clip, volume);
 }
 
 void Audio::loopStarted(const AudioSource& source) {
+  AudioState& a = as(source);
   const std::uint64_t id = source.gameObject().id();
-  HeldLoop& loop = as().loops[id];
-  if (loop.playing > 0 && as().player.stopLoop) as().player.stopLoop(id);
+  HeldLoop& loop = a.loops[id];
+  if (loop.playing > 0 && a.player.stopLoop) a.player.stopLoop(id);
   loop = {source.clip, source.gameObject().name, source.music, source.volume, 0};
-  follow(id, loop);
-  record({source.clip, loop.source, source.engine().time(), loop.playing});
+  follow(a, id, loop);
+  record(a, {source.clip, loop.source, source.engine().time(), loop.playing});
 }
 
 void Audio::loopStopped(const AudioSource& source) {
+  AudioState& a = as(source);
   const std::uint64_t id = source.gameObject().id();
-  as().loops.erase(id);
-  if (as().player.stopLoop) as().player.stopLoop(id);
+  a.loops.erase(id);
+  if (a.player.stopLoop) a.player.stopLoop(id);
 }
 
 }  // namespace engine

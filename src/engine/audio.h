@@ -6,6 +6,7 @@
 // honours them as they change without knowing of them.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ class AudioSource : public Component {
   std::unique_ptr<Component> clone() const override;
 };
 
+// Sound of the running engine: its player, settings and what it has played.
 class Audio {
  public:
   // The backend's player: start (clip, loop, source id) and stop (source id) of a loop.
@@ -76,12 +78,28 @@ class Audio {
   static long heardCount();
   static long silencedCount();
   static int playCount(const std::string& clip);
-  static void reset();
 
   // Used by AudioSource.
   static void recordOneShot(const AudioSource& source, const std::string& clip);
   static void loopStarted(const AudioSource& source);
   static void loopStopped(const AudioSource& source);
+};
+
+// One run's sound (the engine keeps it).
+struct AudioState {
+  struct HeldLoop {
+    std::string clip;
+    std::string source;
+    bool music = false;
+    float sourceVolume = 1;
+    float playing = 0;  // the volume the player holds it at; 0: not handed to it
+  };
+  Audio::Player player;
+  bool paused = false;
+  AudioSettings settings;
+  std::vector<PlayedSound> played;
+  long heard = 0, silenced = 0;
+  std::map<std::uint64_t, HeldLoop> loops;  // by the source's object id
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ void Closable::close() {
 
 namespace backKey {
 
-bool pressed() { return Device::platform() == "android" && Input::getKeyDown(Key::Escape); }
+bool pressed() { return Device::platform() == Platform::Android && Input::getKeyDown(Key::Escape); }
 
 bool closeTopDialog(Engine& e) {
   if (GameObject* modal = UiInput::modal()) {

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 
 #include "engine/routine.h"
 
@@ -56,17 +55,13 @@ class Component {
   void cancelInvoke();
   // Ends every routine and repeating call of this component.
   void stopAll();
-  int routineCount() const { return static_cast<int>(routines_.size()); }
+  // Routines not yet freed (one stopped while it runs counts until it suspends).
+  int routineCount() const;
 
  private:
   friend class GameObject;
   friend class Engine;
-  struct Owned {
-    Routine routine;
-    bool repeating = false;
-  };
   static Routine repeatBody(std::function<void()> fn, double delay, double rate);
-  void killRoutine(RoutineId id);
 
   static constexpr std::uint8_t kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4;
   GameObject* owner_ = nullptr;
@@ -76,7 +71,6 @@ class Component {
   bool started_ = false;
   bool enableCalled_ = false;  // onEnable ran and onDisable has not
   bool destroyed_ = false;
-  std::unordered_map<RoutineId, Owned> routines_;
 };
 
 }  // namespace engine

@@ -1,20 +1,12 @@
 #include "engine/device.h"
 
+#include "engine/engine.h"
+#include "engine/engine_parts.h"
 #include "engine/log.h"
 
 namespace engine {
 namespace {
-struct DeviceState {
-  int vibrations = 0;
-  bool vibrationOn = true;
-  std::function<void()> vibrate;
-  std::function<void(const std::string&)> openURL;
-  std::string platform = "android";
-};
-DeviceState& ds() {
-  static DeviceState s;
-  return s;
-}
+DeviceState& ds() { return Engine::get().parts().device; }
 }  // namespace
 
 void Device::vibrate() {
@@ -39,12 +31,15 @@ void Device::setOpenURLHandler(std::function<void(const std::string&)> handler) 
   ds().openURL = std::move(handler);
 }
 
-const std::string& Device::platform() { return ds().platform; }
-void Device::setPlatform(const std::string& name) { ds().platform = name; }
+Platform Device::platform() { return ds().platform; }
+void Device::setPlatform(Platform platform) { ds().platform = platform; }
 
-void Device::reset() {
-  ds().vibrations = 0;
-  ds().vibrationOn = true;
+const char* platformName(Platform platform) { return platform == Platform::Android ? "android" : "desktop"; }
+
+std::optional<Platform> platformNamed(std::string_view name) {
+  if (name == "android") return Platform::Android;
+  if (name == "desktop") return Platform::Desktop;
+  return std::nullopt;
 }
 
 }  // namespace engine

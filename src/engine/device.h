@@ -3,10 +3,19 @@
 // Headless these are counted and logged; the platform and backend install
 // the real handlers.
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
+// The kind of phone the rules behave as on (the back key exists on Android only).
+enum class Platform { Android, Desktop };
+// "android" and "desktop", as the command line and replay files write them.
+const char* platformName(Platform platform);
+std::optional<Platform> platformNamed(std::string_view name);
+
+// The running engine's phone.
 class Device {
  public:
   // Rumbles only while the player leaves vibration on.
@@ -20,11 +29,18 @@ class Device {
   static void openURL(const std::string& url);
   static void setOpenURLHandler(std::function<void(const std::string&)> handler);
 
-  // "android" or "desktop" (--platform); decides how the back key behaves.
-  static const std::string& platform();
-  static void setPlatform(const std::string& name);
+  // --platform; decides how the back key behaves.
+  static Platform platform();
+  static void setPlatform(Platform platform);
+};
 
-  static void reset();
+// One run's phone (the engine keeps it).
+struct DeviceState {
+  int vibrations = 0;
+  bool vibrationOn = true;
+  std::function<void()> vibrate;
+  std::function<void(const std::string&)> openURL;
+  Platform platform = Platform::Android;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/engine_parts.h"
 #include "engine/input.h"
 #include "engine/input_tape.h"
 #include "engine/log.h"
@@ -11,7 +12,7 @@ namespace engine {
 
 Engine* Engine::current_ = nullptr;
 
-Engine::Engine() : previous_(current_) { current_ = this; }
+Engine::Engine() : previous_(current_), parts_(std::make_unique<EngineParts>()) { current_ = this; }
 
 Engine::~Engine() {
   // Objects first: their components end routines in the tables below.
@@ -231,26 +232,7 @@ void Engine::advanceBackgroundLoad() {
 
 // ---------------------------------------------------------------- the loop
 
-/*
- * One frame, in this order:
- *  0. FrameStart hooks: notifications queued by the platform stand-ins are delivered.
- *  1. A scene load requested during the previous frame is carried out: the old
- *     scene's objects are destroyed (persistent ones survive) and the new
- *     scene's builder creates its objects; then awake and, if shown, onEnable.
- *  2. start() once on every shown component that has not started yet.
- *  3. Time: deltaTime = unscaled delta x timeScale.
- *  4. Fixed steps: while the accumulator of scaled time holds fixedDeltaTime,
- *     fixedUpdate() on every shown component, then the AfterFixedUpdate hooks
- *     (physics: contact begins). None at time scale 0.
- *  5. update() on every shown component.
- *  6. Routines and repeating calls whose wait has elapsed resume, in the order
- *     they fell due; delayed destroys fall due.
- *  7. Animate hooks (animators pose their rigs), then lateUpdate().
- *  8. A background scene load advances; at 1 it requests the switch.
- *  9. Render hooks (the backend draws; none headless).
- * 10. Objects destroyed during the frame are removed.
- * While `frozen`, only 0, the clocks' real-time half, 9 and 10 run.
- */
+// The order of a frame is described at the top of engine.h.
 void Engine::step(double unscaledSeconds) {
   struct InFrame {
     bool& flag;
@@ -261,7 +243,7 @@ void Engine::step(double unscaledSeconds) {
   frameSeconds_ = unscaledSeconds;
   unscaledDelta_ = static_cast<float>(unscaledSeconds);
   unscaledTime_ += unscaledSeconds;
-  Input::beginFrame();
+  Input::beginFrame(*this);
   runSystems(Phase::FrameStart);
   if (frozen) {
     deltaTime_ = 0;
@@ -375,7 +357,7 @@ void Engine::runFixedSteps() {
 
 void Engine::scheduleWake(Routine::Handle h, double seconds, Clock clock, bool nextFrameOnly) {
   const double now = clock == Clock::Scaled ? time_ : unscaledTime_;
-  wakes_.push_back({h.promise().id, nextFrameOnly ? now : now + seconds, clock, frame_, ++wakeSeq_});
+  scheduler_.wake(h.promise().id, now, seconds, clock, frame_, nextFrameOnly);
 }
 
 void WaitAwaiter::await_suspend(Routine::Handle h) const {
@@ -383,57 +365,9 @@ void WaitAwaiter::await_suspend(Routine::Handle h) const {
   owner->engine().scheduleWake(h, seconds, clock, nextFrameOnly);
 }
 
-void Engine::routineStarted(RoutineId id, Component* owner) { liveRoutines_[id] = owner; }
-
-bool Engine::isRunning(RoutineId id) const { return liveRoutines_.count(id) > 0; }
-
-void Engine::routineEnded(RoutineId id) {
-  // Stopped while it ran: free it now that it is suspended.
-  for (auto it = killLater_.begin(); it != killLater_.end(); ++it) {
-    if (it->first == id) {
-      Component* owner = it->second;
-      killLater_.erase(it);
-      owner->routines_.erase(id);
-      return;
-    }
-  }
-  auto live = liveRoutines_.find(id);
-  if (live == liveRoutines_.end()) return;
-  Component* owner = live->second;
-  auto it = owner->routines_.find(id);
-  if (it == owner->routines_.end() || it->second.routine.done()) {
-    liveRoutines_.erase(live);
-    if (it != owner->routines_.end()) owner->routines_.erase(it);
-  }
-}
-
 void Engine::resumeDueRoutines() {
+  scheduler_.resumeDue(time_, unscaledTime_, frame_);
   const double eps = 1e-9;
-  std::vector<Wake> due;
-  std::vector<Wake> rest;
-  rest.reserve(wakes_.size());
-  for (auto& w : wakes_) {
-    const double now = w.clock == Clock::Scaled ? time_ : unscaledTime_;
-    if (w.issuedFrame < frame_ && now + eps >= w.due)
-      due.push_back(w);
-    else
-      rest.push_back(w);
-  }
-  wakes_ = std::move(rest);
-  std::sort(due.begin(), due.end(), [](const Wake& a, const Wake& b) {
-    return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-  });
-  for (auto& w : due) {
-    auto live = liveRoutines_.find(w.id);
-    if (live == liveRoutines_.end()) continue;  // stopped meanwhile
-    Component* owner = live->second;
-    auto it = owner->routines_.find(w.id);
-    if (it == owner->routines_.end()) continue;
-    running_.push_back(w.id);
-    it->second.routine.handle().resume();
-    running_.pop_back();
-    routineEnded(w.id);
-  }
   // Delayed destroys run on scaled time as well.
   if (!delayedDestroys_.empty()) {
     std::vector<DelayedDestroy> keep;

@@ -1,4 +1,28 @@
 #pragma once
+// Our own small engine: objects, components, scenes, time and routines.
+//
+// One frame (Engine::step), in this order:
+//  0. Input's begin-frame: key presses reported since the last frame become
+//     visible to getKeyDown for this frame.
+//  1. FrameStart hooks: notifications queued by the platform stand-ins are
+//     delivered.
+//  2. A scene load requested during the previous frame is carried out: the old
+//     scene's objects are destroyed (persistent ones survive) and the new
+//     scene's builder creates its objects; then awake and, if shown, onEnable.
+//  3. start() once on every shown component that has not started yet.
+//  4. Time: deltaTime = unscaled delta x timeScale.
+//  5. Fixed steps: while the accumulator of scaled time holds fixedDeltaTime,
+//     fixedUpdate() on every shown component, then the AfterFixedUpdate hooks
+//     (physics: contact begins). None at time scale 0.
+//  6. update() on every shown component.
+//  7. Routines and repeating calls whose wait has elapsed resume, in the order
+//     they fell due; delayed destroys fall due.
+//  8. Animate hooks (animators pose their rigs), then lateUpdate().
+//  9. A background scene load advances; at 1 it requests the switch.
+// 10. Render hooks (the backend draws; none headless).
+// 11. Objects destroyed during the frame are removed.
+// While `frozen`, only 0, 1, the clocks' real-time half, 10 and 11 run.
+// The hooks of one phase run in the order they were registered (ensureSystem).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -9,9 +33,12 @@
 
 #include "engine/game_object.h"
 #include "engine/routine.h"
+#include "engine/scheduler.h"
 #include "engine/screen.h"
 
 namespace engine {
+
+struct EngineParts;
 
 // A scene load running in the background (loadSceneAsync).
 struct SceneLoad {
@@ -138,24 +165,20 @@ class Engine {
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
-  // ---- routines (used by Component and the awaiters)
+  // ---- the state of the engine's own subsystems (physics, animators, input,
+  // audio, the device, the UI's modal overlay), made and ended with the engine
+  EngineParts& parts() { return *parts_; }
+  const EngineParts& parts() const { return *parts_; }
+
+  // ---- routines: components start and stop theirs through the scheduler
+  Scheduler& scheduler() { return scheduler_; }
   void scheduleWake(Routine::Handle h, double seconds, Clock clock, bool nextFrameOnly);
-  std::uint64_t newRoutineId() { return ++routineSeq_; }
-  void routineStarted(RoutineId id, Component* owner);
-  void routineEnded(RoutineId id);
-  bool isRunning(RoutineId id) const;
-  int liveRoutineCount() const { return static_cast<int>(liveRoutines_.size()); }
+  bool isRunning(RoutineId id) const { return scheduler_.isRunning(id); }
+  int liveRoutineCount() const { return scheduler_.liveCount(); }
 
  private:
   friend class GameObject;
   friend class Component;
-  struct Wake {
-    RoutineId id;
-    double due;
-    Clock clock;
-    std::uint64_t issuedFrame;
-    std::uint64_t seq;
-  };
   struct DelayedDestroy {
     std::uint64_t id;
     double due;
@@ -178,6 +201,9 @@ class Engine {
 
   static Engine* current_;
   Engine* previous_ = nullptr;
+  // First, so that it outlives every object whose components it lists.
+  std::unique_ptr<EngineParts> parts_;
+  Scheduler scheduler_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::unordered_map<std::uint64_t, GameObject*> byId_;
@@ -212,13 +238,6 @@ class Engine {
   std::uint64_t frame_ = 0;
   bool inFrame_ = false;
   double frameSeconds_ = 0;
-
-  std::vector<Wake> wakes_;
-  std::uint64_t wakeSeq_ = 0;
-  std::uint64_t routineSeq_ = 0;
-  std::unordered_map<RoutineId, Component*> liveRoutines_;
-  std::vector<RoutineId> running_;     // routines being resumed, innermost last
-  std::vector<std::pair<RoutineId, Component*>> killLater_;  // killed while running; freed once suspended
 
   struct SystemEntry {
     std::string key;

@@ -1,39 +1,36 @@
 #include "engine/input.h"
 
+#include "engine/engine.h"
+#include "engine/engine_parts.h"
 #include "engine/input_tape.h"
 
 namespace engine {
 namespace {
-struct KeyState {
-  bool queued[2] = {false, false};
-  bool down[2] = {false, false};
-};
-KeyState& ks() {
-  static KeyState s;
-  return s;
-}
 int idx(Key k) { return k == Key::Escape ? 0 : 1; }
 }  // namespace
 
 void Input::pressKey(Key key) {
   const InputTape::Gate gate;
-  if (!gate.allowed()) return;
+  Engine* e = Engine::current();
+  if (!e || !gate.allowed()) return;
   InputEvent ev;
   ev.kind = InputEvent::Kind::Key;
   ev.key = key;
   gate.tell(ev);
-  ks().queued[idx(key)] = true;
+  e->parts().keys.queued[idx(key)] = true;
 }
-bool Input::getKeyDown(Key key) { return ks().down[idx(key)]; }
 
-void Input::beginFrame() {
-  auto& s = ks();
+bool Input::getKeyDown(Key key) {
+  const Engine* e = Engine::current();
+  return e && e->parts().keys.down[idx(key)];
+}
+
+void Input::beginFrame(Engine& engine) {
+  KeyState& s = engine.parts().keys;
   for (int i = 0; i < 2; ++i) {
     s.down[i] = s.queued[i];
     s.queued[i] = false;
   }
 }
-
-void Input::reset() { ks() = KeyState{}; }
 
 }  // namespace engine

@@ -2,38 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "engine/engine.h"
+#include "engine/engine_parts.h"
 #include "engine/game_object.h"
 
 namespace engine {
 namespace {
-
-struct PairKey {
-  std::uint64_t a, epochA, b, epochB;
-  bool operator==(const PairKey&) const = default;
-};
-
-struct World {
-  std::vector<SphereCollider*> colliders;  // in creation order
-  std::vector<PairKey> touching;           // pairs overlapping after the last step
-};
-
-std::map<const Engine*, World>& worlds() {
-  static std::map<const Engine*, World> w;
-  return w;
-}
-
-std::uint64_t& serials() {
-  static std::uint64_t s = 0;
-  return s;
-}
-
-std::uint64_t& begun() {
-  static std::uint64_t n = 0;
-  return n;
-}
 
 // World placement of an object in one walk up its parents (Transform's own
 // accessors walk the chain again for every level).
@@ -64,15 +39,16 @@ void deliver(GameObject& to, GameObject& other) {
 }  // namespace
 
 SphereCollider::~SphereCollider() {
-  for (auto& [e, w] : worlds()) {
-    auto& c = w.colliders;
-    c.erase(std::remove(c.begin(), c.end(), this), c.end());
-  }
+  if (!world_) return;
+  auto& c = world_->parts().physics.colliders;
+  c.erase(std::remove(c.begin(), c.end(), this), c.end());
 }
 
 void SphereCollider::awake() {
-  if (!serial_) serial_ = ++serials();
-  auto& list = worlds()[&engine()].colliders;
+  world_ = &engine();
+  PhysicsWorld& world = world_->parts().physics;
+  if (!serial_) serial_ = ++world.serials;
+  auto& list = world.colliders;
   if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
   engine().ensureSystem("physics", Phase::AfterFixedUpdate, [](Engine& e) { SphereCollider::step(e); });
 }
@@ -91,12 +67,10 @@ bool SphereCollider::overlaps(const SphereCollider& other) const {
   return d.dot(d) < r * r;
 }
 
-std::uint64_t SphereCollider::contactsBegun() { return begun(); }
+std::uint64_t SphereCollider::contactsBegun(const Engine& engine) { return engine.parts().physics.begun; }
 
 void SphereCollider::step(Engine& engine) {
-  auto it = worlds().find(&engine);
-  if (it == worlds().end()) return;
-  World& w = it->second;
+  PhysicsWorld& w = engine.parts().physics;
 
   struct Live {
     SphereCollider* c;
@@ -111,7 +85,7 @@ void SphereCollider::step(Engine& engine) {
     live.push_back({c, pose.position + pose.rotation.rotate(c->center.mul(pose.scale)), c->radius * largestAxis(pose.scale)});
   }
 
-  std::vector<PairKey> now;
+  std::vector<PhysicsWorld::Pair> now;
   std::vector<std::pair<std::uint64_t, std::uint64_t>> begins;  // object ids
   for (std::size_t i = 0; i < live.size(); ++i) {
     for (std::size_t k = i + 1; k < live.size(); ++k) {
@@ -124,7 +98,7 @@ void SphereCollider::step(Engine& engine) {
       const bool aFirst = a.c->serial_ < b.c->serial_;
       const SphereCollider* x = aFirst ? a.c : b.c;
       const SphereCollider* y = aFirst ? b.c : a.c;
-      const PairKey key{x->serial_, x->epoch_, y->serial_, y->epoch_};
+      const PhysicsWorld::Pair key{x->serial_, x->epoch_, y->serial_, y->epoch_};
       now.push_back(key);
       if (std::find(w.touching.begin(), w.touching.end(), key) == w.touching.end())
         begins.emplace_back(x->gameObject().id(), y->gameObject().id());
@@ -137,7 +111,7 @@ void SphereCollider::step(Engine& engine) {
     GameObject* a = engine.byId(ida);
     GameObject* b = engine.byId(idb);
     if (!a || !b || a->destroying() || b->destroying()) continue;
-    ++begun();
+    ++w.begun;
     deliver(*a, *b);
     deliver(*b, *a);
   }

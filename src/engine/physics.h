@@ -14,6 +14,19 @@
 namespace engine {
 
 class Engine;
+class SphereCollider;
+
+// One run's colliders and the pairs touching after its last step (the engine owns it).
+struct PhysicsWorld {
+  struct Pair {
+    std::uint64_t a, epochA, b, epochB;
+    bool operator==(const Pair&) const = default;
+  };
+  std::vector<SphereCollider*> colliders;  // in creation order
+  std::vector<Pair> touching;
+  std::uint64_t serials = 0;  // colliders woken so far
+  std::uint64_t begun = 0;    // contact begins delivered
+};
 
 class SphereCollider : public Component {
  public:
@@ -34,10 +47,11 @@ class SphereCollider : public Component {
 
   // Runs the contact pass for one engine; installed as its AfterFixedUpdate hook.
   static void step(Engine& engine);
-  // Contact begins delivered since the start of the run (for tests and benches).
-  static std::uint64_t contactsBegun();
+  // Contact begins delivered since the start of the engine's run (for tests and benches).
+  static std::uint64_t contactsBegun(const Engine& engine);
 
  private:
+  Engine* world_ = nullptr;  // whose world lists it, once awake
   std::uint64_t serial_ = 0;  // creation order, for a stable pair order
   std::uint64_t epoch_ = 0;   // bumps on every switch-off: the next overlap is a new contact
 };

@@ -18,7 +18,8 @@ namespace engine {
 
 class Component;
 
-class Routine {
+// [[nodiscard]]: a routine that nobody starts is destroyed before it runs.
+class [[nodiscard]] Routine {
  public:
   struct promise_type {
     Component* owner = nullptr;

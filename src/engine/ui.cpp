@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/engine_parts.h"
 #include "engine/game_object.h"
 #include "engine/input_tape.h"
 
@@ -187,14 +188,6 @@ std::unique_ptr<Component> ControlGroup::clone() const {
 }
 
 namespace {
-GameObject*& modalRoot() {
-  static GameObject* m = nullptr;
-  return m;
-}
-std::uint64_t& modalId() {
-  static std::uint64_t id = 0;
-  return id;
-}
 bool isUnder(const GameObject* o, const GameObject* root) {
   for (; o; o = o->parent())
     if (o == root) return true;
@@ -203,15 +196,17 @@ bool isUnder(const GameObject* o, const GameObject* root) {
 }  // namespace
 
 void UiInput::setModal(GameObject* root) {
-  modalRoot() = root;
-  modalId() = root ? root->id() : 0;
+  Engine* e = root ? &root->engine() : Engine::current();
+  if (e) e->parts().modal = {root, root ? root->id() : 0};
 }
 
 GameObject* UiInput::modal() {
-  // The overlay may have been destroyed since.
   Engine* e = Engine::current();
-  if (!e || !modalId() || e->byId(modalId()) != modalRoot()) return nullptr;
-  return modalRoot();
+  if (!e) return nullptr;
+  // The overlay may have been destroyed since.
+  const ModalState& m = e->parts().modal;
+  if (!m.id || e->byId(m.id) != m.root) return nullptr;
+  return m.root;
 }
 
 bool Button::canPress() const {

@@ -33,6 +33,7 @@
 // worldRect() answers in layout units of the screen, screenRect() in pixels;
 // input, drawing, the driver's state line and the layout tests all use these,
 // so the window and a headless run agree.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -147,7 +148,15 @@ class Button : public Component {
   double lastPressed_ = -1e9;
 };
 
-// Pointer and keyboard routing shared by the window backend and the driver.
+// The overlay that owns input in one run (the engine keeps it); its id tells
+// whether the object it names still lives.
+struct ModalState {
+  GameObject* root = nullptr;
+  std::uint64_t id = 0;
+};
+
+// Pointer and keyboard routing shared by the window backend and the driver,
+// for the running engine.
 class UiInput {
  public:
   // The object whose subtree alone receives input (an advert), or none.

@@ -2,9 +2,9 @@
 
 namespace frontend {
 
-engine::Routine loadBehindScreen(bool waitFirst, Scenes scene, std::shared_ptr<engine::SceneLoad>& handle) {
+engine::Routine loadBehindScreen(engine::Engine& e, bool waitFirst, Scenes scene,
+                                 std::shared_ptr<engine::SceneLoad>& handle) {
   if (waitFirst) co_await engine::wait(3.0);
-  engine::Engine& e = engine::Engine::get();
   handle = e.loadSceneAsync(sceneName(scene));
   // An unknown scene has been logged by the engine and never completes.
   if (!e.hasScene(handle->scene)) co_return;

@@ -15,7 +15,8 @@ namespace frontend {
 // the bar at 0), then starts loading `scene` in the background into `handle`
 // and waits until the engine switches to it. `handle` must outlive the
 // sequence: it is a field of the component that runs it.
-engine::Routine loadBehindScreen(bool waitFirst, Scenes scene, std::shared_ptr<engine::SceneLoad>& handle);
+engine::Routine loadBehindScreen(engine::Engine& e, bool waitFirst, Scenes scene,
+                                 std::shared_ptr<engine::SceneLoad>& handle);
 
 // The bar shows the load's progress; 0.9 and more counts as loaded and shows full.
 void showLoadProgress(const engine::SceneLoad* load, engine::Slider* bar);

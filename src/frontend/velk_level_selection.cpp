@@ -37,7 +37,7 @@ void collectButtons(engine::GameObject& o, std::vector<engine::Button*>& out) {
 void Velk_LevelSelection::start() {
   if (FillBar) FillBar->setValue(0);
   if (LoadingScreen) LoadingScreen->setActive(false);
-  startSceneController();
+  startSceneController(engine());
   CacheButtons();
   LevelsInit();
 }
@@ -95,7 +95,7 @@ void Velk_LevelSelection::PlayLevel(int level) {
 }
 
 engine::Routine Velk_LevelSelection::LevelStart() {
-  return frontend::loadBehindScreen(LoadingSequence, NextScene, async);
+  return frontend::loadBehindScreen(engine(), LoadingSequence, NextScene, async);
 }
 
 void Velk_LevelSelection::update() {

@@ -12,7 +12,7 @@
 #include "platform/services.h"
 
 void Velk_MainMenu::start() {
-  startSceneController();
+  startSceneController(engine());
   InitializeUI();
 }
 

@@ -8,7 +8,7 @@
 void Velk_PlayerSelection::start() {
   if (Selection_UI.FillBar) Selection_UI.FillBar->setValue(0);
   if (Selection_UI.LoadingScreen) Selection_UI.LoadingScreen->setActive(false);
-  startSceneController();
+  startSceneController(engine());
   GetPlayerInfo();
 }
 
@@ -67,7 +67,7 @@ void Velk_PlayerSelection::PlayLevel() {
 }
 
 engine::Routine Velk_PlayerSelection::LevelStart() {
-  return frontend::loadBehindScreen(LoadingSequence, NextScene, async);
+  return frontend::loadBehindScreen(engine(), LoadingSequence, NextScene, async);
 }
 
 void Velk_PlayerSelection::update() { frontend::showLoadProgress(async.get(), Selection_UI.FillBar); }

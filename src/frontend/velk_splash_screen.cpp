@@ -6,7 +6,7 @@
 void Velk_SplashScreen::start() {
   // Normal speed, audio resumed and, the first time in this run, the
   // progress loaded, all before the wait begins.
-  startSceneController();
+  startSceneController(engine());
   startRoutine(StartGame());
 }
 
@@ -14,5 +14,5 @@ void Velk_SplashScreen::InitializeGame() { InitializeGameOnce(); }
 
 engine::Routine Velk_SplashScreen::StartGame() {
   co_await engine::wait(WaitTime);
-  engine::Engine::get().loadScene(sceneName(NextScene));
+  engine().loadScene(sceneName(NextScene));
 }

@@ -22,8 +22,11 @@ GameManager& GameManager::Instance() {
 
 Velk_GameController* GameManager::levelController() {
   engine::Engine* e = engine::Engine::current();
-  if (!e) return nullptr;
-  engine::GameObject* holder = e->findWithTag("GameController");
+  return e ? levelController(*e) : nullptr;
+}
+
+Velk_GameController* GameManager::levelController(engine::Engine& e) {
+  engine::GameObject* holder = e.findWithTag("GameController");
   return holder ? holder->getComponent<Velk_GameController>() : nullptr;
 }
 

@@ -11,6 +11,9 @@
 #include <string>
 
 class Velk_GameController;
+namespace engine {
+class Engine;
+}
 
 class GameManager {
  public:
@@ -39,6 +42,7 @@ class GameManager {
   // The level controller of the loaded scene, looked up afresh at every call;
   // null outside the gameplay scene.
   static Velk_GameController* levelController();
+  static Velk_GameController* levelController(engine::Engine& e);
 
   // Watches every report handed to the level controller: the operation's name
   // and its arguments. For tests and traces; empty in the game.

@@ -9,10 +9,10 @@
 #include "persistence/save_load.h"
 #include "persistence/save_on_leave.h"
 
-void startSceneController() {
-  if (engine::Engine* e = engine::Engine::current()) e->timeScale = 1.0f;
+void startSceneController(engine::Engine& e) {
+  e.timeScale = 1.0f;
   engine::Audio::pause(false);
-  saveWhenLeaving();
+  saveWhenLeaving(e);
   InitializeGameOnce();
 }
 

@@ -39,7 +39,7 @@ void Velk_GameController::start() {
   bridge.GameStatus.reset();
   engine().timeScale = 1.0f;
   engine::Audio::pause(false);
-  saveWhenLeaving();
+  saveWhenLeaving(engine());
   currentLevel = bridge.CurrentLevel;
   currentPlayer = bridge.CurrentPlayer;
   platform::analytics().logEvent("current_level_" + std::to_string(bridge.CurrentLevel));

@@ -4,10 +4,8 @@
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
 
-void saveWhenLeaving() {
-  engine::Engine* e = engine::Engine::current();
-  if (!e) return;
-  e->ensureSystem("persistence.saveOnLeave", engine::Phase::Leave, [](engine::Engine&) {
+void saveWhenLeaving(engine::Engine& e) {
+  e.ensureSystem("persistence.saveOnLeave", engine::Phase::Leave, [](engine::Engine&) {
     if (SaveData::Loaded()) Velk_SaveLoad::SaveProgress();
   });
 }

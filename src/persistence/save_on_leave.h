@@ -4,4 +4,8 @@
 // before the leave handler returns: a phone may end a backgrounded game
 // without another word, and a loss's coins, for one, wait in memory for the
 // next save.
-void saveWhenLeaving();
+namespace engine {
+class Engine;
+}
+
+void saveWhenLeaving(engine::Engine& e);

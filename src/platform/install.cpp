@@ -61,7 +61,9 @@ void installOn(engine::Engine* e, const Settings& settings) {
       reapOpeners();
     });
   }
-  if (!settings.headless) {
+  if (!e) {
+    // No run to serve yet: nothing opens addresses.
+  } else if (!settings.headless) {
     engine::Device::setOpenURLHandler([](const std::string& address) {
       std::string why;
       if (openInBrowser(address, why))
@@ -95,9 +97,10 @@ void uninstall() {
   if (alive(*s)) s->engine->removeSystem(kHook);
   ++generation;  // subscriptions to these services have nothing left to drop
   // The stand-ins take their overlays down with them (while their engine lives).
+  const bool engineLives = alive(*s);
   s.reset();
   OverlayStack::clear();
-  engine::Device::setOpenURLHandler(nullptr);
+  if (engineLives) engine::Device::setOpenURLHandler(nullptr);
   reapOpeners();
 }
 

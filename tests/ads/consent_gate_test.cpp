@@ -48,7 +48,7 @@ TEST_F(ConsentGate, FirstStartHoldsTheGameUntilAcceptedThenStartsTheSdk) {
   EXPECT_EQ(eng->timeScale, 0.0f);
   EXPECT_FALSE(sdk().started());
   EXPECT_EQ(sdk().calls().size(), 0u);
-  EXPECT_EQ(app::adsState()["consentPanel"], true);
+  EXPECT_EQ(app::adsState(*eng)["consentPanel"], true);
 
   ASSERT_TRUE(press("AcceptConsent"));
   EXPECT_EQ(eng->timeScale, 1.0f);

@@ -170,9 +170,9 @@ TEST_F(Blows, WrongHandTagIsIgnored) {
     stray.tag = c.tag;
     stray.addComponent<engine::SphereCollider>(engine::Vec3{}, 0.1f);
     stray.transform().setPosition(obj(c.head)->transform().position());
-    const std::uint64_t before = engine::SphereCollider::contactsBegun();
+    const std::uint64_t before = engine::SphereCollider::contactsBegun(*eng);
     eng->step(0.02);
-    EXPECT_GT(engine::SphereCollider::contactsBegun(), before) << "the contact did begin";
+    EXPECT_GT(engine::SphereCollider::contactsBegun(*eng), before) << "the contact did begin";
     EXPECT_EQ(enemy->AiHealth, 100);
     EXPECT_EQ(player->playerHealth, 100);
     EXPECT_EQ(engine::Device::vibrations(), 0);

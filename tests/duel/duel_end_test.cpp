@@ -3,6 +3,7 @@
 // rewarded-video offer and the interstitial.
 #include <gtest/gtest.h>
 
+#include "engine/audio.h"
 #include "levelplay/duel_screen_run.h"
 
 namespace {

@@ -8,10 +8,10 @@ namespace {
 using DuelStateSection = DuelRun;
 
 TEST_F(DuelStateSection, ListsTheDuelStateInItsOrderAndIsLeftOutWithoutADuel) {
-  EXPECT_TRUE(app::duelState().is_null());
+  EXPECT_TRUE(app::duelState(*eng).is_null());
   startDuel(3, 55, 125);
   eng->step(0.02);  // one meter step: 0.03
-  const app::Json j = app::duelState();
+  const app::Json j = app::duelState(*eng);
   std::vector<std::string> keys;
   for (auto& [k, v] : j.items()) keys.push_back(k);
   EXPECT_EQ(keys, (std::vector<std::string>{

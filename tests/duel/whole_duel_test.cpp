@@ -4,6 +4,7 @@
 #include <random>
 
 #include "duel_fixture.h"
+#include "engine/audio.h"
 #include "engine/render.h"
 
 namespace {

@@ -16,7 +16,7 @@ class BackKey : public FrontendRun {
  protected:
   void SetUp() override {
     FrontendRun::SetUp();
-    engine::Device::setPlatform("android");
+    engine::Device::setPlatform(engine::Platform::Android);
     progress(1);
   }
   void back() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/prefs.h"
+#include "engine/ui.h"
 #include "levelplay/game_manager.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"

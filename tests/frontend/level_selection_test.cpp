@@ -1,5 +1,8 @@
 #include <vector>
 
+#include "engine/audio.h"
+#include "engine/device.h"
+#include "engine/input.h"
 #include "frontend/velk_level_selection.h"
 #include "frontend_run.h"
 
@@ -138,7 +141,7 @@ TEST_F(LevelSelection, TheBackKeyGoesBackOnAndroidOnlyAlsoWhileLoading) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.platform) + (c.loading ? " loading" : ""));
-    engine::Device::setPlatform(c.platform);
+    engine::Device::setPlatform(*engine::platformNamed(c.platform));
     eng->loadSeconds = 60;  // a slow load, still running when the key comes
     progress(1);
     open("LevelSelection");

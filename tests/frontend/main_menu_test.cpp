@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/atomic_file.h"
+#include "engine/device.h"
+#include "engine/input.h"
 #include "frontend/velk_main_menu.h"
 #include "frontend_run.h"
 
@@ -29,7 +31,7 @@ TEST_F(MainMenu, StartingInTheMenuLoadsTheProgressOnceForTheRun) {
 TEST_F(MainMenu, TheBackKeyOpensTheExitDialogueOnAndroidOnly) {
   for (const char* platform : {"android", "desktop"}) {
     SCOPED_TRACE(platform);
-    engine::Device::setPlatform(platform);
+    engine::Device::setPlatform(*engine::platformNamed(platform));
     open("MainMenu");
     engine::Input::pressKey(engine::Key::Escape);
     eng->step();

@@ -1,5 +1,7 @@
 #include <vector>
 
+#include "engine/device.h"
+#include "engine/input.h"
 #include "engine/render.h"
 #include "frontend/velk_player_selection.h"
 #include "frontend_run.h"
@@ -122,7 +124,7 @@ TEST_F(PlayerSelection, EachFighterStandsOnTheStageInItsOwnLook) {
 TEST_F(PlayerSelection, TheBackKeyGoesBackOnAndroid) {
   for (const char* platform : {"desktop", "android"}) {
     SCOPED_TRACE(platform);
-    engine::Device::setPlatform(platform);
+    engine::Device::setPlatform(*engine::platformNamed(platform));
     fighters({1});
     progress(1);
     open("PlayerSelection");

@@ -10,6 +10,7 @@
 #include "app/device_state.h"
 #include "engine/audio.h"
 #include "engine/device.h"
+#include "engine/ui.h"
 #include "frontend/game_settings.h"
 #include "scenes/scenes.h"
 #include "support/ads_run.h"
@@ -27,8 +28,6 @@ class Settings : public AdsRun {
   void restart() {
     eng.reset();
     engine::StaticState::resetAll();
-    engine::Audio::reset();
-    engine::Device::reset();
     engine::Prefs::reload();
     eng = std::make_unique<engine::Engine>();
     platform::install(*eng, {true, fill, latency});
@@ -54,7 +53,7 @@ class Settings : public AdsRun {
   }
   std::string text(const std::string& name) { return eng->find(name)->getComponent<engine::Text>()->text; }
   // What the state line says is sounding now.
-  app::Json sounding() { return app::deviceState()["sounding"]; }
+  app::Json sounding() { return app::deviceState(*eng)["sounding"]; }
   void writePrefs(const std::string& text) {
     std::ofstream(engine::Paths::dataFile("prefs.json")) << text;
     engine::Prefs::reload();
@@ -87,7 +86,7 @@ TEST_F(Settings, SurviveARestart) {
   EXPECT_EQ(caption("ToggleVibration"), "OFF");
   EXPECT_EQ(text("VolumeText"), "70%");
   EXPECT_FLOAT_EQ(eng->find("VolumeBar")->getComponent<engine::Slider>()->value(), 0.7f);
-  EXPECT_EQ(app::settingsState()["Volume"], 70);
+  EXPECT_EQ(app::settingsState(*eng)["Volume"], 70);
 }
 
 TEST_F(Settings, MissingOrDamagedValuesReadAsTheDefaults) {
@@ -160,7 +159,7 @@ TEST_F(Settings, SoundOffSilencesEverythingAtOnce) {
   blows.playOneShot("slap");
   EXPECT_TRUE(calls.shots.empty());
   EXPECT_EQ(engine::Audio::played().back().volume, 0.0f);
-  EXPECT_EQ(app::deviceState()["silenced"], 1);
+  EXPECT_EQ(app::deviceState(*eng)["silenced"], 1);
 
   ASSERT_TRUE(click("ToggleMusic"));
   EXPECT_EQ(sounding().size(), 0u);
@@ -217,13 +216,13 @@ TEST_F(Settings, WithdrawnConsentStopsTheAdvertsAndIsAskedForAgain) {
   ASSERT_TRUE(runUntil([&] { return eng->activeScene() == "MainMenu"; }, 10));
 
   ASSERT_TRUE(click("OpenSettings"));
-  EXPECT_EQ(app::settingsState()["AdConsent"], "given");
+  EXPECT_EQ(app::settingsState(*eng)["AdConsent"], "given");
   EXPECT_TRUE(shown("WithdrawConsent"));
   EXPECT_NE(text("ConsentText").find("advertising identifier"), std::string::npos);
   ASSERT_TRUE(click("WithdrawConsent"));
   EXPECT_FALSE(engine::Prefs::hasKey("ConsentStatus"));
   EXPECT_FALSE(AdSdkManager::Instance->consentStatus);
-  EXPECT_EQ(app::settingsState()["AdConsent"], "withdrawn");
+  EXPECT_EQ(app::settingsState(*eng)["AdConsent"], "withdrawn");
   EXPECT_FALSE(shown("WithdrawConsent"));
   EXPECT_NE(text("ConsentText").find("ask again"), std::string::npos);
 
@@ -242,7 +241,7 @@ TEST_F(Settings, WithdrawnConsentStopsTheAdvertsAndIsAskedForAgain) {
   open("SplashScreen");
   EXPECT_TRUE(shown("consentObject"));
   EXPECT_EQ(eng->timeScale, 0.0f);
-  EXPECT_EQ(app::settingsState()["AdConsent"], "not given");
+  EXPECT_EQ(app::settingsState(*eng)["AdConsent"], "not given");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // finds the pause menu.
 #include <gtest/gtest.h>
 
+#include "engine/audio.h"
 #include "levelplay/duel_screen_run.h"
 
 namespace {

@@ -223,7 +223,7 @@ TEST_F(LevelContentTest, GameplaySceneFromTheRealContent) {
   EXPECT_FALSE(shown("PauseMenu"));
   EXPECT_EQ(eng->timeScale, 1.0f);
 
-  const Json state = app::levelState();
+  const Json state = app::levelState(*eng);
   EXPECT_EQ(state["currentLevel"], 2);
   EXPECT_EQ(state["time"], "01:29");
   EXPECT_EQ(state["ObjectivesLeft"], 1);

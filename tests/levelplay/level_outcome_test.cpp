@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "engine/audio.h"
 #include "level_fixture.h"
 #include "duel/ai_fight.h"
 #include "duel/player_controller.h"

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/audio.h"
 #include "frontend/velk_splash_screen.h"
 #include "levelplay/game_manager.h"
 #include "levelplay/scene_start.h"

@@ -36,7 +36,7 @@ TEST_F(Services, AlertsShowOneAtATimeOverTheGameWithTheirTexts) {
   EXPECT_EQ(text(*eng, "AlertDialogMessage")->text, " You Don't Have Enough Coins !");
   EXPECT_FALSE(eng->frozen);  // the game does not wait for it
   EXPECT_FALSE(game.canPress());
-  const auto st = app::adsState();
+  const auto st = app::adsState(*eng);
   ASSERT_EQ(st["dialogs"].size(), 2u);
   EXPECT_EQ(st["dialogs"][1]["title"], "Congratulations");
 

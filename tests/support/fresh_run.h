@@ -9,10 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio.h"
-#include "engine/device.h"
 #include "engine/engine.h"
-#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/prefs.h"
@@ -23,9 +20,6 @@ class FreshRun : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::StaticState::resetAll();
-    engine::Audio::reset();
-    engine::Device::reset();
-    engine::Input::reset();
     engine::Random::seed(1234);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     // One folder per process too: several checkouts may run the suite at once.
