@@ -4,6 +4,7 @@
 #include "duel/ai_fight.h"
 #include "duel/damage_enemy.h"
 #include "duel/damage_player.h"
+#include "duel/duel_support.h"
 #include "duel/game_controller.h"
 #include "duel/player_controller.h"
 #include "engine/animator.h"
@@ -119,6 +120,10 @@ void buildDuelStage(engine::Engine& e, GamePlayRefs& refs) {
   engine::GameObject& referee = e.create("gameController");
   referee.listed = true;
   GameController& game = referee.addComponent<GameController>();
+  // The level controller of this scene, found when the duel is won.
+  game.levelWon = [&e] {
+    if (auto* level = duel::sceneInstance<Velk_GameController>(e)) level->UpdateLevel();
+  };
   engine::GameObject& crowd = e.create("audioSource", &referee);
   crowd.listed = true;
   game.audioSource = &crowd.addComponent<engine::AudioSource>();
