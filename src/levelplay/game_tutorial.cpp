@@ -1,8 +1,8 @@
 #include "levelplay/game_tutorial.h"
 
+#include "bridge/game_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "levelplay/game_manager.h"
 
 void GameTutorial::show(engine::GameObject* object, bool on) {
   if (object) object->setActive(on);

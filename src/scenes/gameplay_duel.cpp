@@ -1,6 +1,8 @@
 // The duel stage of the gameplay scene, from content/fighters.json: the two
 // fighters face to face with their detectors, the referee, the hit effect,
 // the duel camera rig and the duel screen.
+#include "bridge/game_manager.h"
+#include "bridge/scene_start.h"
 #include "duel/ai_fight.h"
 #include "duel/damage_enemy.h"
 #include "duel/damage_player.h"
@@ -13,9 +15,7 @@
 #include "engine/log.h"
 #include "engine/render.h"
 #include "engine/ui.h"
-#include "levelplay/game_manager.h"
 #include "levelplay/level_content.h"
-#include "levelplay/scene_start.h"
 #include "levelplay/velk_game_controller.h"
 #include "persistence/save_data.h"
 #include "scenes/fighter_content.h"

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "bridge/game_manager.h"
 #include "engine/prefs.h"
-#include "levelplay/game_manager.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
 #include "scenes/frontend_content.h"

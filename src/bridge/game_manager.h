@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-class Velk_GameController;
+#include "bridge/level_reports.h"
 
 class GameManager {
  public:
@@ -38,7 +38,7 @@ class GameManager {
 
   // The level controller of the loaded scene, looked up afresh at every call;
   // null outside the gameplay scene.
-  static Velk_GameController* levelController();
+  static LevelReports* levelController();
 
   // Watches every report handed to the level controller: the operation's name
   // and its arguments. For tests and traces; empty in the game.
@@ -52,6 +52,6 @@ class GameManager {
  private:
   static inline std::unique_ptr<GameManager> instance;
   // The controller for a report, or null after a warning naming the report.
-  static Velk_GameController* controllerFor(const char* operation);
+  static LevelReports* controllerFor(const char* operation);
   static void watch(const char* operation, int index = 0, bool active = false);
 };

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "bridge/game_manager.h"
+#include "bridge/scene_start.h"
 #include "frontend/splash_boot.h"
-#include "levelplay/game_manager.h"
-#include "levelplay/scene_start.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
 #include "support/fresh_run.h"
