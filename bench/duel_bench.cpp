@@ -6,13 +6,13 @@
 
 #include <memory>
 
+#include "bridge/game_manager.h"
 #include "duel/ai_fight.h"
 #include "duel/player_controller.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/ui.h"
-#include "levelplay/game_manager.h"
 #include "persistence/save_data.h"
 #include "scenes/scenes.h"
 

@@ -22,46 +22,26 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # Files made for one platform only: desktop* stays out; browser* and
 # *_browser files are only in here.
-set(SLAPDUEL_WEB_EXCLUDE
+set(SLAPDUEL_SOURCE_EXCLUDE
   ".*/backend/desktop[^/]*\\.cpp$"
-  ".*_openssl\\.cpp$")
+  ".*_openssl\\.cpp$"
+  ".*/app/main\\.cpp$")
 
-function(slapduel_web_layer name)
-  set(srcs)
-  foreach(dir IN LISTS ARGN)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
-    list(APPEND srcs ${found})
-  endforeach()
-  foreach(rx IN LISTS SLAPDUEL_WEB_EXCLUDE)
-    list(FILTER srcs EXCLUDE REGEX "${rx}")
-  endforeach()
-  list(FILTER srcs EXCLUDE REGEX ".*/app/main\\.cpp$")
-  if(NOT srcs)
-    set(srcs ${CMAKE_BINARY_DIR}/empty_${name}.cpp)
-    file(WRITE ${srcs} "")
-  endif()
-  add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_include_directories(${name} SYSTEM PUBLIC ${SLAPDUEL_WEB_INCLUDE})
-endfunction()
-
-slapduel_web_layer(sd_engine engine)
+# The same libraries and include roots as on the desktop
+# (cmake/folder_libraries.cmake): an include reaching up the layers fails
+# here too.
+include(${CMAKE_SOURCE_DIR}/cmake/folder_libraries.cmake)
+slapduel_game_libraries()
 target_compile_definitions(sd_engine PUBLIC SLAPDUEL_CONTENT_DIR="/content")
-slapduel_web_layer(sd_platform platform)
-target_link_libraries(sd_platform PUBLIC sd_engine)
-slapduel_web_layer(sd_game duel levelplay persistence frontend economy ads services)
-target_link_libraries(sd_game PUBLIC sd_platform)
-slapduel_web_layer(sd_scenes scenes)
-target_link_libraries(sd_scenes PUBLIC sd_game)
-slapduel_web_layer(sd_backend backend)
-target_link_libraries(sd_backend PUBLIC sd_engine)
+# Every library links the engine, so all of them see the host's header-only libraries.
+target_include_directories(sd_engine SYSTEM PUBLIC ${SLAPDUEL_WEB_INCLUDE})
+slapduel_folder(backend LINKS engine)
 target_include_directories(sd_backend SYSTEM PUBLIC ${SLAPDUEL_WEB_INCLUDE}/stb)
 # The fonts inside the binary, as on the desktop.
 include(${CMAKE_SOURCE_DIR}/cmake/embedded_fonts.cmake)
 slapduel_embedded_fonts(EMBEDDED_SRC)
 target_sources(sd_backend PRIVATE ${EMBEDDED_SRC})
-slapduel_web_layer(sd_app app)
-target_link_libraries(sd_app PUBLIC sd_scenes sd_backend)
+slapduel_folder(app LINKS scenes backend)
 include(${CMAKE_SOURCE_DIR}/cmake/build_id_target.cmake)
 slapduel_build_id(sd_app)
 

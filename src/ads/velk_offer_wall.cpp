@@ -1,7 +1,7 @@
 #include "ads/velk_offer_wall.h"
 
+#include "bridge/game_manager.h"
 #include "engine/game_object.h"
-#include "levelplay/game_manager.h"
 
 void Velk_OfferWall::start() {
   if (OfferWall) OfferWall->setActive(false);

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/meter_aim.h"
+#include "bridge/game_manager.h"
 #include "duel/ai_fight.h"
 #include "duel/game_controller.h"
 #include "duel/player_controller.h"
@@ -15,7 +16,6 @@
 #include "engine/random.h"
 #include "engine/static_state.h"
 #include "engine/ui.h"
-#include "levelplay/game_manager.h"
 #include "levelplay/velk_game_controller.h"
 #include "persistence/save_data.h"
 #include "platform/platform.h"

@@ -1,12 +1,12 @@
 #include "app/level_state.h"
 
-#include "levelplay/game_manager.h"
+#include "bridge/game_manager.h"
 #include "levelplay/velk_game_controller.h"
 
 namespace app {
 
 Json levelState(engine::Engine& e) {
-  const Velk_GameController* c = GameManager::levelController(e);
+  const auto* c = dynamic_cast<const Velk_GameController*>(GameManager::levelController(e));
   if (!c) return nullptr;
   Json j;
   j["currentLevel"] = c->currentLevelNumber();

@@ -1,6 +1,6 @@
 #include "app/progress_state.h"
 
-#include "levelplay/game_manager.h"
+#include "bridge/game_manager.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
 

@@ -2,12 +2,12 @@
 
 #include "duel/duel_support.h"
 #include "duel/game_controller.h"
+#include "duel/strike_request.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/random.h"
 #include "engine/static_state.h"
 #include "engine/ui.h"
-#include "levelplay/velk_game_controller.h"
 #include "persistence/save_data.h"
 
 namespace {
@@ -55,10 +55,10 @@ void AiFight::AiDamage() {
   if (audioSource) audioSource->playOneShot(hitSound);
   const int r = engine::Random::range(0, static_cast<int>(hits.size()));
   const int before = AiHealth;
-  if (Velk_GameController::powerHit) {
+  if (duel::powerHitPending()) {
     // Doubled once; a second contact of the same strike deals the doubled value again.
     GameController::power = 2 * GameController::power;
-    Velk_GameController::powerHit = false;
+    duel::powerHitPending() = false;
   }
   AiHealth -= GameController::power;
   if (static_cast<float>(AiHealth) / static_cast<float>(TotalHealth) > 0.0f) {

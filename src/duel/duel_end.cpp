@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ads/ad_mediation.h"
+#include "ads/rewarded_video.h"
 #include "duel/ai_fight.h"
 #include "duel/duel_support.h"
 #include "duel/game_controller.h"
@@ -13,8 +14,7 @@
 #include "engine/audio.h"
 #include "engine/ui.h"
 #include "engine/ui_fields.h"
-#include "levelplay/rewarded_video.h"
-#include "levelplay/velk_game_controller.h"
+#include "persistence/save_coins.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
 
@@ -33,24 +33,24 @@ void GameController::winBranch() {
   startRoutine(completeTime());
   if (audioSource) audioSource->playOneShot(cheeringSound);
   show(nextButton, true);
-  if (levelplay::rewardedVideoReady()) show(GetRewardComplete, true);
+  if (ads::rewardedVideoReady()) show(GetRewardComplete, true);
 }
 
 void GameController::lossBranch() {
   startRoutine(FailedTime());
   show(retryButton, true);
-  if (levelplay::rewardedVideoReady()) show(GetRewardFail, true);
+  if (ads::rewardedVideoReady()) show(GetRewardFail, true);
 }
 
 engine::Routine GameController::completeTime() {
   co_await engine::wait(2.0);
   // Unlocking first: a win that opens the next level pays at that level's rate.
-  if (auto* level = duel::sceneInstance<Velk_GameController>(engine())) level->UpdateLevel();
+  if (levelWon) levelWon();
   const int health = p_controller ? p_controller->playerHealth : 0;
   const std::int64_t payout = health + 50LL * SaveData::CurrentOrNew().Level + 100;
   setNumber(rewardCoinsText, payout);
   if (SaveData* save = SaveData::Loaded()) {
-    levelplay::addCoins(*save, payout);
+    persistence::addCoins(*save, payout);
     setNumber(totalCoinsText, save->Coins);
     setNumber(coinsText, save->Coins);
     Velk_SaveLoad::SaveProgress();
@@ -69,7 +69,7 @@ engine::Routine GameController::FailedTime() {
   const std::int64_t payout = health + 10LL * SaveData::CurrentOrNew().Level + 50;
   setNumber(rewardCoinsTextFail, payout);
   if (SaveData* save = SaveData::Loaded()) {
-    levelplay::addCoins(*save, payout);
+    persistence::addCoins(*save, payout);
     setNumber(totalCoinsTextFail, save->Coins);
     Velk_SaveLoad::SaveProgress();
   }

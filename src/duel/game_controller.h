@@ -4,6 +4,7 @@
 // turns the camera and switches the hit volumes to the side whose turn it is,
 // and stops the exchange once a fighter is knocked out.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/engine.h"
@@ -56,6 +57,9 @@ class GameController : public engine::Component {
   std::string cheeringSound;
   engine::GameObject* nextButton = nullptr;
   engine::GameObject* retryButton = nullptr;
+  // Called on a won duel before the payout: the scene hands in the level
+  // controller's UpdateLevel(), which unlocks the next level and saves.
+  std::function<void()> levelWon;
 
   // The player has found an upgrade too dear during this duel (permits the power-hit offer).
   static inline bool checkPowerHit = false;

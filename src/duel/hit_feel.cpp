@@ -7,9 +7,9 @@
 #include "duel/game_controller.h"
 #include "duel/player_controller.h"
 #include "duel/strike_rating.h"
+#include "duel/strike_request.h"
 #include "engine/render.h"
 #include "engine/ui.h"
-#include "levelplay/velk_game_controller.h"
 
 namespace {
 constexpr double kShakeSeconds = 0.4;
@@ -47,7 +47,7 @@ void HitFeel::watchStrike() {
   // The meter stands still from the strike to the next turn; the blow is rated by where it stopped.
   if (wasAction && !playerController::action) {
     meterAtStrike = game->slider ? game->slider->value() : 0.5f;
-    powerHitStrike = Velk_GameController::powerHit;  // cleared only when the doubled blow lands
+    powerHitStrike = duel::powerHitPending();  // cleared only when the doubled blow lands
   }
   wasAction = playerController::action;
 }

@@ -2,12 +2,12 @@
 
 #include "duel/duel_support.h"
 #include "duel/game_controller.h"
+#include "duel/strike_request.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/random.h"
 #include "engine/static_state.h"
 #include "engine/ui.h"
-#include "levelplay/velk_game_controller.h"
 #include "persistence/save_data.h"
 
 namespace {
@@ -38,14 +38,14 @@ void playerController::update() {
 
 void playerController::Attack() {
   if (!action) return;
-  if (Velk_GameController::powerHit) {
-    Velk_GameController::slap = true;
+  if (duel::powerHitPending()) {
+    duel::slapRequested() = true;
     if (fireHand) fireHand->setActive(true);
   }
-  if (!Velk_GameController::slap) return;
+  if (!duel::slapRequested()) return;
   const int r = engine::Random::range(0, static_cast<int>(actions.size()));
   if (animator) animator->SetTrigger(actions[r]);
-  Velk_GameController::slap = false;
+  duel::slapRequested() = false;
   if (downPannel) downPannel->setActive(false);
   action = false;  // the meter stops: power keeps the value of the strike
   startRoutine(wait());

@@ -5,9 +5,8 @@
 
 #include "duel/game_controller.h"
 #include "duel/player_controller.h"
+#include "duel/strike_request.h"
 #include "engine/ui.h"
-#include "levelplay/game_tutorial.h"
-#include "levelplay/velk_game_controller.h"
 
 namespace {
 constexpr double kFadeIn = 0.15, kFadeOut = 0.25;
@@ -19,13 +18,13 @@ std::string upper(std::string s) {
 }  // namespace
 
 bool TurnCues::tapStrikes(const GameController& game) {
-  return playerController::action && !Velk_GameController::powerHit && game.touchPannel &&
+  return playerController::action && !duel::powerHitPending() && game.touchPannel &&
          game.touchPannel->activeInHierarchy();
 }
 
 void TurnCues::showBanner(const std::string& t, const std::string& l, engine::Color colour, double until) {
   // The card says whose turn it is; it comes up with the screen, maybe later in this frame.
-  if (tips && tips->MsgPanel && tips->gameObject().activeSelf() && (!tips->started() || tips->MsgPanel->activeSelf()))
+  if (tips && tipsPanel && tips->gameObject().activeSelf() && (!tips->started() || tipsPanel->activeSelf()))
     return;
   if (title) {
     if (titleSize <= 0) titleSize = title->fontSize;

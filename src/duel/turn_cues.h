@@ -14,7 +14,6 @@ class Image;
 class Text;
 }  // namespace engine
 class GameController;
-class GameTutorial;
 
 class TurnCues : public engine::Component {
  public:
@@ -25,8 +24,10 @@ class TurnCues : public engine::Component {
   engine::Text* title = nullptr;
   engine::Text* line = nullptr;
   // While the level's tips card is up (or about to come up with the screen),
-  // no ribbon comes up over it.
-  const GameTutorial* tips = nullptr;
+  // no ribbon comes up over it: the tutorial's component and its card, handed
+  // in by the scene.
+  const engine::Component* tips = nullptr;
+  const engine::GameObject* tipsPanel = nullptr;
   engine::Color playerColour{0.16f, 0.42f, 0.9f, 0.92f};
   engine::Color enemyColour{0.86f, 0.2f, 0.18f, 0.92f};
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "bridge/game_manager.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/ui.h"
-#include "levelplay/game_manager.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
 #include "platform/services.h"

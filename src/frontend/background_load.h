@@ -4,10 +4,10 @@
 // follows the load.
 #include <memory>
 
+#include "bridge/level_records.h"
 #include "engine/engine.h"
 #include "engine/routine.h"
 #include "engine/ui.h"
-#include "levelplay/level_records.h"
 
 namespace frontend {
 

@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "bridge/game_manager.h"
+#include "bridge/scene_start.h"
 #include "engine/back_key.h"
 #include "engine/device.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "frontend/background_load.h"
-#include "levelplay/game_manager.h"
-#include "levelplay/scene_start.h"
 #include "persistence/save_data.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
+#include "bridge/level_records.h"
 #include "engine/audio.h"
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/routine.h"
 #include "engine/ui.h"
-#include "levelplay/level_records.h"
 
 class Velk_LevelSelection : public engine::Component {
  public:

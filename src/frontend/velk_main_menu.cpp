@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "bridge/scene_start.h"
 #include "engine/back_key.h"
 #include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/input.h"
-#include "levelplay/scene_start.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
 #include "platform/services.h"

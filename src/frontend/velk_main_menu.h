@@ -3,8 +3,8 @@
 // the progress if no scene has yet in this run and offers the menu's
 // operations: play, the store review prompt, quit and wiping the progress.
 // On an Android phone the back key opens the exit dialogue.
+#include "bridge/level_records.h"
 #include "engine/component.h"
-#include "levelplay/level_records.h"
 
 namespace engine { class GameObject; }
 

@@ -1,8 +1,8 @@
 #include "frontend/velk_player_selection.h"
 
+#include "bridge/game_manager.h"
+#include "bridge/scene_start.h"
 #include "frontend/background_load.h"
-#include "levelplay/game_manager.h"
-#include "levelplay/scene_start.h"
 #include "persistence/save_data.h"
 
 void Velk_PlayerSelection::start() {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "bridge/level_records.h"
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/routine.h"
 #include "engine/ui.h"
-#include "levelplay/level_records.h"
 
 // One selectable fighter.
 struct PlayerAttributes {

@@ -1,7 +1,7 @@
 #include "frontend/velk_splash_screen.h"
 
+#include "bridge/scene_start.h"
 #include "engine/engine.h"
-#include "levelplay/scene_start.h"
 
 void Velk_SplashScreen::start() {
   // Normal speed, audio resumed and, the first time in this run, the

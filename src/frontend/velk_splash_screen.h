@@ -2,9 +2,9 @@
 // The splash screen's controller: puts the game into a running state, loads
 // the saved progress once for the whole run of the app, keeps the splash up
 // for WaitTime seconds of game time and then loads the next scene.
+#include "bridge/level_records.h"
 #include "engine/component.h"
 #include "engine/routine.h"
-#include "levelplay/level_records.h"
 
 class Velk_SplashScreen : public engine::Component {
  public:

@@ -1,10 +1,10 @@
 #include "levelplay/duel_tasks.h"
 
+#include "bridge/game_manager.h"
 #include "duel/ai_fight.h"
 #include "duel/duel_support.h"
 #include "duel/player_controller.h"
 #include "engine/engine.h"
-#include "levelplay/game_manager.h"
 #include "levelplay/game_tutorial.h"
 #include "levelplay/velk_game_controller.h"
 

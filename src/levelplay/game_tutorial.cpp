@@ -1,9 +1,9 @@
 #include "levelplay/game_tutorial.h"
 
+#include "bridge/game_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/ui_fields.h"
-#include "levelplay/game_manager.h"
 
 using engine::fields::show;
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "bridge/level_records.h"
 #include "engine/math.h"
 #include "engine/render.h"
 #include "levelplay/duel_tasks.h"
-#include "levelplay/level_records.h"
 
 namespace engine {
 class JsonAt;

@@ -4,13 +4,13 @@
 // the boost.
 #include <string>
 
+#include "ads/rewarded_video.h"
 #include "duel/duel_support.h"
 #include "duel/game_controller.h"
 #include "duel/player_controller.h"
 #include "engine/log.h"
 #include "engine/ui.h"
 #include "engine/ui_fields.h"
-#include "levelplay/rewarded_video.h"
 #include "levelplay/velk_game_controller.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
@@ -36,7 +36,7 @@ struct BoostButton {
 void refresh(const BoostButton& b, int coins, int price, const std::string& coinsSprite,
              const std::string& videoSprite) {
   if (coins < price) {
-    const bool ready = levelplay::rewardedVideoReady();
+    const bool ready = ads::rewardedVideoReady();
     setText(b.caption, "Watch Ads to");
     setText(b.price, b.name);
     setSprite(b.icon, videoSprite);
@@ -58,15 +58,15 @@ void Velk_GameController::UpdatePriceAndText() {
           save.PowerPrice, CoinsSprite, WatchadsSprite);
   refresh({healthPriceText1, healthPriceText, healthCoinsImage, heathGetButton, "Get Health"}, save.Coins,
           save.HealthPrice, CoinsSprite, WatchadsSprite);
-  const bool offers = levelplay::rewardedVideoReady();
+  const bool offers = ads::rewardedVideoReady();
   show(failGetRewardButton, offers);
   show(succesGetRewardButton, offers);
   setText(TotalCoinsText, std::to_string(save.Coins));
 }
 
 void Velk_GameController::offerCoinsVideo() {
-  if (levelplay::rewardedVideoReady()) {
-    levelplay::showRewardedAd();
+  if (ads::rewardedVideoReady()) {
+    ads::showRewardedAd();
     rewardscoins = true;
   }
   engine::Log::info("watch ads to get coins");

@@ -1,6 +1,6 @@
 #include "levelplay/velk_demo.h"
 
-#include "levelplay/game_manager.h"
+#include "bridge/game_manager.h"
 
 void VelkDemo::TaskComplete() { GameManager::Instance().TaskComplete(); }
 void VelkDemo::GameLoose(int index) { GameManager::Instance().GameLoose(index); }

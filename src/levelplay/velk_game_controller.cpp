@@ -5,12 +5,12 @@
 
 #include <memory>
 
+#include "bridge/game_manager.h"
 #include "duel/player_controller.h"
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
 #include "engine/ui.h"
-#include "levelplay/game_manager.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
 #include "persistence/save_on_leave.h"

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "bridge/level_records.h"
+#include "bridge/level_reports.h"
 #include "engine/engine.h"
-#include "levelplay/level_records.h"
 #include "platform/services.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class Text;
 }  // namespace engine
 class playerController;
 
-class Velk_GameController : public engine::Component {
+class Velk_GameController : public engine::Component, public LevelReports {
  public:
   // ---- configured in the scene
   Scenes PreviousScene = Scenes::MainMenu;  // loaded by MainMenu()
@@ -63,6 +64,7 @@ class Velk_GameController : public engine::Component {
 
   engine::GameObject* touchPannel = nullptr;  // the tap surface
   bool TimerPaused = false;                   // the countdown skips its ticks while set
+  void setTimerPaused(bool paused) override { TimerPaused = paused; }
   engine::GameObject* gamePannel = nullptr;   // the duel screen's main panel
   engine::Button* powerGetButton = nullptr;
   engine::Button* heathGetButton = nullptr;
@@ -94,7 +96,7 @@ class Velk_GameController : public engine::Component {
   void InitializeAudio(engine::GameObject* obj, const std::string& name);
   void SpawnPlayers();
   void SetPlayerPosition(engine::GameObject* Player, engine::GameObject* Position);
-  void SwitchPlayer(int PlayerIndex, bool isActive);
+  void SwitchPlayer(int PlayerIndex, bool isActive) override;
   void DeactivatePlayer(int PlayerIndex, bool isActive);
   void SwitchControls();
   void ActivatePlayer(int PlayerIndex);
@@ -104,7 +106,7 @@ class Velk_GameController : public engine::Component {
 
   // ---- countdown, outcome and rewards
   void GameTimer();
-  void OnLevelCheck(int reasonIndex);
+  void OnLevelCheck(int reasonIndex) override;
   void SetGameOverReason(int reasonIndex);
   void DisableAudio();
   engine::Routine OnLevelStatus();

@@ -4,11 +4,11 @@
 // player. Unlike the pause button it shows no advert. A level that is over or
 // on its way to another scene is left as it is: its own panel is the screen
 // to come back to.
+#include "bridge/game_manager.h"
 #include "duel/ai_fight.h"
 #include "duel/player_controller.h"
 #include "engine/audio.h"
 #include "engine/game_object.h"
-#include "levelplay/game_manager.h"
 #include "levelplay/velk_game_controller.h"
 
 void Velk_GameController::onApplicationPause(bool paused) {

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "ads/ad_mediation.h"
+#include "bridge/game_manager.h"
 #include "duel/ai_fight.h"
 #include "duel/player_controller.h"
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/ui.h"
-#include "levelplay/game_manager.h"
 #include "levelplay/velk_game_controller.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"

@@ -2,21 +2,22 @@
 // the power hit, and the SDK's notifications. A request only sets its pending
 // flag once the video has started; the shown notification pays whatever is
 // pending (coins first, then the power hit), whichever request it answers.
+#include "ads/rewarded_video.h"
 #include "engine/log.h"
-#include "levelplay/rewarded_video.h"
 #include "levelplay/velk_game_controller.h"
+#include "persistence/save_coins.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
 
 void Velk_GameController::PowerHit() {
-  if (!levelplay::rewardedVideoReady()) return;
-  levelplay::showRewardedAd();
+  if (!ads::rewardedVideoReady()) return;
+  ads::showRewardedAd();
   powerHitReward = true;
 }
 
 void Velk_GameController::GetReward() {
-  if (!levelplay::rewardedVideoReady()) return;
-  levelplay::showRewardedAd();
+  if (!ads::rewardedVideoReady()) return;
+  ads::showRewardedAd();
   rewardscoins = true;
 }
 
@@ -33,7 +34,7 @@ void Velk_GameController::OnRewardedVideoShown(const std::string& adUnitId) {
   engine::Log::info("OnRewardedVideoShown " + adUnitId);
   if (rewardscoins) {
     if (SaveData* save = SaveData::Loaded()) {
-      levelplay::addCoins(*save, 250);
+      persistence::addCoins(*save, 250);
       Velk_SaveLoad::SaveProgress();
     }
     rewardscoins = false;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bridge/level_records.h"
 #include "engine/math.h"
-#include "levelplay/level_records.h"
 
 namespace scenes {
 

@@ -1,9 +1,12 @@
 // The duel stage of the gameplay scene, from content/fighters.json: the two
 // fighters face to face with their detectors, the referee, the hit effect,
 // the duel camera rig and the duel screen.
+#include "bridge/game_manager.h"
+#include "bridge/scene_start.h"
 #include "duel/ai_fight.h"
 #include "duel/damage_enemy.h"
 #include "duel/damage_player.h"
+#include "duel/duel_support.h"
 #include "duel/game_controller.h"
 #include "duel/player_controller.h"
 #include "engine/animator.h"
@@ -12,9 +15,7 @@
 #include "engine/log.h"
 #include "engine/render.h"
 #include "engine/ui.h"
-#include "levelplay/game_manager.h"
 #include "levelplay/level_content.h"
-#include "levelplay/scene_start.h"
 #include "levelplay/velk_game_controller.h"
 #include "persistence/save_data.h"
 #include "scenes/fighter_content.h"
@@ -119,6 +120,10 @@ void buildDuelStage(engine::Engine& e, GamePlayRefs& refs) {
   engine::GameObject& referee = e.create("gameController");
   referee.listed = true;
   GameController& game = referee.addComponent<GameController>();
+  // The level controller of this scene, found when the duel is won.
+  game.levelWon = [&e] {
+    if (auto* level = duel::sceneInstance<Velk_GameController>(e)) level->UpdateLevel();
+  };
   engine::GameObject& crowd = e.create("audioSource", &referee);
   crowd.listed = true;
   game.audioSource = &crowd.addComponent<engine::AudioSource>();

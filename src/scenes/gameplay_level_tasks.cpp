@@ -33,7 +33,10 @@ void buildTutorial(engine::Engine& e, const std::vector<std::string>& messages, 
   panel.setActive(false);
   tutorial.MsgPanel = &panel;
   // The turn ribbons would cover the card's buttons.
-  for (TurnCues* cues : e.findObjectsOfType<TurnCues>(true)) cues->tips = &tutorial;
+  for (TurnCues* cues : e.findObjectsOfType<TurnCues>(true)) {
+    cues->tips = &tutorial;
+    cues->tipsPanel = &panel;
+  }
   for (std::size_t i = 0; i < messages.size(); ++i) {
     const int number = static_cast<int>(i + 1);
     const std::string n = std::to_string(number);

@@ -3,8 +3,8 @@
 
 #include "ads/rewarded_video_demo.h"
 #include "ads/velk_offer_wall.h"
+#include "bridge/game_manager.h"
 #include "engine/ui.h"
-#include "levelplay/game_manager.h"
 #include "support/ads_run.h"
 
 namespace {

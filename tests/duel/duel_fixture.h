@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "bridge/game_manager.h"
 #include "duel/ai_fight.h"
 #include "duel/game_controller.h"
 #include "duel/player_controller.h"
 #include "engine/animator.h"
 #include "engine/physics.h"
 #include "engine/ui.h"
-#include "levelplay/game_manager.h"
 #include "levelplay/velk_game_controller.h"
 #include "persistence/save_data.h"
 #include "scenes/scenes.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "bridge/game_manager.h"
 #include "economy/store_content.h"
 #include "economy/velk_store_manager.h"
 #include "engine/widgets.h"
-#include "levelplay/game_manager.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
 #include "scenes/coin_store.h"

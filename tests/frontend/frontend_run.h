@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "bridge/game_manager.h"
 #include "engine/prefs.h"
 #include "engine/ui.h"
-#include "levelplay/game_manager.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
 #include "scenes/frontend_content.h"

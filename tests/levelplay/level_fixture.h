@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "bridge/game_manager.h"
 #include "engine/audio.h"
 #include "engine/render.h"
 #include "engine/ui.h"
-#include "levelplay/game_manager.h"
 #include "levelplay/velk_game_controller.h"
 #include "persistence/save_data.h"
 #include "support/fresh_run.h"

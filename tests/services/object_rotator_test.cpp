@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "bridge/game_manager.h"
 #include "engine/engine.h"
-#include "levelplay/game_manager.h"
 #include "persistence/save_data.h"
 #include "scenes/scenes.h"
 #include "services/object_rotator.h"

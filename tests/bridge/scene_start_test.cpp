@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "bridge/game_manager.h"
+#include "bridge/scene_start.h"
 #include "engine/audio.h"
 #include "frontend/velk_splash_screen.h"
-#include "levelplay/game_manager.h"
-#include "levelplay/scene_start.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
 #include "support/fresh_run.h"

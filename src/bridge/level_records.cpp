@@ -1,4 +1,4 @@
-#include "levelplay/level_records.h"
+#include "bridge/level_records.h"
 
 #include <array>
 

@@ -10,7 +10,8 @@
 #include <optional>
 #include <string>
 
-class Velk_GameController;
+#include "bridge/level_reports.h"
+
 namespace engine {
 class Engine;
 }
@@ -41,8 +42,8 @@ class GameManager {
 
   // The level controller of the loaded scene, looked up afresh at every call;
   // null outside the gameplay scene.
-  static Velk_GameController* levelController();
-  static Velk_GameController* levelController(engine::Engine& e);
+  static LevelReports* levelController();
+  static LevelReports* levelController(engine::Engine& e);
 
   // Watches every report handed to the level controller: the operation's name
   // and its arguments. For tests and traces; empty in the game.
@@ -56,6 +57,6 @@ class GameManager {
  private:
   static inline std::unique_ptr<GameManager> instance;
   // The controller for a report, or null after a warning naming the report.
-  static Velk_GameController* controllerFor(const char* operation);
+  static LevelReports* controllerFor(const char* operation);
   static void watch(const char* operation, int index = 0, bool active = false);
 };

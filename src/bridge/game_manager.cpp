@@ -1,9 +1,8 @@
-#include "levelplay/game_manager.h"
+#include "bridge/game_manager.h"
 
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
-#include "levelplay/velk_game_controller.h"
 
 namespace {
 // A fresh run starts with a fresh bridge. The instance is refilled in place so
@@ -20,18 +19,18 @@ GameManager& GameManager::Instance() {
   return *instance;
 }
 
-Velk_GameController* GameManager::levelController() {
+LevelReports* GameManager::levelController() {
   engine::Engine* e = engine::Engine::current();
   return e ? levelController(*e) : nullptr;
 }
 
-Velk_GameController* GameManager::levelController(engine::Engine& e) {
+LevelReports* GameManager::levelController(engine::Engine& e) {
   engine::GameObject* holder = e.findWithTag("GameController");
-  return holder ? holder->getComponent<Velk_GameController>() : nullptr;
+  return holder ? holder->getComponent<LevelReports>() : nullptr;
 }
 
-Velk_GameController* GameManager::controllerFor(const char* operation) {
-  Velk_GameController* controller = levelController();
+LevelReports* GameManager::controllerFor(const char* operation) {
+  LevelReports* controller = levelController();
   if (!controller)
     engine::Log::warning(std::string("No level controller in this scene (no object tagged \"GameController\" with a "
                                      "Velk_GameController): ") +
@@ -73,14 +72,14 @@ void GameManager::SwitchPlayer(int index, bool active) {
 void GameManager::PauseTimer() {
   if (auto* controller = controllerFor("PauseTimer")) {
     watch("PauseTimer");
-    controller->TimerPaused = true;
+    controller->setTimerPaused(true);
   }
 }
 
 void GameManager::ResumeTimer() {
   if (auto* controller = controllerFor("ResumeTimer")) {
     watch("ResumeTimer");
-    controller->TimerPaused = false;
+    controller->setTimerPaused(false);
   }
 }
 

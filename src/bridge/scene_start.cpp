@@ -1,10 +1,10 @@
-#include "levelplay/scene_start.h"
+#include "bridge/scene_start.h"
 
 #include <memory>
 
+#include "bridge/game_manager.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
-#include "levelplay/game_manager.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
 #include "persistence/save_on_leave.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "levelplay/game_manager.h"
+#include "bridge/game_manager.h"
 #include "levelplay/game_tutorial.h"
 #include "levelplay/velk_demo.h"
 #include "levelplay/velk_game_controller.h"

@@ -1,0 +1,18 @@
+#pragma once
+// Paying coins into the progress record: the sum stays within the record's
+// 32 bits, whatever the payout.
+#include <cstdint>
+#include <limits>
+
+#include "persistence/save_data.h"
+
+namespace persistence {
+
+inline void addCoins(SaveData& save, std::int64_t amount) {
+  const std::int64_t sum = static_cast<std::int64_t>(save.Coins) + amount;
+  constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
+  save.Coins = static_cast<std::int32_t>(sum < lo ? lo : sum > hi ? hi : sum);
+}
+
+}  // namespace persistence
