@@ -54,7 +54,7 @@ void AdSdkManager::AcceptConsent() {
   Init();
 }
 
-void AdSdkManager::OpenPrivacyPolicy() { engine::Device::openURL(PrivacyPolicyLink); }
+void AdSdkManager::OpenPrivacyPolicy() { engine().device().openURL(PrivacyPolicyLink); }
 
 void AdSdkManager::Quit() { engine().quit(); }
 

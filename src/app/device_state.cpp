@@ -30,8 +30,8 @@ DriverResult leaveCommand(bool paused, engine::Engine& e, const std::vector<std:
 }
 }  // namespace
 
-Json settingsState(engine::Engine&) {
-  const GameSettings::Values v = GameSettings::current();
+Json settingsState(engine::Engine& e) {
+  const GameSettings::Values v = GameSettings::current(e);
   Json j;
   j["Music"] = v.music;
   j["SoundEffects"] = v.soundEffects;
@@ -44,17 +44,17 @@ Json settingsState(engine::Engine&) {
 Json deviceState(engine::Engine& e) {
   Json j;
   j["background"] = e.applicationPaused();
-  j["audioPaused"] = engine::Audio::paused();
+  j["audioPaused"] = e.audio().paused();
   Json loops = Json::array();
-  for (const engine::SoundingLoop& l : engine::Audio::sounding()) {
+  for (const engine::SoundingLoop& l : e.audio().sounding()) {
     if (l.volume <= 0) continue;
     const double volume = std::round(static_cast<double>(l.volume) * 1000) / 1000;
     loops.push_back(Json{{"clip", l.clip}, {"source", l.source}, {"volume", volume}});
   }
   j["sounding"] = loops;
-  j["heard"] = engine::Audio::heardCount();
-  j["silenced"] = engine::Audio::silencedCount();
-  j["vibrations"] = engine::Device::vibrations();
+  j["heard"] = e.audio().heardCount();
+  j["silenced"] = e.audio().silencedCount();
+  j["vibrations"] = e.device().vibrations();
   return j;
 }
 

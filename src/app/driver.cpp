@@ -60,8 +60,8 @@ DriverResult Driver::runLine(engine::Engine& e, const std::string& raw, std::ost
     }
     case DriverLine::Kind::Key: {
       const engine::Key k = line.name == "escape" ? engine::Key::Escape : engine::Key::Space;
-      engine::Input::pressKey(k);
-      engine::UiInput::pressShortcut(k);
+      e.input().pressKey(k);
+      e.uiInput().pressShortcut(k);
       return DriverResult::Continue;
     }
     case DriverLine::Kind::State:

@@ -76,8 +76,8 @@ int runGame(const Options& given, std::istream& scriptIn, std::ostream& out, std
 
   engine::Engine eng;
   // The phone and the player's settings belong to the run, so they come with its engine.
-  engine::Device::setPlatform(o.platform);
-  GameSettings::load();
+  eng.device().setPlatform(o.platform);
+  GameSettings::load(eng);
   eng.screen.setSize(o.width, o.height);  // the window sets its own once open
   wireSubsystems();
   scenes::registerAll(eng);

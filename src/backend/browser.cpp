@@ -263,7 +263,7 @@ bool Browser::open(engine::Engine& engine, const BackendOptions& options, std::s
   if (std::string silent; !sound_.open(silent))
     engine::Log::info("No audio in this browser: the game runs silent (" + silent + ")");
   else
-    sound_.install();
+    sound_.install(engine);
 
   emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, onTouch);
   emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, onTouch);
@@ -311,7 +311,7 @@ void Browser::close() {
   engine_->removeSystem(kDrawHook);
   emscripten_html5_remove_all_event_listeners();
   storage_.uninstall();
-  engine::Audio::setPlayer({});
+  engine_->audio().setPlayer({});
   sound_.close();
   renderer_.reset();  // while its GL context still exists
   input_.reset();

@@ -188,7 +188,7 @@ bool Desktop::open(engine::Engine& engine, const BackendOptions& options, std::s
   if (std::string silent; !sound_.open(silent, device ? device : ""))
     engine::Log::info("No audio device: the game runs silent (" + silent + ")");
   else
-    sound_.install();
+    sound_.install(engine);
   haptics_.install(engine);
 
   engine.ensureSystem(kEventsHook, engine::Phase::FrameStart, [this](engine::Engine&) { pollEvents(); });
@@ -250,9 +250,9 @@ void Desktop::close() {
   if (engine_) {
     engine_->removeSystem(kEventsHook);
     engine_->removeSystem(kDrawHook);
+    engine_->audio().setPlayer({});
+    engine_->device().setVibrateHandler(nullptr);
   }
-  engine::Audio::setPlayer({});
-  engine::Device::setVibrateHandler(nullptr);
   sound_.close();
   haptics_.close();
   renderer_.reset();  // while its GL context still exists

@@ -32,7 +32,7 @@ void Haptics::close() {
 }
 
 void Haptics::install(engine::Engine& engine) {
-  engine::Device::setVibrateHandler([this, &engine] { vibrate(engine); });
+  engine.device().setVibrateHandler([this, &engine] { vibrate(engine); });
 }
 
 void Haptics::vibrate(engine::Engine& engine) {

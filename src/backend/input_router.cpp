@@ -18,7 +18,7 @@ struct Candidate {
 
 // Buttons a keyboard user can reach: pressable, not answering a key of their
 // own (the tap surface has Space), and really on top at their centre.
-std::vector<Candidate> reachable(const engine::Engine& e) {
+std::vector<Candidate> reachable(engine::Engine& e) {
   std::vector<Candidate> out;
   for (engine::Button* b : e.findObjectsOfType<engine::Button>()) {
     if (b->shortcut || !b->canPress()) continue;
@@ -26,7 +26,7 @@ std::vector<Candidate> reachable(const engine::Engine& e) {
     if (!rt) continue;
     const engine::Rect r = rt->worldRect();
     const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
-    if (engine::UiInput::buttonAt(cx, cy) != b) continue;
+    if (e.uiInput().buttonAt(cx, cy) != b) continue;
     out.push_back({b, cx, cy});
   }
   // Reading order: rows from the top, then left to right.
@@ -76,14 +76,14 @@ void InputRouter::quit() {
 }
 
 void InputRouter::press(float x, float y) {
-  engine::Button* b = engine::UiInput::buttonAt(x, y);
+  engine::Button* b = engine_.uiInput().buttonAt(x, y);
   held_ = b ? b->gameObject().id() : 0;
 }
 
 void InputRouter::release(float x, float y) {
   const std::uint64_t down = held_;
   held_ = 0;
-  engine::Button* b = engine::UiInput::buttonAt(x, y);
+  engine::Button* b = engine_.uiInput().buttonAt(x, y);
   // Lifting elsewhere cancels, as on a phone.
   if (b && down && b->gameObject().id() == down) b->press();
 }
@@ -91,10 +91,10 @@ void InputRouter::release(float x, float y) {
 void InputRouter::control(Control c) {
   switch (c) {
     case Control::Slap:
-      engine::Input::pressKey(engine::Key::Space);
-      engine::UiInput::pressShortcut(engine::Key::Space);
+      engine_.input().pressKey(engine::Key::Space);
+      engine_.uiInput().pressShortcut(engine::Key::Space);
       return;
-    case Control::Back: engine::Input::pressKey(engine::Key::Escape); return;
+    case Control::Back: engine_.input().pressKey(engine::Key::Escape); return;
     case Control::Next: moveFocus(0, 0, true, false); return;
     case Control::Previous: moveFocus(0, 0, true, true); return;
     case Control::Left: moveFocus(-1, 0, false, false); return;

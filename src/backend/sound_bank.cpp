@@ -7,6 +7,7 @@
 
 #include "backend/synth.h"
 #include "engine/audio.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 
 namespace backend {
@@ -107,8 +108,9 @@ void SoundBank::waitUntilReady() {
   while (nextToMake_ < slots_.size()) makeNext();
 }
 
-void SoundBank::install() {
-  engine::Audio::setPlayer({
+void SoundBank::install(engine::Engine& engine) {
+  engine::Audio audio = engine.audio();
+  audio.setPlayer({
       [this](const std::string& clip, float volume) { playOnce(clip, volume); },
       [this](const std::string& clip, std::uint64_t source, float volume) { startLoop(clip, source, volume); },
       [this](std::uint64_t source) { stopLoop(source); },
@@ -116,7 +118,7 @@ void SoundBank::install() {
       [this](std::uint64_t source, float volume) { setLoopVolume(source, volume); },
       [this] { silenceShots(); },
   });
-  setGamePaused(engine::Audio::paused());
+  setGamePaused(audio.paused());
 }
 
 SoundBank::Slot* SoundBank::find(const std::string& clip) {

@@ -18,6 +18,10 @@
 
 #include <AL/alc.h>
 
+namespace engine {
+class Engine;
+}
+
 namespace backend {
 
 struct ClipRecipe;
@@ -31,8 +35,8 @@ class SoundBank {
   ~SoundBank() { close(); }
   bool isOpen() const { return open_; }
 
-  // Hooks this bank into engine::Audio.
-  void install();
+  // Hooks this bank into the engine's sound, as its player.
+  void install(engine::Engine& engine);
   // Starts making the clips (once).
   void startMaking();
   // Once a frame, on the main thread: plays what waited for its clip.

@@ -11,7 +11,7 @@
 
 void startSceneController(engine::Engine& e) {
   e.timeScale = 1.0f;
-  engine::Audio::pause(false);
+  e.audio().pause(false);
   saveWhenLeaving(e);
   InitializeGameOnce();
 }

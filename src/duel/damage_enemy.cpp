@@ -8,7 +8,7 @@
 // blows inside their turn, and every contact begin counts on its own.
 void DamageEnemy::onContactBegin(engine::GameObject& other) {
   if (other.tag != "Player Hand") return;
-  engine::Device::vibrate();
+  engine().device().vibrate();
   if (auto* ai = duel::sceneInstance<AiFight>(engine())) ai->AiDamage();
   duel::spawnHitEffect(engine(), other, particles);
 }

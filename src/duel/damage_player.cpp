@@ -9,7 +9,7 @@
 // blows inside their turn, and every contact begin counts on its own.
 void DamagePlayer::onContactBegin(engine::GameObject& other) {
   if (other.tag != "Enemy Hand") return;
-  engine::Device::vibrate();
+  engine().device().vibrate();
   if (auto* player = duel::sceneInstance<playerController>(engine())) player->DemagePlayer(AiFight::power);
   duel::spawnHitEffect(engine(), other, particles);
 }

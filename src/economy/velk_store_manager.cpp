@@ -84,6 +84,6 @@ void Velk_StoreManager::PurchaseVirtualItem(int id) {
 
 void Velk_StoreManager::CloseStore() {
   engine().timeScale = 1;
-  engine::Audio::pause(false);
+  engine().audio().pause(false);
   gameObject().setActive(false);
 }

@@ -11,9 +11,6 @@ namespace engine {
 namespace {
 using HeldLoop = AudioState::HeldLoop;
 
-// The running engine's sound; a source's own engine where there is a source.
-AudioState& as() { return Engine::get().parts().audio; }
-AudioState& as(const AudioSource& source) { return source.engine().parts().audio; }
 
 float audible(const AudioSettings& s, float sourceVolume, bool music) {
   if (!(music ? s.music : s.effects)) return 0;
@@ -38,15 +35,15 @@ void follow(AudioState& a, std::uint64_t id, HeldLoop& loop) {
 
 void AudioSource::playOneShot(const std::string& clipName) {
   if (clipName.empty()) return;
-  Audio::recordOneShot(*this, clipName);
+  engine().audio().recordOneShot(*this, clipName);
 }
 
 void AudioSource::onEnable() {
-  if (loop && !clip.empty()) Audio::loopStarted(*this);
+  if (loop && !clip.empty()) engine().audio().loopStarted(*this);
 }
 
 void AudioSource::onDisable() {
-  if (loop && !clip.empty()) Audio::loopStopped(*this);
+  if (loop && !clip.empty()) engine().audio().loopStopped(*this);
 }
 
 std::unique_ptr<Component> AudioSource::clone() const {
@@ -59,38 +56,41 @@ std::unique_ptr<Component> AudioSource::clone() const {
   return c;
 }
 
-void Audio::setPlayer(Player player) { as().player = std::move(player); }
+void Audio::setPlayer(Player player) { engine_.parts().audio.player = std::move(player); }
 
 void Audio::pause(bool paused) {
-  as().paused = paused;
-  if (as().player.pauseAll) as().player.pauseAll(paused);
+  AudioState& a = engine_.parts().audio;
+  a.paused = paused;
+  if (a.player.pauseAll) a.player.pauseAll(paused);
 }
 
-bool Audio::paused() { return as().paused; }
+bool Audio::paused() const { return engine_.parts().audio.paused; }
 
 void Audio::setSettings(const AudioSettings& wanted) {
   AudioSettings s = wanted;
   s.volume = std::clamp(s.volume, 0.0f, 1.0f);
-  AudioState& a = as();
+  AudioState& a = engine_.parts().audio;
   const bool effectsWereHeard = audible(a.settings, 1, false) > 0;
   a.settings = s;
   for (auto& [id, loop] : a.loops) follow(a, id, loop);
   if (effectsWereHeard && audible(a.settings, 1, false) <= 0 && a.player.silenceShots) a.player.silenceShots();
 }
 
-const AudioSettings& Audio::settings() { return as().settings; }
+const AudioSettings& Audio::settings() const { return engine_.parts().audio.settings; }
 
-float Audio::audibleVolume(float sourceVolume, bool music) { return audible(as().settings, sourceVolume, music); }
+float Audio::audibleVolume(float sourceVolume, bool music) const {
+  return audible(engine_.parts().audio.settings, sourceVolume, music);
+}
 
-std::vector<SoundingLoop> Audio::sounding() {
+std::vector<SoundingLoop> Audio::sounding() const {
   std::vector<SoundingLoop> out;
-  for (auto& [id, loop] : as().loops) out.push_back({loop.clip, loop.source, loop.playing});
+  for (auto& [id, loop] : engine_.parts().audio.loops) out.push_back({loop.clip, loop.source, loop.playing});
   return out;
 }
 
-const std::vector<PlayedSound>& Audio::played() { return as().played; }
-long Audio::heardCount() { return as().heard; }
-long Audio::silencedCount() { return as().silenced; }
+const std::vector<PlayedSound>& Audio::played() const { return engine_.parts().audio.played; }
+long Audio::heardCount() const { return engine_.parts().audio.heard; }
+long Audio::silencedCount() const { return engine_.parts().audio.silenced; }
 
 namespace {
 void record(AudioState& a, PlayedSound sound) {
@@ -99,21 +99,21 @@ void record(AudioState& a, PlayedSound sound) {
 }
 }  // namespace
 
-int Audio::playCount(const std::string& clip) {
+int Audio::playCount(const std::string& clip) const {
   int n = 0;
-  for (auto& p : as().played) n += p.clip == clip;
+  for (auto& p : engine_.parts().audio.played) n += p.clip == clip;
   return n;
 }
 
 void Audio::recordOneShot(const AudioSource& source, const std::string& clip) {
-  AudioState& a = as(source);
+  AudioState& a = engine_.parts().audio;
   const float volume = audible(a.settings, source.volume, source.music);
   record(a, {clip, source.gameObject().name, source.engine().time(), volume});
   if (volume > 0 && a.player.oneShot) a.player.oneShot(clip, volume);
 }
 
 void Audio::loopStarted(const AudioSource& source) {
-  AudioState& a = as(source);
+  AudioState& a = engine_.parts().audio;
   const std::uint64_t id = source.gameObject().id();
   HeldLoop& loop = a.loops[id];
   if (loop.playing > 0 && a.player.stopLoop) a.player.stopLoop(id);
@@ -123,7 +123,7 @@ void Audio::loopStarted(const AudioSource& source) {
 }
 
 void Audio::loopStopped(const AudioSource& source) {
-  AudioState& a = as(source);
+  AudioState& a = engine_.parts().audio;
   const std::uint64_t id = source.gameObject().id();
   a.loops.erase(id);
   if (a.player.stopLoop) a.player.stopLoop(id);

@@ -49,7 +49,7 @@ class AudioSource : public Component {
   std::unique_ptr<Component> clone() const override;
 };
 
-// Sound of the running engine: its player, settings and what it has played.
+// One engine's sound (Engine::audio()): its player, settings and what it has played.
 class Audio {
  public:
   // The backend's player: start (clip, loop, source id) and stop (source id) of a loop.
@@ -63,26 +63,30 @@ class Audio {
     std::function<void(std::uint64_t source, float volume)> setLoopVolume;
     std::function<void()> silenceShots;
   };
-  static void setPlayer(Player player);
+  explicit Audio(Engine& engine) : engine_(engine) {}
+  void setPlayer(Player player);
   // Takes effect at once, on what is sounding too.
-  static void setSettings(const AudioSettings& settings);
-  static const AudioSettings& settings();
+  void setSettings(const AudioSettings& settings);
+  const AudioSettings& settings() const;
   // How loud a source of that volume plays under the settings.
-  static float audibleVolume(float sourceVolume, bool music);
-  static std::vector<SoundingLoop> sounding();
-  static void pause(bool paused);
-  static bool paused();
+  float audibleVolume(float sourceVolume, bool music) const;
+  std::vector<SoundingLoop> sounding() const;
+  void pause(bool paused);
+  bool paused() const;
   // The recent plays (older ones are let go on a long run).
-  static const std::vector<PlayedSound>& played();
+  const std::vector<PlayedSound>& played() const;
   // Plays since the start of the run, heard (volume above 0) or silenced.
-  static long heardCount();
-  static long silencedCount();
-  static int playCount(const std::string& clip);
+  long heardCount() const;
+  long silencedCount() const;
+  int playCount(const std::string& clip) const;
 
-  // Used by AudioSource.
-  static void recordOneShot(const AudioSource& source, const std::string& clip);
-  static void loopStarted(const AudioSource& source);
-  static void loopStopped(const AudioSource& source);
+  // Used by AudioSource (of this engine).
+  void recordOneShot(const AudioSource& source, const std::string& clip);
+  void loopStarted(const AudioSource& source);
+  void loopStopped(const AudioSource& source);
+
+ private:
+  Engine& engine_;
 };
 
 // One run's sound (the engine keeps it).

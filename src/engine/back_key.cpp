@@ -16,10 +16,12 @@ void Closable::close() {
 
 namespace backKey {
 
-bool pressed() { return Device::platform() == Platform::Android && Input::getKeyDown(Key::Escape); }
+bool pressed(Engine& e) {
+  return e.device().platform() == Platform::Android && e.input().getKeyDown(Key::Escape);
+}
 
 bool closeTopDialog(Engine& e) {
-  if (GameObject* modal = UiInput::modal()) {
+  if (GameObject* modal = e.uiInput().modal()) {
     if (auto* c = modal->getComponent<Closable>()) c->close();
     return true;  // nothing under an overlay that owns input hears the key
   }
@@ -38,7 +40,7 @@ bool closeTopDialog(Engine& e) {
 }  // namespace backKey
 
 void BackKeyAction::update() {
-  if (!backKey::pressed() || backKey::closeTopDialog(engine())) return;
+  if (!backKey::pressed(engine()) || backKey::closeTopDialog(engine())) return;
   if (action) action();
 }
 

@@ -21,7 +21,7 @@ class Closable : public Component {
 namespace backKey {
 
 // Whether the back key went down this frame, on a platform that has one.
-bool pressed();
+bool pressed(Engine& e);
 
 // Closes the topmost shown dialog: the input-owning overlay when there is
 // one, else the last drawn shown Closable of the scene. False when no dialog

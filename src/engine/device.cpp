@@ -5,34 +5,32 @@
 #include "engine/log.h"
 
 namespace engine {
-namespace {
-DeviceState& ds() { return Engine::get().parts().device; }
-}  // namespace
-
 void Device::vibrate() {
-  if (!ds().vibrationOn) return;
-  ++ds().vibrations;
-  if (ds().vibrate) ds().vibrate();
+  DeviceState& d = engine_.parts().device;
+  if (!d.vibrationOn) return;
+  ++d.vibrations;
+  if (d.vibrate) d.vibrate();
 }
 
-int Device::vibrations() { return ds().vibrations; }
-void Device::setVibrationEnabled(bool on) { ds().vibrationOn = on; }
-bool Device::vibrationEnabled() { return ds().vibrationOn; }
-void Device::setVibrateHandler(std::function<void()> handler) { ds().vibrate = std::move(handler); }
+int Device::vibrations() const { return engine_.parts().device.vibrations; }
+void Device::setVibrationEnabled(bool on) { engine_.parts().device.vibrationOn = on; }
+bool Device::vibrationEnabled() const { return engine_.parts().device.vibrationOn; }
+void Device::setVibrateHandler(std::function<void()> handler) { engine_.parts().device.vibrate = std::move(handler); }
 
 void Device::openURL(const std::string& url) {
-  if (ds().openURL)
-    ds().openURL(url);
+  const DeviceState& d = engine_.parts().device;
+  if (d.openURL)
+    d.openURL(url);
   else
     Log::info("Open address: " + url);
 }
 
 void Device::setOpenURLHandler(std::function<void(const std::string&)> handler) {
-  ds().openURL = std::move(handler);
+  engine_.parts().device.openURL = std::move(handler);
 }
 
-Platform Device::platform() { return ds().platform; }
-void Device::setPlatform(Platform platform) { ds().platform = platform; }
+Platform Device::platform() const { return engine_.parts().device.platform; }
+void Device::setPlatform(Platform platform) { engine_.parts().device.platform = platform; }
 
 const char* platformName(Platform platform) { return platform == Platform::Android ? "android" : "desktop"; }
 

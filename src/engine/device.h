@@ -15,23 +15,29 @@ enum class Platform { Android, Desktop };
 const char* platformName(Platform platform);
 std::optional<Platform> platformNamed(std::string_view name);
 
-// The running engine's phone.
+class Engine;
+
+// One engine's phone (Engine::device()).
 class Device {
  public:
+  explicit Device(Engine& engine) : engine_(engine) {}
   // Rumbles only while the player leaves vibration on.
-  static void vibrate();
+  void vibrate();
   // Rumbles made (not those the setting held back).
-  static int vibrations();
-  static void setVibrationEnabled(bool on);
-  static bool vibrationEnabled();
-  static void setVibrateHandler(std::function<void()> handler);
+  int vibrations() const;
+  void setVibrationEnabled(bool on);
+  bool vibrationEnabled() const;
+  void setVibrateHandler(std::function<void()> handler);
 
-  static void openURL(const std::string& url);
-  static void setOpenURLHandler(std::function<void(const std::string&)> handler);
+  void openURL(const std::string& url);
+  void setOpenURLHandler(std::function<void(const std::string&)> handler);
 
   // --platform; decides how the back key behaves.
-  static Platform platform();
-  static void setPlatform(Platform platform);
+  Platform platform() const;
+  void setPlatform(Platform platform);
+
+ private:
+  Engine& engine_;
 };
 
 // One run's phone (the engine keeps it).

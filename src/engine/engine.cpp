@@ -40,6 +40,11 @@ Engine& Engine::get() {
 
 Engine* Engine::current() { return current_; }
 
+Input Engine::input() { return Input(*this); }
+Audio Engine::audio() { return Audio(*this); }
+Device Engine::device() { return Device(*this); }
+UiInput Engine::uiInput() { return UiInput(*this); }
+
 // ---------------------------------------------------------------- objects
 
 GameObject& Engine::create(const std::string& name, GameObject* parent) {
@@ -243,7 +248,7 @@ void Engine::step(double unscaledSeconds) {
   frameSeconds_ = unscaledSeconds;
   unscaledDelta_ = static_cast<float>(unscaledSeconds);
   unscaledTime_ += unscaledSeconds;
-  Input::beginFrame(*this);
+  input().beginFrame();
   runSystems(Phase::FrameStart);
   if (frozen) {
     deltaTime_ = 0;
@@ -452,7 +457,7 @@ void Engine::setApplicationPaused(bool paused) {
   InputEvent ev;
   ev.kind = InputEvent::Kind::AppPause;
   ev.paused = paused;
-  gate.tell(ev);
+  gate.tell(*this, ev);
   appPaused_ = paused;
   for (auto* c : findObjectsOfType<Component>()) c->onApplicationPause(paused);
   if (paused) runSystems(Phase::Leave);

@@ -39,6 +39,10 @@
 namespace engine {
 
 struct EngineParts;
+class Input;
+class Audio;
+class Device;
+class UiInput;
 
 // A scene load running in the background (loadSceneAsync).
 struct SceneLoad {
@@ -169,6 +173,13 @@ class Engine {
   // audio, the device, the UI's modal overlay), made and ended with the engine
   EngineParts& parts() { return *parts_; }
   const EngineParts& parts() const { return *parts_; }
+
+  // ---- this run's keys, sound, phone and touch routing (engine/input.h,
+  // audio.h, device.h, ui.h): small views onto parts(), made on each call
+  Input input();
+  Audio audio();
+  Device device();
+  UiInput uiInput();
 
   // ---- routines: components start and stop theirs through the scheduler
   Scheduler& scheduler() { return scheduler_; }

@@ -11,22 +11,18 @@ int idx(Key k) { return k == Key::Escape ? 0 : 1; }
 
 void Input::pressKey(Key key) {
   const InputTape::Gate gate;
-  Engine* e = Engine::current();
-  if (!e || !gate.allowed()) return;
+  if (!gate.allowed()) return;
   InputEvent ev;
   ev.kind = InputEvent::Kind::Key;
   ev.key = key;
-  gate.tell(ev);
-  e->parts().keys.queued[idx(key)] = true;
+  gate.tell(engine_, ev);
+  engine_.parts().keys.queued[idx(key)] = true;
 }
 
-bool Input::getKeyDown(Key key) {
-  const Engine* e = Engine::current();
-  return e && e->parts().keys.down[idx(key)];
-}
+bool Input::getKeyDown(Key key) const { return engine_.parts().keys.down[idx(key)]; }
 
-void Input::beginFrame(Engine& engine) {
-  KeyState& s = engine.parts().keys;
+void Input::beginFrame() {
+  KeyState& s = engine_.parts().keys;
   for (int i = 0; i < 2; ++i) {
     s.down[i] = s.queued[i];
     s.queued[i] = false;

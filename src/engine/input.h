@@ -12,14 +12,18 @@ struct KeyState {
   bool down[2] = {false, false};
 };
 
-// Reports and reads reach the running engine's keys.
+// One engine's keys (Engine::input()): reports and reads reach that run only.
 class Input {
  public:
-  static void pressKey(Key key);
+  explicit Input(Engine& engine) : engine_(engine) {}
+  void pressKey(Key key);
   // True during the frame after a press of the key.
-  static bool getKeyDown(Key key);
+  bool getKeyDown(Key key) const;
   // Called by the loop as each frame begins: presses since the last frame become visible.
-  static void beginFrame(Engine& engine);
+  void beginFrame();
+
+ private:
+  Engine& engine_;
 };
 
 }  // namespace engine

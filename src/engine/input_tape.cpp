@@ -52,8 +52,8 @@ bool InputTape::play(Engine& e, const InputEvent& ev) {
       done = b && b->press();
       break;
     }
-    case InputEvent::Kind::Key: Input::pressKey(ev.key); break;
-    case InputEvent::Kind::Shortcut: UiInput::pressShortcut(ev.key); break;
+    case InputEvent::Kind::Key: e.input().pressKey(ev.key); break;
+    case InputEvent::Kind::Shortcut: e.uiInput().pressShortcut(ev.key); break;
     case InputEvent::Kind::AppPause: e.setApplicationPaused(ev.paused); break;
   }
   t.feeding = was;
@@ -68,13 +68,11 @@ bool InputTape::Gate::allowed() const {
   return !outermost_ || !t.playing || t.feeding;
 }
 
-void InputTape::Gate::tell(InputEvent ev) const {
+void InputTape::Gate::tell(const Engine& e, InputEvent ev) const {
   const TapeState& t = tape();
   if (!outermost_ || t.feeding || !t.listener) return;
-  if (Engine* e = Engine::current()) {
-    ev.frame = e->frameCount();
-    ev.inFrame = e->inFrame();
-  }
+  ev.frame = e.frameCount();
+  ev.inFrame = e.inFrame();
   t.listener(ev);
 }
 

@@ -49,7 +49,8 @@ class InputTape {
     Gate(const Gate&) = delete;
     Gate& operator=(const Gate&) = delete;
     bool allowed() const;
-    void tell(InputEvent event) const;
+    // Stamped with the frame of the engine the input reached.
+    void tell(const Engine& engine, InputEvent event) const;
 
    private:
     bool outermost_;

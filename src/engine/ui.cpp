@@ -195,17 +195,12 @@ bool isUnder(const GameObject* o, const GameObject* root) {
 }
 }  // namespace
 
-void UiInput::setModal(GameObject* root) {
-  Engine* e = root ? &root->engine() : Engine::current();
-  if (e) e->parts().modal = {root, root ? root->id() : 0};
-}
+void UiInput::setModal(GameObject* root) { engine_.parts().modal = {root, root ? root->id() : 0}; }
 
-GameObject* UiInput::modal() {
-  Engine* e = Engine::current();
-  if (!e) return nullptr;
+GameObject* UiInput::modal() const {
   // The overlay may have been destroyed since.
-  const ModalState& m = e->parts().modal;
-  if (!m.id || e->byId(m.id) != m.root) return nullptr;
+  const ModalState& m = engine_.parts().modal;
+  if (!m.id || engine_.byId(m.id) != m.root) return nullptr;
   return m.root;
 }
 
@@ -213,7 +208,7 @@ bool Button::canPress() const {
   if (!interactable || !isActiveAndEnabled()) return false;
   for (const GameObject* o = &gameObject(); o; o = o->parent())
     if (auto* g = o->getComponent<ControlGroup>(); g && g->isActiveAndEnabled() && !g->interactable) return false;
-  if (GameObject* m = UiInput::modal(); m && m->activeInHierarchy() && !isUnder(&gameObject(), m)) return false;
+  if (GameObject* m = engine().uiInput().modal(); m && m->activeInHierarchy() && !isUnder(&gameObject(), m)) return false;
   return true;
 }
 
@@ -224,16 +219,15 @@ bool Button::press() {
   ev.kind = InputEvent::Kind::Press;
   ev.object = gameObject().id();
   ev.name = gameObject().name;
-  gate.tell(std::move(ev));
+  gate.tell(engine(), std::move(ev));
   lastPressed_ = engine().unscaledTime();
   auto handlers = handlers_;  // a handler may change the list
   for (auto& h : handlers) h();
   return true;
 }
 
-Button* UiInput::buttonAt(float x, float y) {
-  Engine* e = Engine::current();
-  if (!e) return nullptr;
+Button* UiInput::buttonAt(float x, float y) const {
+  Engine* e = &engine_;
   GameObject* m = modal();
   if (m && !m->activeInHierarchy()) m = nullptr;
   // Search from the top in the order the backend draws: roots in creation
@@ -277,14 +271,13 @@ bool UiInput::pressAt(float x, float y) {
 
 bool UiInput::pressShortcut(Key key) {
   const InputTape::Gate gate;
-  Engine* e = Engine::current();
-  if (!e || !gate.allowed()) return false;
+  if (!gate.allowed()) return false;
   InputEvent ev;
   ev.kind = InputEvent::Kind::Shortcut;
   ev.key = key;
-  gate.tell(ev);
+  gate.tell(engine_, ev);
   bool any = false;
-  for (auto* b : e->findObjectsOfType<Button>())
+  for (auto* b : engine_.findObjectsOfType<Button>())
     if (b->shortcut == key && b->canPress()) any = b->press() || any;
   return any;
 }

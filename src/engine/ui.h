@@ -156,18 +156,22 @@ struct ModalState {
 };
 
 // Pointer and keyboard routing shared by the window backend and the driver,
-// for the running engine.
+// for one engine (Engine::uiInput()).
 class UiInput {
  public:
-  // The object whose subtree alone receives input (an advert), or none.
-  static void setModal(GameObject* root);
-  static GameObject* modal();
+  explicit UiInput(Engine& engine) : engine_(engine) {}
+  // The object (of this engine) whose subtree alone receives input (an advert), or none.
+  void setModal(GameObject* root);
+  GameObject* modal() const;
   // The topmost pressable button at a reference-layout point, or null. A
   // shown group that catches touches stops the search under it.
-  static Button* buttonAt(float x, float y);
-  static bool pressAt(float x, float y);
+  Button* buttonAt(float x, float y) const;
+  bool pressAt(float x, float y);
   // Presses every pressable button whose shortcut is the key.
-  static bool pressShortcut(Key key);
+  bool pressShortcut(Key key);
+
+ private:
+  Engine& engine_;
 };
 
 }  // namespace engine

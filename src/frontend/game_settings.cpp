@@ -5,6 +5,7 @@
 
 #include "engine/audio.h"
 #include "engine/device.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 
@@ -21,51 +22,52 @@ int stored(const char* key, int lowest, int highest, int fallback) {
 }
 }  // namespace
 
-GameSettings::Values GameSettings::load() {
+GameSettings::Values GameSettings::load(engine::Engine& engine) {
   const Values d;
   Values v;
   v.music = stored(kMusicKey, 0, 1, d.music) == 1;
   v.soundEffects = stored(kSoundEffectsKey, 0, 1, d.soundEffects) == 1;
   v.vibration = stored(kVibrationKey, 0, 1, d.vibration) == 1;
   v.volume = stored(kVolumeKey, 0, 100, d.volume);
-  apply(v);
+  apply(engine, v);
   return v;
 }
 
-GameSettings::Values GameSettings::current() {
-  const engine::AudioSettings& a = engine::Audio::settings();
+GameSettings::Values GameSettings::current(engine::Engine& engine) {
+  const engine::AudioSettings a = engine.audio().settings();
   Values v;
   v.music = a.music;
   v.soundEffects = a.effects;
-  v.vibration = engine::Device::vibrationEnabled();
+  v.vibration = engine.device().vibrationEnabled();
   v.volume = static_cast<int>(std::lround(a.volume * 100));
   return v;
 }
 
-void GameSettings::apply(const Values& v) {
-  engine::Audio::setSettings({v.music, v.soundEffects, static_cast<float>(v.volume) / 100.0f});
-  engine::Device::setVibrationEnabled(v.vibration);
+void GameSettings::apply(engine::Engine& engine, const Values& v) {
+  engine.audio().setSettings({v.music, v.soundEffects, static_cast<float>(v.volume) / 100.0f});
+  engine.device().setVibrationEnabled(v.vibration);
 }
 
 // One setting changed: applied, then stored as the integer `edit` answers.
 template <class Edit>
-void GameSettings::change(const char* key, Edit edit) {
-  Values v = current();
+void GameSettings::change(engine::Engine& engine, const char* key, Edit edit) {
+  Values v = current(engine);
   const int value = edit(v);
-  apply(v);
+  apply(engine, v);
   engine::Prefs::setInt(key, value);
 }
 
-void GameSettings::setMusic(bool on) { change(kMusicKey, [on](Values& v) { return (v.music = on) ? 1 : 0; }); }
+void GameSettings::setMusic(engine::Engine& engine, bool on) {
+  change(engine, kMusicKey, [on](Values& v) { return (v.music = on) ? 1 : 0; }); }
 
-void GameSettings::setSoundEffects(bool on) {
-  change(kSoundEffectsKey, [on](Values& v) { return (v.soundEffects = on) ? 1 : 0; });
+void GameSettings::setSoundEffects(engine::Engine& engine, bool on) {
+  change(engine, kSoundEffectsKey, [on](Values& v) { return (v.soundEffects = on) ? 1 : 0; });
 }
 
-void GameSettings::setVibration(bool on) {
-  change(kVibrationKey, [on](Values& v) { return (v.vibration = on) ? 1 : 0; });
+void GameSettings::setVibration(engine::Engine& engine, bool on) {
+  change(engine, kVibrationKey, [on](Values& v) { return (v.vibration = on) ? 1 : 0; });
 }
 
-void GameSettings::setVolume(int percent) {
-  change(kVolumeKey, [percent](Values& v) { return v.volume = std::clamp(percent, 0, 100); });
+void GameSettings::setVolume(engine::Engine& engine, int percent) {
+  change(engine, kVolumeKey, [percent](Values& v) { return v.volume = std::clamp(percent, 0, 100); });
 }

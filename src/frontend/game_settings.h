@@ -6,6 +6,10 @@
 // that is missing or damaged reads as its default: everything on, full volume.
 #include <string>
 
+namespace engine {
+class Engine;
+}
+
 class GameSettings {
  public:
   struct Values {
@@ -17,16 +21,17 @@ class GameSettings {
   };
   static constexpr int kVolumeStep = 10;
 
-  // Reads the preferences (a warning names each damaged value) and applies them.
-  static Values load();
-  // What is in effect now.
-  static Values current();
+  // Reads the preferences (a warning names each damaged value) and applies
+  // them to the engine's sound and phone.
+  static Values load(engine::Engine& engine);
+  // What is in effect now in the engine.
+  static Values current(engine::Engine& engine);
 
-  // Each applies at once and is stored.
-  static void setMusic(bool on);
-  static void setSoundEffects(bool on);
-  static void setVibration(bool on);
-  static void setVolume(int percent);  // clamped to 0..100
+  // Each applies at once to the engine and is stored.
+  static void setMusic(engine::Engine& engine, bool on);
+  static void setSoundEffects(engine::Engine& engine, bool on);
+  static void setVibration(engine::Engine& engine, bool on);
+  static void setVolume(engine::Engine& engine, int percent);  // clamped to 0..100
 
   static constexpr const char* kMusicKey = "Music";
   static constexpr const char* kSoundEffectsKey = "SoundEffects";
@@ -34,7 +39,7 @@ class GameSettings {
   static constexpr const char* kVolumeKey = "Volume";
 
  private:
-  static void apply(const Values& v);
+  static void apply(engine::Engine& engine, const Values& v);
   template <class Edit>
-  static void change(const char* key, Edit edit);
+  static void change(engine::Engine& engine, const char* key, Edit edit);
 };

@@ -2,6 +2,7 @@
 
 #include "ads/ad_sdk_manager.h"
 #include "engine/device.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/palette.h"
 #include "engine/ui.h"
@@ -10,29 +11,29 @@
 void SettingsPanel::onEnable() { refresh(); }
 
 void SettingsPanel::ToggleMusic() {
-  GameSettings::setMusic(!GameSettings::current().music);
+  GameSettings::setMusic(engine(), !GameSettings::current(engine()).music);
   refresh();
 }
 
 void SettingsPanel::ToggleSoundEffects() {
-  GameSettings::setSoundEffects(!GameSettings::current().soundEffects);
+  GameSettings::setSoundEffects(engine(), !GameSettings::current(engine()).soundEffects);
   refresh();
 }
 
 void SettingsPanel::ToggleVibration() {
-  const bool on = !GameSettings::current().vibration;
-  GameSettings::setVibration(on);
-  if (on) engine::Device::vibrate();  // a short buzz says what the switch means
+  const bool on = !GameSettings::current(engine()).vibration;
+  GameSettings::setVibration(engine(), on);
+  if (on) engine().device().vibrate();  // a short buzz says what the switch means
   refresh();
 }
 
 void SettingsPanel::VolumeDown() {
-  GameSettings::setVolume(GameSettings::current().volume - GameSettings::kVolumeStep);
+  GameSettings::setVolume(engine(), GameSettings::current(engine()).volume - GameSettings::kVolumeStep);
   refresh();
 }
 
 void SettingsPanel::VolumeUp() {
-  GameSettings::setVolume(GameSettings::current().volume + GameSettings::kVolumeStep);
+  GameSettings::setVolume(engine(), GameSettings::current(engine()).volume + GameSettings::kVolumeStep);
   refresh();
 }
 
@@ -44,7 +45,7 @@ void SettingsPanel::WithdrawConsent() {
 void SettingsPanel::ReadPrivacyPolicy() {
   const std::string& link =
       AdSdkManager::Instance ? AdSdkManager::Instance->PrivacyPolicyLink : privacyPolicyLink;
-  if (!link.empty()) engine::Device::openURL(link);
+  if (!link.empty()) engine().device().openURL(link);
 }
 
 void SettingsPanel::CloseSettings() { gameObject().setActive(false); }
@@ -57,7 +58,7 @@ void SettingsPanel::showSwitch(Switch& s, bool on) const {
 }
 
 void SettingsPanel::refresh() {
-  const GameSettings::Values v = GameSettings::current();
+  const GameSettings::Values v = GameSettings::current(engine());
   showSwitch(music, v.music);
   showSwitch(soundEffects, v.soundEffects);
   showSwitch(vibration, v.vibration);

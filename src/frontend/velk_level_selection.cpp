@@ -101,7 +101,7 @@ engine::Routine Velk_LevelSelection::LevelStart() {
 void Velk_LevelSelection::update() {
   // The phone's back key arrives as Escape; it is honoured while loading too,
   // once an alert or review prompt over the screen has been closed.
-  if (engine::backKey::pressed() && !engine::backKey::closeTopDialog(engine()))
+  if (engine::backKey::pressed(engine()) && !engine::backKey::closeTopDialog(engine()))
     engine().loadScene(sceneName(PreviousScene));
   frontend::showLoadProgress(async.get(), FillBar);
 }

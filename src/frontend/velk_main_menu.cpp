@@ -27,7 +27,7 @@ void Velk_MainMenu::update() {
   // The phone's back key arrives as Escape; elsewhere the key means nothing
   // here. It closes an open dialog (the exit dialogue too) before it opens
   // the exit dialogue.
-  if (engine::backKey::pressed() && !engine::backKey::closeTopDialog(engine()) && ExitDialogue)
+  if (engine::backKey::pressed(engine()) && !engine::backKey::closeTopDialog(engine()) && ExitDialogue)
     ExitDialogue->setActive(true);
 }
 

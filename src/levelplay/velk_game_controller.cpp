@@ -38,7 +38,7 @@ void Velk_GameController::start() {
   BetSelectOption.clear();
   bridge.GameStatus.reset();
   engine().timeScale = 1.0f;
-  engine::Audio::pause(false);
+  engine().audio().pause(false);
   saveWhenLeaving(engine());
   currentLevel = bridge.CurrentLevel;
   currentPlayer = bridge.CurrentPlayer;

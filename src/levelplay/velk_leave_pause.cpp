@@ -19,5 +19,5 @@ void Velk_GameController::onApplicationPause(bool paused) {
     if (over && over->activeSelf()) return;
   d.PauseMenu->setActive(true);
   engine().timeScale = 0;
-  engine::Audio::pause(true);
+  engine().audio().pause(true);
 }

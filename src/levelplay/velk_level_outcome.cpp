@@ -187,13 +187,13 @@ void Velk_GameController::ShowAds(int id) { (void)id; }
 
 void Velk_GameController::PauseGame() {
   engine().timeScale = 0;
-  engine::Audio::pause(true);
+  engine().audio().pause(true);
   if (AdMediation::Instance) AdMediation::Instance->ShowInterstitial();
 }
 
 void Velk_GameController::ResumeGame() {
   engine().timeScale = 1;
-  engine::Audio::pause(false);
+  engine().audio().pause(false);
 }
 
 void Velk_GameController::RetryLevel() {

@@ -39,7 +39,7 @@ StandInAdSdk::StandInAdSdk(engine::Engine* engine, AdSettings settings) : engine
 StandInAdSdk::~StandInAdSdk() {
   if (showing_ && engineAlive()) {
     engine_->frozen = false;
-    engine::Audio::pause(showing_->audioWasPaused);
+    engine_->audio().pause(showing_->audioWasPaused);
   }
   if (showing_) dropObject(showing_->root);
   for (auto& [id, b] : banners_) dropObject(b.object);
@@ -248,8 +248,8 @@ void StandInAdSdk::showAdvert(AdKind kind, const std::string& id) {
   if (!engineAlive()) return;
   // The advert covers the app as another screen would: the game holds still
   // and falls silent, and only the advert takes touches.
-  showing_->audioWasPaused = engine::Audio::paused();
-  engine::Audio::pause(true);
+  showing_->audioWasPaused = engine_->audio().paused();
+  engine_->audio().pause(true);
   engine_->frozen = true;
   AdvertOverlay parts = buildAdvertOverlay(*engine_, kind == AdKind::RewardedVideo, length, [this] { closeAdvert(); });
   showing_->root = parts.root->id();
@@ -281,7 +281,7 @@ void StandInAdSdk::endAdvert(bool playedToEnd) {
   dropObject(s.root);
   if (engineAlive()) {
     engine_->frozen = false;
-    engine::Audio::pause(s.audioWasPaused);
+    engine_->audio().pause(s.audioWasPaused);
   }
   const std::string id = s.adUnitId;
   if (s.kind == AdKind::Interstitial)

@@ -64,7 +64,7 @@ void installOn(engine::Engine* e, const Settings& settings) {
   if (!e) {
     // No run to serve yet: nothing opens addresses.
   } else if (!settings.headless) {
-    engine::Device::setOpenURLHandler([](const std::string& address) {
+    e->device().setOpenURLHandler([](const std::string& address) {
       std::string why;
       if (openInBrowser(address, why))
         engine::Log::info("Opening in the browser: " + address);
@@ -72,7 +72,7 @@ void installOn(engine::Engine* e, const Settings& settings) {
         engine::Log::warning("Cannot open " + address + " (" + why + ")");
     });
   } else {
-    engine::Device::setOpenURLHandler(nullptr);  // headless: the address is only logged
+    e->device().setOpenURLHandler(nullptr);  // headless: the address is only logged
   }
 }
 
@@ -97,10 +97,10 @@ void uninstall() {
   if (alive(*s)) s->engine->removeSystem(kHook);
   ++generation;  // subscriptions to these services have nothing left to drop
   // The stand-ins take their overlays down with them (while their engine lives).
-  const bool engineLives = alive(*s);
+  engine::Engine* lives = alive(*s) ? s->engine : nullptr;
   s.reset();
   OverlayStack::clear();
-  if (engineLives) engine::Device::setOpenURLHandler(nullptr);
+  if (lives) lives->device().setOpenURLHandler(nullptr);
   reapOpeners();
 }
 

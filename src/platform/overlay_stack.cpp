@@ -20,18 +20,18 @@ void handOver() {
   while (!s.empty()) {
     engine::GameObject* top = e ? e->byId(s.back()) : nullptr;
     if (top && !top->destroying()) {
-      engine::UiInput::setModal(top);
+      e->uiInput().setModal(top);
       return;
     }
     s.pop_back();
   }
-  engine::UiInput::setModal(nullptr);
+  if (e) e->uiInput().setModal(nullptr);
 }
 }  // namespace
 
 void OverlayStack::push(engine::GameObject& root) {
   stack().push_back(root.id());
-  engine::UiInput::setModal(&root);
+  root.engine().uiInput().setModal(&root);
 }
 
 void OverlayStack::remove(engine::GameObject& root) {
@@ -42,7 +42,7 @@ void OverlayStack::remove(engine::GameObject& root) {
 
 void OverlayStack::clear() {
   stack().clear();
-  engine::UiInput::setModal(nullptr);
+  if (engine::Engine* e = engine::Engine::current()) e->uiInput().setModal(nullptr);
 }
 
 }  // namespace platform

@@ -154,8 +154,8 @@ TEST_F(InputRouting, SpaceTapsEscapeAndBackAreTheBackKey) {
   send(keyDown(SDLK_SPACE));
   EXPECT_EQ(taps, 1);
   eng->step();
-  EXPECT_TRUE(engine::Input::getKeyDown(engine::Key::Space));
-  EXPECT_FALSE(engine::Input::getKeyDown(engine::Key::Escape));
+  EXPECT_TRUE(eng->input().getKeyDown(engine::Key::Space));
+  EXPECT_FALSE(eng->input().getKeyDown(engine::Key::Escape));
 
   SDL_Event repeat = keyDown(SDLK_SPACE);
   repeat.key.repeat = 1;
@@ -165,7 +165,7 @@ TEST_F(InputRouting, SpaceTapsEscapeAndBackAreTheBackKey) {
   for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_AC_BACK}) {
     send(keyDown(k));
     eng->step();
-    EXPECT_TRUE(engine::Input::getKeyDown(engine::Key::Escape)) << SDL_GetKeyName(k);
+    EXPECT_TRUE(eng->input().getKeyDown(engine::Key::Escape)) << SDL_GetKeyName(k);
   }
   EXPECT_EQ(taps, 1);
 }

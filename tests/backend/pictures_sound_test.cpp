@@ -55,7 +55,7 @@ class SoundBankTest : public FreshRun {
     if (!std::getenv("ALSOFT_DRIVERS")) setenv("ALSOFT_DRIVERS", "null", 1);  // a device that plays to nowhere
   }
   void TearDown() override {
-    engine::Audio::setPlayer({});
+    eng->audio().setPlayer({});
     bank.close();
     FreshRun::TearDown();
   }
@@ -91,7 +91,7 @@ TEST_F(SoundBankTest, UnknownClipsStaySilentWithOneLine) {
   std::string why;
   if (!bank.open(why)) GTEST_SKIP() << "no audio driver at all here (" << why << ")";
   bank.waitUntilReady();
-  bank.install();
+  bank.install(*eng);
   auto& o = eng->create("Source");
   auto& src = o.addComponent<engine::AudioSource>();
   src.playOneShot("kazoo");
@@ -109,7 +109,7 @@ TEST_F(SoundBankTest, TheSettingsSilenceWhatIsPlayingAtOnce) {
   std::string why;
   if (!bank.open(why)) GTEST_SKIP() << "no audio driver at all here (" << why << ")";
   bank.waitUntilReady();
-  bank.install();
+  bank.install(*eng);
   auto& music = eng->create("Music").addComponent<engine::AudioSource>();
   music.clip = engine::clips::Music;
   music.loop = true;
@@ -121,15 +121,15 @@ TEST_F(SoundBankTest, TheSettingsSilenceWhatIsPlayingAtOnce) {
   blows.playOneShot(engine::clips::Slap);
   ASSERT_EQ(bank.playing(), 3);
 
-  engine::Audio::setSettings({true, false, 1});
+  eng->audio().setSettings({true, false, 1});
   EXPECT_EQ(bank.playing(), 1) << "only the music is left";
   blows.playOneShot(engine::clips::Slap);
   EXPECT_EQ(bank.playing(), 1);
-  engine::Audio::setSettings({true, false, 0.3f});
+  eng->audio().setSettings({true, false, 0.3f});
   EXPECT_EQ(bank.playing(), 1) << "a quieter loop goes on";
-  engine::Audio::setSettings({false, false, 0.3f});
+  eng->audio().setSettings({false, false, 0.3f});
   EXPECT_EQ(bank.playing(), 0);
-  engine::Audio::setSettings({true, true, 1});
+  eng->audio().setSettings({true, true, 1});
   EXPECT_EQ(bank.playing(), 1);
 }
 

@@ -139,7 +139,7 @@ TEST_F(WindowRender, VibrationWithoutRumbleShakesTheCamera) {
   OPEN_WINDOW_OR_SKIP();
   buildStage();
   frames(2);
-  engine::Device::vibrate();
+  eng->device().vibrate();
   auto* cam = camera->getComponent<engine::Camera>();
   EXPECT_GT(cam->shakeUntil, eng->unscaledTime());
   EXPECT_LT(cam->shakeUntil, eng->unscaledTime() + 1.0);

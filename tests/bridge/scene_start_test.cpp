@@ -17,11 +17,11 @@ using SceneStart = FreshRun;
 TEST_F(SceneStart, TheFirstSceneLoadsTheProgressOnceForTheRun) {
   eng->registerScene("SplashScreen", [](engine::Engine& e) { e.create("SplashScreen").addComponent<Velk_SplashScreen>(); });
   eng->timeScale = 0;
-  engine::Audio::pause(true);
+  eng->audio().pause(true);
   eng->loadScene("SplashScreen");
   eng->step();
   EXPECT_EQ(eng->timeScale, 1.0f);
-  EXPECT_FALSE(engine::Audio::paused());
+  EXPECT_FALSE(eng->audio().paused());
   ASSERT_TRUE(SaveData::Instance);
   EXPECT_TRUE(GameManager::Instance().Initialized);
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dataDir) / "SavedGame.json"));

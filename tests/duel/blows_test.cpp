@@ -141,7 +141,7 @@ TEST_F(Blows, EveryContactBeginOfAStrikeLandsItsOwnBlow) {
   head->setEnabled(true);
   eng->step(0.02);
   EXPECT_EQ(aiBefore - enemy->AiHealth, 2 * strikePower);
-  EXPECT_EQ(engine::Device::vibrations(), 2);
+  EXPECT_EQ(eng->device().vibrations(), 2);
   auto copies = [&] {
     int n = 0;
     for (auto& o : eng->objects()) n += o->name == "particles(Clone)" && !o->destroying();
@@ -175,7 +175,7 @@ TEST_F(Blows, WrongHandTagIsIgnored) {
     EXPECT_GT(engine::SphereCollider::contactsBegun(*eng), before) << "the contact did begin";
     EXPECT_EQ(enemy->AiHealth, 100);
     EXPECT_EQ(player->playerHealth, 100);
-    EXPECT_EQ(engine::Device::vibrations(), 0);
+    EXPECT_EQ(eng->device().vibrations(), 0);
     EXPECT_EQ(eng->find("particles(Clone)"), nullptr);
     eng->destroy(&stray);
     eng->step();

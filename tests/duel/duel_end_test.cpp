@@ -37,7 +37,7 @@ TEST_F(DuelEnd, WinPaysAtTheUnlockedLevelAndSavesAtOnce) {
     // The buttons sit on the panel, which opens later.
     const double won = timeWhen([&] { return set("nextButton") || set("ReSetButton"); });
     EXPECT_NEAR(won - fired, 4.0, kFrame / 2);
-    EXPECT_EQ(engine::Audio::playCount("cheering"), 1);
+    EXPECT_EQ(eng->audio().playCount("cheering"), 1);
     EXPECT_FALSE(shown("completePannel"));
     EXPECT_EQ(strikes(enemyAnimator()), 0) << "the opponent never strikes back";
 
@@ -78,7 +78,7 @@ TEST_F(DuelEnd, LossPaysWhatIsLeftAndSavesAtOnce) {
   EXPECT_FALSE(shown("failPannel"));
   const double panel = timeWhen([&] { return shown("failPannel"); });
   EXPECT_NEAR(panel - fired, 12.0, kFrame / 2);
-  EXPECT_EQ(engine::Audio::playCount("cheering"), 1);
+  EXPECT_EQ(eng->audio().playCount("cheering"), 1);
   EXPECT_EQ(label("rewardCoinsTextFail"), "62");
   EXPECT_EQ(label("totalCoinsTextFail"), "72");
   EXPECT_EQ(record().Coins, 72);

@@ -37,14 +37,14 @@ TEST_F(RigClips, EachStrikeMeetsTheOtherHeadOnceAndComesBack) {
       SCOPED_TRACE(std::string(s.hand) + " " + clip);
       s.animator->SetTrigger(clip);
       const double t0 = eng->time();
-      const int before = engine::Device::vibrations();
+      const int before = eng->device().vibrations();
       std::vector<double> contacts;
       while (eng->time() - t0 < 3.0) {
-        const int seen = engine::Device::vibrations();
+        const int seen = eng->device().vibrations();
         eng->step();
-        if (engine::Device::vibrations() != seen) contacts.push_back(eng->time() - t0);
+        if (eng->device().vibrations() != seen) contacts.push_back(eng->time() - t0);
       }
-      ASSERT_EQ(engine::Device::vibrations() - before, 1);
+      ASSERT_EQ(eng->device().vibrations() - before, 1);
       EXPECT_GE(contacts[0], 0.4);
       EXPECT_LE(contacts[0], 1.5);
       EXPECT_EQ(s.animator->playing(), "");

@@ -132,7 +132,7 @@ TEST_P(WholeDuel, PlaysToOneKnockOut) {
   EXPECT_LT(fieldOfView(), 100.5f);
   EXPECT_TRUE(obj(AiFight::death ? "completePannel" : "failPannel")->activeSelf());
   EXPECT_FALSE(obj(AiFight::death ? "failPannel" : "completePannel")->activeSelf());
-  EXPECT_EQ(engine::Audio::playCount("cheering"), 1);
+  EXPECT_EQ(eng->audio().playCount("cheering"), 1);
   const engine::Animator& winner = AiFight::death ? playerAnimator() : enemyAnimator();
   const engine::Animator& loser = AiFight::death ? enemyAnimator() : playerAnimator();
   EXPECT_EQ(winner.triggerCount("win"), 1);

@@ -126,10 +126,10 @@ TEST_F(CoinStoreTest, ClosingLeavesTheGameAtNormalSpeedWithSoundOn) {
     openScreen(0, items({kStar}));
     openStore();
     eng->timeScale = k.timeScale;
-    engine::Audio::pause(k.audioPaused);
+    eng->audio().pause(k.audioPaused);
     ASSERT_TRUE(click("CloseStore"));
     EXPECT_EQ(eng->timeScale, 1.0f);
-    EXPECT_FALSE(engine::Audio::paused());
+    EXPECT_FALSE(eng->audio().paused());
     EXPECT_FALSE(shown("CoinStore"));
     EXPECT_TRUE(shown("OpenStore"));
   }

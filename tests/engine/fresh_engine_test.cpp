@@ -23,19 +23,19 @@ GameObject& playSome(Engine& e) {
   a.addComponent<SphereCollider>(Vec3{}, 0.5f);
   b.addComponent<SphereCollider>(Vec3{}, 0.5f);
   b.addComponent<AudioSource>().playOneShot("slap");
-  Device::vibrate();
-  Input::pressKey(Key::Escape);
-  UiInput::setModal(&a);
+  e.device().vibrate();
+  e.input().pressKey(Key::Escape);
+  e.uiInput().setModal(&a);
   e.step(0.02);  // one fixed step: the pair begins touching; the key is down
   return a;
 }
 
-void expectUntouched(const Engine& e) {
+void expectUntouched(Engine& e) {
   EXPECT_EQ(SphereCollider::contactsBegun(e), 0u);
-  EXPECT_TRUE(Audio::played().empty());
-  EXPECT_EQ(Device::vibrations(), 0);
-  EXPECT_FALSE(Input::getKeyDown(Key::Escape));
-  EXPECT_EQ(UiInput::modal(), nullptr);
+  EXPECT_TRUE(e.audio().played().empty());
+  EXPECT_EQ(e.device().vibrations(), 0);
+  EXPECT_FALSE(e.input().getKeyDown(Key::Escape));
+  EXPECT_EQ(e.uiInput().modal(), nullptr);
 }
 
 TEST_F(FreshEngine, ANewEngineStartsFromNothingAndLeavesTheOtherAsItWas) {
@@ -52,10 +52,10 @@ TEST_F(FreshEngine, ANewEngineStartsFromNothingAndLeavesTheOtherAsItWas) {
 
   // The first run again, as it was.
   EXPECT_EQ(SphereCollider::contactsBegun(*eng), 1u);
-  EXPECT_EQ(Audio::playCount("slap"), 1);
-  EXPECT_EQ(Device::vibrations(), 1);
-  EXPECT_TRUE(Input::getKeyDown(Key::Escape));
-  EXPECT_EQ(UiInput::modal(), &overlay);
+  EXPECT_EQ(eng->audio().playCount("slap"), 1);
+  EXPECT_EQ(eng->device().vibrations(), 1);
+  EXPECT_TRUE(eng->input().getKeyDown(Key::Escape));
+  EXPECT_EQ(eng->uiInput().modal(), &overlay);
 
   eng.reset();
   eng = std::make_unique<Engine>();  // often at the address just freed

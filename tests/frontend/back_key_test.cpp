@@ -16,11 +16,11 @@ class BackKey : public FrontendRun {
  protected:
   void SetUp() override {
     FrontendRun::SetUp();
-    engine::Device::setPlatform(engine::Platform::Android);
+    eng->device().setPlatform(engine::Platform::Android);
     progress(1);
   }
   void back() {
-    engine::Input::pressKey(engine::Key::Escape);
+    eng->input().pressKey(engine::Key::Escape);
     eng->step();
   }
 };

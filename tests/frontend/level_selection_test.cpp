@@ -116,13 +116,13 @@ TEST_F(LevelSelection, PressingAnOpenLevelWritesTheBridgePlaysTheClickAndLoadsGa
   EXPECT_FALSE(click("3"));  // not reached yet
   EXPECT_TRUE(shown("3/Lock"));
   EXPECT_FALSE(shown("2/Lock"));
-  EXPECT_EQ(engine::Audio::playCount("click"), 0);
+  EXPECT_EQ(eng->audio().playCount("click"), 0);
 
   ASSERT_TRUE(click("2"));
   EXPECT_EQ(GameManager::Instance().CurrentLevel, 2);
   EXPECT_EQ(GameManager::Instance().SessionStatus, 1);
   EXPECT_TRUE(shown("LoadingScreen"));
-  EXPECT_EQ(engine::Audio::playCount("click"), 1);
+  EXPECT_EQ(eng->audio().playCount("click"), 1);
   ASSERT_NE(screen().backgroundLoad(), nullptr);
   EXPECT_EQ(screen().backgroundLoad()->scene, "GamePlay");
   EXPECT_TRUE(runUntilScene("GamePlay", 3));
@@ -141,14 +141,14 @@ TEST_F(LevelSelection, TheBackKeyGoesBackOnAndroidOnlyAlsoWhileLoading) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.platform) + (c.loading ? " loading" : ""));
-    engine::Device::setPlatform(*engine::platformNamed(c.platform));
+    eng->device().setPlatform(*engine::platformNamed(c.platform));
     eng->loadSeconds = 60;  // a slow load, still running when the key comes
     progress(1);
     open("LevelSelection");
     if (c.loading) {
       ASSERT_TRUE(click("1"));
     }
-    engine::Input::pressKey(engine::Key::Escape);
+    eng->input().pressKey(engine::Key::Escape);
     eng->runFrames(2);
     EXPECT_EQ(eng->activeScene(), c.after);
   }

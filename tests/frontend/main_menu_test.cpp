@@ -31,9 +31,9 @@ TEST_F(MainMenu, StartingInTheMenuLoadsTheProgressOnceForTheRun) {
 TEST_F(MainMenu, TheBackKeyOpensTheExitDialogueOnAndroidOnly) {
   for (const char* platform : {"android", "desktop"}) {
     SCOPED_TRACE(platform);
-    engine::Device::setPlatform(*engine::platformNamed(platform));
+    eng->device().setPlatform(*engine::platformNamed(platform));
     open("MainMenu");
-    engine::Input::pressKey(engine::Key::Escape);
+    eng->input().pressKey(engine::Key::Escape);
     eng->step();
     EXPECT_EQ(shown("ExitDialogue"), std::string(platform) == "android");
     EXPECT_EQ(eng->activeScene(), "MainMenu");

@@ -124,11 +124,11 @@ TEST_F(PlayerSelection, EachFighterStandsOnTheStageInItsOwnLook) {
 TEST_F(PlayerSelection, TheBackKeyGoesBackOnAndroid) {
   for (const char* platform : {"desktop", "android"}) {
     SCOPED_TRACE(platform);
-    engine::Device::setPlatform(*engine::platformNamed(platform));
+    eng->device().setPlatform(*engine::platformNamed(platform));
     fighters({1});
     progress(1);
     open("PlayerSelection");
-    engine::Input::pressKey(engine::Key::Escape);
+    eng->input().pressKey(engine::Key::Escape);
     eng->runFrames(3);
     EXPECT_EQ(eng->activeScene(), std::string(platform) == "android" ? "MainMenu" : "PlayerSelection");
   }

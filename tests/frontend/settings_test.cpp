@@ -32,7 +32,7 @@ class Settings : public AdsRun {
     eng = std::make_unique<engine::Engine>();
     platform::install(*eng, {true, fill, latency});
     scenes::registerAll(*eng);
-    GameSettings::load();  // as the game does before its first scene
+    GameSettings::load(*eng);  // as the game does before its first scene
   }
 
   void open(const std::string& scene) {
@@ -78,7 +78,7 @@ TEST_F(Settings, SurviveARestart) {
 
   restart();
   const GameSettings::Values kept{false, true, false, 70};
-  EXPECT_EQ(GameSettings::current(), kept);
+  EXPECT_EQ(GameSettings::current(*eng), kept);
   open("MainMenu");
   EXPECT_EQ(sounding().size(), 0u) << "the menu's music stays off from its first frame";
   ASSERT_TRUE(click("OpenSettings"));
@@ -111,8 +111,8 @@ TEST_F(Settings, MissingOrDamagedValuesReadAsTheDefaults) {
     if (c.prefs) writePrefs(c.prefs);
     engine::Prefs::reload();
     engine::LogCapture capture;
-    EXPECT_EQ(GameSettings::load(), c.expected);
-    EXPECT_EQ(GameSettings::current(), c.expected);
+    EXPECT_EQ(GameSettings::load(*eng), c.expected);
+    EXPECT_EQ(GameSettings::current(*eng), c.expected);
     int warnings = 0;
     for (const engine::LogLine& l : capture.lines())
       warnings += l.level == engine::LogLevel::Warning && l.text.rfind("Setting ", 0) == 0;
@@ -130,9 +130,10 @@ TEST_F(Settings, SoundOffSilencesEverythingAtOnce) {
     int stops = 0, starts = 0, silenced = 0, volumeChanges = 0;
   } calls;
   struct Uninstall {
-    ~Uninstall() { engine::Audio::setPlayer({}); }
-  } uninstall;  // the scene's loops stop after the calls are gone
-  engine::Audio::setPlayer({
+    engine::Engine& e;
+    ~Uninstall() { e.audio().setPlayer({}); }
+  } uninstall{*eng};  // the scene's loops stop after the calls are gone
+  eng->audio().setPlayer({
       [&](const std::string& clip, float) { calls.shots.push_back(clip); },
       [&](const std::string&, std::uint64_t, float) { ++calls.starts; },
       [&](std::uint64_t) { ++calls.stops; },
@@ -158,7 +159,7 @@ TEST_F(Settings, SoundOffSilencesEverythingAtOnce) {
   EXPECT_EQ(sounding()[0]["clip"], "music_menu");
   blows.playOneShot("slap");
   EXPECT_TRUE(calls.shots.empty());
-  EXPECT_EQ(engine::Audio::played().back().volume, 0.0f);
+  EXPECT_EQ(eng->audio().played().back().volume, 0.0f);
   EXPECT_EQ(app::deviceState(*eng)["silenced"], 1);
 
   ASSERT_TRUE(click("ToggleMusic"));
@@ -191,16 +192,16 @@ TEST_F(Settings, SoundOffSilencesEverythingAtOnce) {
 
 TEST_F(Settings, VibrationOffKeepsThePhoneStill) {
   int rumbles = 0;
-  engine::Device::setVibrateHandler([&] { ++rumbles; });
+  eng->device().setVibrateHandler([&] { ++rumbles; });
   open("MainMenu");
   ASSERT_TRUE(click("OpenSettings"));
   ASSERT_TRUE(click("ToggleVibration"));
-  engine::Device::vibrate();
+  eng->device().vibrate();
   EXPECT_EQ(rumbles, 0);
-  EXPECT_EQ(engine::Device::vibrations(), 0);
+  EXPECT_EQ(eng->device().vibrations(), 0);
   ASSERT_TRUE(click("ToggleVibration"));
   EXPECT_EQ(rumbles, 1) << "turning it on buzzes once to show it";
-  engine::Device::vibrate();
+  eng->device().vibrate();
   EXPECT_EQ(rumbles, 2);
 }
 

@@ -224,12 +224,12 @@ TEST_F(Boosts, TouchesReachTheBoostOnlyWhileNothingCoversIt) {
   skipIntro();
   const engine::Rect r = obj("heathGetButton")->getComponent<engine::RectTransform>()->worldRect();
   const float x = r.x + r.w / 2, y = r.y + r.h / 2;
-  EXPECT_TRUE(engine::UiInput::pressAt(x, y));
+  EXPECT_TRUE(eng->uiInput().pressAt(x, y));
   EXPECT_EQ(record().Coins, 450);
   EXPECT_FALSE(Velk_GameController::slap) << "the tap surface under it got nothing";
 
   obj("completePannel")->setActive(true);
-  EXPECT_FALSE(engine::UiInput::pressAt(x, y));
+  EXPECT_FALSE(eng->uiInput().pressAt(x, y));
   EXPECT_EQ(record().Coins, 450);
 }
 

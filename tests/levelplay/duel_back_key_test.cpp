@@ -11,12 +11,12 @@ namespace {
 class DuelBackKey : public DuelScreenRun {
  protected:
   void back() {
-    engine::Input::pressKey(engine::Key::Escape);
+    eng->input().pressKey(engine::Key::Escape);
     eng->step();
   }
   // Level 1 on that platform, with the duel screen open.
   void duelOn(const char* platform) {
-    engine::Device::setPlatform(*engine::platformNamed(platform));
+    eng->device().setPlatform(*engine::platformNamed(platform));
     start({.level = 1});
     ASSERT_TRUE(runUntil([&] { return shown("touchPannel"); }, 10));
   }
@@ -52,7 +52,7 @@ TEST_F(DuelBackKey, OpensTheLeaveDialogAndClosesWhatIsOnTopFirst) {
 // Over an end panel the key offers the way out, and a second press takes the
 // offer back: the panel stays.
 TEST_F(DuelBackKey, OverAnEndPanelItOffersTheWayOut) {
-  engine::Device::setPlatform(engine::Platform::Android);
+  eng->device().setPlatform(engine::Platform::Android);
   start({.level = 3, .playerHealth = 900, .playerPower = 400});
   ASSERT_TRUE(runUntil([&] {
     if (playerController::action && shown("touchPannel")) tap();

@@ -34,7 +34,7 @@ TEST_F(Leaving, MidDuelPausesAndKeepsEveryCoinAndBoost) {
   eng->setApplicationPaused(true);
   EXPECT_TRUE(shown("PauseMenu"));
   EXPECT_EQ(eng->timeScale, 0.0f);
-  EXPECT_TRUE(engine::Audio::paused());
+  EXPECT_TRUE(eng->audio().paused());
   EXPECT_FALSE(sdk().advertOnScreen().has_value()) << "leaving shows no interstitial";
   const nlohmann::json file = savedFile();
   EXPECT_EQ(file["Coins"], 300 - 50 - 50 + 7);

@@ -50,7 +50,7 @@ TEST_F(LevelTest, NinetySecondCountdownEndsInALossForTimeUp) {
   EXPECT_TRUE(shown("ReasonObject"));
   EXPECT_EQ(c.Game_Elements.GameOverText->text, "Time is up!");
   EXPECT_EQ(c.Game_Elements.GameOverLogo->sprite, "icon_clock");
-  EXPECT_EQ(engine::Audio::playCount("level_failed"), 1);
+  EXPECT_EQ(eng->audio().playCount("level_failed"), 1);
   EXPECT_FALSE(shown("Music"));
 
   eng->runFor(0.9);
@@ -154,7 +154,7 @@ TEST_F(LevelTest, TasksAreOfferedInOrderThenTheLevelCompletes) {
   bridge.TaskComplete();
   EXPECT_FALSE(shown("Task_2_2"));
   EXPECT_EQ(c.finishCount(), 3);
-  EXPECT_EQ(engine::Audio::playCount("level_complete"), 1);
+  EXPECT_EQ(eng->audio().playCount("level_complete"), 1);
   EXPECT_FALSE(shown("Music"));
   EXPECT_EQ(SaveData::Instance->Level, 3);  // unlocked at once, before the dialog
 
@@ -188,7 +188,7 @@ TEST_F(LevelTest, LossWithTasksLeftShowsTheFailureDialogAfterItsDelay) {
   GameManager::Instance().GameLoose(1);
   GameManager::Instance().GameLoose(0);  // refused by the bridge
   EXPECT_TRUE(log.contains(LogLevel::Warning, "Game loose being called multiple times !"));
-  EXPECT_EQ(engine::Audio::playCount("level_failed"), 1);
+  EXPECT_EQ(eng->audio().playCount("level_failed"), 1);
   eng->runFor(2.4);
   EXPECT_FALSE(shown("LevelFailed"));
   eng->runFor(0.15);
@@ -205,8 +205,8 @@ TEST_F(LevelTest, LossWithNoTaskLeftTakesTheCompletionPathButShowsFailure) {
   play(cfg);
   GameManager::Instance().GameLoose(1);
   EXPECT_TRUE(log.contains(LogLevel::Warning, "No Objectives have been defined in the inspector !"));
-  EXPECT_EQ(engine::Audio::playCount("level_complete"), 1);
-  EXPECT_EQ(engine::Audio::playCount("level_failed"), 0);
+  EXPECT_EQ(eng->audio().playCount("level_complete"), 1);
+  EXPECT_EQ(eng->audio().playCount("level_failed"), 0);
   EXPECT_FALSE(shown("ReasonObject"));  // the completion path shows no reason
   eng->runFor(0.1);
   EXPECT_TRUE(shown("LevelFailed"));
@@ -364,12 +364,12 @@ TEST_F(LevelTest, PauseAndResume) {
   Velk_GameController& c = play(timedLevel(1, 0));
   c.PauseGame();
   EXPECT_EQ(eng->timeScale, 0.0f);
-  EXPECT_TRUE(engine::Audio::paused());
+  EXPECT_TRUE(eng->audio().paused());
   eng->runFor(3);
   EXPECT_EQ(timerText(), "00:59");  // the countdown runs on game time
   c.ResumeGame();
   EXPECT_EQ(eng->timeScale, 1.0f);
-  EXPECT_FALSE(engine::Audio::paused());
+  EXPECT_FALSE(eng->audio().paused());
 }
 
 }  // namespace

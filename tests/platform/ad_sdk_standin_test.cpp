@@ -147,7 +147,7 @@ TEST_F(StandInAds, ShownAdvertIsAPersistentOverlayThatHoldsTheGameAndOwnsInput) 
   ASSERT_NE(ad, nullptr);
   EXPECT_TRUE(ad->persistent());
   EXPECT_TRUE(eng->frozen);
-  EXPECT_TRUE(engine::Audio::paused());
+  EXPECT_TRUE(eng->audio().paused());
   EXPECT_FALSE(gameButton.canPress());
   eng->runFor(1);
   EXPECT_EQ(ticker.updates, before);
@@ -162,7 +162,7 @@ TEST_F(StandInAds, ShownAdvertIsAPersistentOverlayThatHoldsTheGameAndOwnsInput) 
   EXPECT_EQ(heard.lines, std::vector<std::string>{"idismiss i"});
   EXPECT_EQ(eng->find("Advertisement"), nullptr);
   EXPECT_TRUE(gameButton.canPress());
-  EXPECT_FALSE(engine::Audio::paused());
+  EXPECT_FALSE(eng->audio().paused());
   EXPECT_GT(ticker.updates, before);
 }
 

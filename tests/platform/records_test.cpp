@@ -23,8 +23,8 @@ TEST_F(Records, EveryRecordKeepsTheRecentOnesAndStaysBounded) {
   };
   const Record records[] = {
       {"sounds played", [&](int i) { source.playOneShot("clip" + std::to_string(i)); },
-       [] { return engine::Audio::played().size(); },
-       [](int i) { return engine::Audio::played().back().clip == "clip" + std::to_string(i); }},
+       [&] { return eng->audio().played().size(); },
+       [&](int i) { return eng->audio().played().back().clip == "clip" + std::to_string(i); }},
       {"advert requests", [&](int i) { sdk().showInterstitialAd("unit" + std::to_string(i)); },
        [&] { return sdk().calls().size(); }, [&](int i) { return sdk().calls().back().adUnitId == "unit" + std::to_string(i); }},
       {"analytics events", [](int i) { platform::analytics().logEvent("event" + std::to_string(i)); },

@@ -195,7 +195,7 @@ TEST(BrowserOpener, OnlyPlainWebAddressesAreOpened) {
 }
 
 TEST_F(Services, HeadlessOpeningAnAddressOnlyLogsIt) {
-  engine::Device::openURL("https://slapduel.example.com/privacy-policy");
+  eng->device().openURL("https://slapduel.example.com/privacy-policy");
   EXPECT_TRUE(log.contains("Open address: https://slapduel.example.com/privacy-policy"));
 }
 
@@ -204,7 +204,7 @@ TEST_F(Services, ReinstallingTakesTheOldOverlaysDown) {
   platform::install(*eng, {true, std::nullopt, std::nullopt});
   eng->step();
   EXPECT_EQ(eng->find("AlertDialog"), nullptr);
-  EXPECT_EQ(engine::UiInput::modal(), nullptr);
+  EXPECT_EQ(eng->uiInput().modal(), nullptr);
 }
 
 }  // namespace

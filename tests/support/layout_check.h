@@ -46,7 +46,7 @@ inline bool visible(const engine::GameObject& o) {
   return true;
 }
 
-inline std::vector<std::string> problems(const engine::Engine& e) {
+inline std::vector<std::string> problems(engine::Engine& e) {
   std::vector<std::string> out;
   const engine::Screen& screen = e.screen;
   const engine::Rect canvas = screen.canvas(), safe = screen.safeArea();
@@ -59,7 +59,7 @@ inline std::vector<std::string> problems(const engine::Engine& e) {
     auto* rt = b->gameObject().getComponent<engine::RectTransform>();
     if (!rt || rt->fullScreen || !b->canPress() || !visible(b->gameObject())) continue;
     const engine::Rect r = rt->worldRect();
-    if (engine::UiInput::buttonAt(r.x + r.w / 2, r.y + r.h / 2) != b) continue;
+    if (e.uiInput().buttonAt(r.x + r.w / 2, r.y + r.h / 2) != b) continue;
     if (!inside(r, safe, slack)) out.push_back(nameOf(b->gameObject()) + " " + show(r) + " is outside the safe area");
     for (const auto& [other, o] : controls)
       if (overlapArea(r, o) > 1) out.push_back(nameOf(b->gameObject()) + " overlaps " + other);
