@@ -75,9 +75,9 @@ DriverResult pushCommand(engine::Engine& e, const std::vector<std::string>& args
   return DriverResult::Failed;
 }
 
-void wireAds() {
-  StateSections::add("ads", adsState);
-  Driver::addCommand("push", pushCommand);
+void wireAds(StateSections& state, Driver& driver) {
+  state.add("ads", adsState);
+  driver.addCommand("push", pushCommand);
 }
 
 }  // namespace app

@@ -22,6 +22,6 @@ Json adsState(engine::Engine& e);
 DriverResult pushCommand(engine::Engine& e, const std::vector<std::string>& args, std::ostream& out);
 
 // The section and the command, in one call for wiring.cpp.
-void wireAds();
+void wireAds(StateSections& state, Driver& driver);
 
 }  // namespace app

@@ -9,36 +9,31 @@
 
 namespace app {
 namespace {
-AutoplayReport& report() {
-  static AutoplayReport r;
-  return r;
-}
-
 // Frames the bot waits after a press, as a person would before the next tap.
 constexpr int kThinkFrames = 30;
-int cooldown = 0;
-// The button that is taking the game to another screen: while it is still
-// there, the bot waits instead of pressing again (which would start over).
-std::uint64_t leavingBy = 0;
+constexpr const char* kFrameHook = "autoplay";
+}  // namespace
 
-bool press(engine::Engine& e, const std::string& name, bool leaves = true) {
+Autoplay::~Autoplay() { stop(); }
+
+bool Autoplay::press(engine::Engine& e, const std::string& name, bool leaves) {
   engine::GameObject* o = e.find(name);
   if (!o || !o->activeInHierarchy()) return false;
   auto* b = o->getComponent<engine::Button>();
   if (!b || !b->press()) return false;
-  ++report().presses;
-  cooldown = kThinkFrames;
-  if (leaves) leavingBy = o->id();
+  ++report_.presses;
+  cooldown_ = kThinkFrames;
+  if (leaves) leavingBy_ = o->id();
   return true;
 }
 
-void decide(engine::Engine& e) {
-  if (cooldown > 0) {
-    --cooldown;
+void Autoplay::decide(engine::Engine& e) {
+  if (cooldown_ > 0) {
+    --cooldown_;
     return;
   }
-  if (leavingBy && e.byId(leavingBy)) return;
-  leavingBy = 0;
+  if (leavingBy_ && e.byId(leavingBy_)) return;
+  leavingBy_ = 0;
   if (press(e, "AcceptConsent", false)) return;
   const std::string& scene = e.activeScene();
   if (scene == "MainMenu" || scene == "PlayerSelection") {
@@ -50,7 +45,7 @@ void decide(engine::Engine& e) {
   } else if (scene == "GamePlay") {
     for (const char* end : {"nextButton", "NextLevel", "retryButton", "RetryLevel", "ReSetButton"}) {
       if (press(e, end)) {
-        ++report().duelsEnded;
+        ++report_.duelsEnded;
         return;
       }
     }
@@ -60,21 +55,24 @@ void decide(engine::Engine& e) {
       press(e, "touchPannel", false);
   }
 }
-}  // namespace
 
-void startAutoplay(engine::Engine& e) {
-  report() = {};
-  cooldown = kThinkFrames;
-  leavingBy = 0;
-  e.ensureSystem("autoplay", engine::Phase::FrameStart, decide);
+void Autoplay::start(engine::Engine& e) {
+  stop();
+  report_ = {};
+  cooldown_ = kThinkFrames;
+  leavingBy_ = 0;
+  engine_ = &e;
+  e.ensureSystem(kFrameHook, engine::Phase::FrameStart, [this](engine::Engine& eng) { decide(eng); });
 }
 
-void stopAutoplay(engine::Engine& e) { e.removeSystem("autoplay"); }
+void Autoplay::stop() {
+  if (!engine_) return;
+  engine_->removeSystem(kFrameHook);
+  engine_ = nullptr;
+}
 
-const AutoplayReport& autoplayReport() { return report(); }
-
-std::string autoplaySummary() {
-  std::string s = "autoplay: " + std::to_string(report().duelsEnded) + " duels ended";
+std::string Autoplay::summary() const {
+  std::string s = "autoplay: " + std::to_string(report_.duelsEnded) + " duels ended";
   if (const SaveData* save = SaveData::Loaded())
     s += ", level " + std::to_string(save->Level) + ", " + std::to_string(save->Coins) + " coins";
   return s;

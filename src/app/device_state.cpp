@@ -58,13 +58,13 @@ Json deviceState(engine::Engine& e) {
   return j;
 }
 
-void wireDevice() {
-  StateSections::add("settings", settingsState);
-  StateSections::add("device", deviceState);
-  Driver::addCommand("background", [](engine::Engine& e, const std::vector<std::string>& a, std::ostream& out) {
+void wireDevice(StateSections& state, Driver& driver) {
+  state.add("settings", settingsState);
+  state.add("device", deviceState);
+  driver.addCommand("background", [](engine::Engine& e, const std::vector<std::string>& a, std::ostream& out) {
     return leaveCommand(true, e, a, out);
   });
-  Driver::addCommand("foreground", [](engine::Engine& e, const std::vector<std::string>& a, std::ostream& out) {
+  driver.addCommand("foreground", [](engine::Engine& e, const std::vector<std::string>& a, std::ostream& out) {
     return leaveCommand(false, e, a, out);
   });
 }

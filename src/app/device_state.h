@@ -16,6 +16,6 @@ namespace app {
 Json settingsState(engine::Engine& e);
 Json deviceState(engine::Engine& e);
 // Adds the sections and the commands.
-void wireDevice();
+void wireDevice(StateSections& state, Driver& driver);
 
 }  // namespace app

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <istream>
-#include <map>
 #include <ostream>
 
 #include "app/driver_line.h"
@@ -13,11 +12,6 @@
 
 namespace app {
 namespace {
-std::map<std::string, Driver::Command>& extra() {
-  static std::map<std::string, Driver::Command> m;
-  return m;
-}
-
 engine::Button* findButton(engine::Engine& e, const std::string& name) {
   // The shown object of that name first, then any.
   engine::GameObject* hidden = nullptr;
@@ -30,9 +24,9 @@ engine::Button* findButton(engine::Engine& e, const std::string& name) {
 }
 }  // namespace
 
-void Driver::addCommand(const std::string& name, Command command) { extra()[name] = std::move(command); }
+void Driver::addCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
 
-DriverResult Driver::runLine(engine::Engine& e, const std::string& raw, std::ostream& out, std::ostream& err) {
+DriverResult Driver::runLine(engine::Engine& e, const std::string& raw, std::ostream& out, std::ostream& err) const {
   const DriverLine line = parseDriverLine(raw);
   auto bad = [&](const std::string& msg) {
     err << msg << "\n";
@@ -65,18 +59,18 @@ DriverResult Driver::runLine(engine::Engine& e, const std::string& raw, std::ost
       return DriverResult::Continue;
     }
     case DriverLine::Kind::State:
-      out << StateSections::build(e).dump() << "\n" << std::flush;
+      out << state_.build(e).dump() << "\n" << std::flush;
       return DriverResult::Continue;
     case DriverLine::Kind::Quit: return DriverResult::Quit;
     case DriverLine::Kind::Other: break;
   }
   const std::string& cmd = line.words[0];
-  if (auto it = extra().find(cmd); it != extra().end())
+  if (auto it = commands_.find(cmd); it != commands_.end())
     return it->second(e, std::vector<std::string>(line.words.begin() + 1, line.words.end()), out);
   return bad("unknown command: " + shownInMessage(cmd) + " (commands: wait, frames, click, key, state, quit)");
 }
 
-int Driver::run(engine::Engine& e, std::istream& in, std::ostream& out, std::ostream& err) {
+int Driver::run(engine::Engine& e, std::istream& in, std::ostream& out, std::ostream& err) const {
   for (std::string line; std::getline(in, line);) {
     switch (runLine(e, line, out, err)) {
       case DriverResult::Continue: break;

@@ -4,6 +4,7 @@
 // Subsystems may add commands of their own (addCommand).
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,17 +14,27 @@ namespace app {
 
 enum class DriverResult { Continue, Quit, Failed };
 
+class StateSections;
+
+// One run's driver: its `state` line prints that run's sections, and the
+// commands added to it are that run's.
 class Driver {
  public:
+  explicit Driver(const StateSections& state) : state_(state) {}
+
   // A command gets its words after the name; it prints its own message and
   // answers Failed for bad input.
   using Command = std::function<DriverResult(engine::Engine&, const std::vector<std::string>& args, std::ostream& out)>;
-  static void addCommand(const std::string& name, Command command);
+  void addCommand(const std::string& name, Command command);
 
   // Runs every line; the exit status: 0 (quit or end of input), 3 (a failed command).
-  static int run(engine::Engine& engine, std::istream& in, std::ostream& out, std::ostream& err);
+  int run(engine::Engine& engine, std::istream& in, std::ostream& out, std::ostream& err) const;
   // One line; for tests.
-  static DriverResult runLine(engine::Engine& engine, const std::string& line, std::ostream& out, std::ostream& err);
+  DriverResult runLine(engine::Engine& engine, const std::string& line, std::ostream& out, std::ostream& err) const;
+
+ private:
+  const StateSections& state_;
+  std::map<std::string, Command> commands_;
 };
 
 }  // namespace app

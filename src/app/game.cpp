@@ -5,13 +5,11 @@
 #include <iostream>
 #include <memory>
 
-#include "app/autoplay.h"
-#include "app/driver.h"
 #include "app/recorder.h"
 #include "app/replay_player.h"
 #include "app/replay_setup.h"
+#include "app/run.h"
 #include "app/run_identity.h"
-#include "app/wiring.h"
 #include "backend/backend.h"
 #include "engine/audio.h"
 #include "engine/data_lock.h"
@@ -79,14 +77,14 @@ int runGame(const Options& given, std::istream& scriptIn, std::ostream& out, std
   eng.device().setPlatform(o.platform);
   GameSettings::load(eng);
   eng.screen.setSize(o.width, o.height);  // the window sets its own once open
-  wireSubsystems();
+  Run run(eng);
   scenes::registerAll(eng);
   if (!eng.hasScene(o.scene)) {
     err << "unknown scene: " << o.scene << "\n";
     return 2;
   }
   platform::install(eng, {o.headless, o.adsFill, o.adsLatency});
-  Recorder recorder;
+  Recorder recorder(run.state);
   if (!o.record.empty()) {
     std::string why;
     if (!recorder.start(eng, o.record, recorded, why)) {
@@ -109,11 +107,11 @@ int runGame(const Options& given, std::istream& scriptIn, std::ostream& out, std
     return 1;
   }
 
-  if (o.autoplay) startAutoplay(eng);
+  if (o.autoplay) run.autoplay.start(eng);
 
   int status = 0;
   if (!o.replay.empty()) {
-    status = playReplay(eng, replay, {!o.headless}, out, err);
+    status = playReplay(eng, run.state, replay, {!o.headless}, out, err);
   } else if (!o.script.empty()) {
     std::ifstream file;
     std::istream* in = &scriptIn;
@@ -128,15 +126,15 @@ int runGame(const Options& given, std::istream& scriptIn, std::ostream& out, std
       }
       in = &file;
     }
-    if (status == 0) status = Driver::run(eng, *in, out, err);
+    if (status == 0) status = run.driver.run(eng, *in, out, err);
     // In a window, --frames N draws that many more frames after the script.
     if (status == 0) status = shown->finish(eng);
   } else {
     status = shown->run(eng);
   }
   if (o.autoplay) {
-    out << autoplaySummary() << "\n";
-    stopAutoplay(eng);
+    out << run.autoplay.summary() << "\n";
+    run.autoplay.stop();
   }
   if (!recorder.finish(eng)) {
     err << "cannot write the recording " << o.record << "\n";

@@ -31,7 +31,7 @@ bool Recorder::start(engine::Engine& e, const std::string& path, const ReplaySta
 
 bool Recorder::finish(engine::Engine& e) {
   if (!engine_) return true;
-  writeReplayEnd(out_, e.frameCount(), StateSections::build(e).dump());
+  writeReplayEnd(out_, e.frameCount(), state_.build(e).dump());
   const bool ok = static_cast<bool>(out_);
   stop();
   return ok;

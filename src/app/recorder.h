@@ -11,10 +11,13 @@ namespace engine { class Engine; }
 
 namespace app {
 
-// Finish (or drop) a recorder before its engine goes.
+class StateSections;
+
+// Finish (or drop) a recorder before its engine goes. Its final line is
+// printed from the run's state sections.
 class Recorder {
  public:
-  Recorder() = default;
+  explicit Recorder(const StateSections& state) : state_(state) {}
   Recorder(const Recorder&) = delete;
   Recorder& operator=(const Recorder&) = delete;
   ~Recorder();
@@ -28,6 +31,7 @@ class Recorder {
 
  private:
   void stop();
+  const StateSections& state_;
   engine::Engine* engine_ = nullptr;
   std::ofstream out_;
 };

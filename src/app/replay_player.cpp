@@ -47,7 +47,8 @@ std::string replayMismatch(const ReplayStart& recorded, const std::string& build
   return out;
 }
 
-int playReplay(engine::Engine& e, const Replay& r, const ReplayOptions& o, std::ostream& out, std::ostream& err) {
+int playReplay(engine::Engine& e, const StateSections& sections, const Replay& r, const ReplayOptions& o,
+               std::ostream& out, std::ostream& err) {
   Feed feed{r, 0, {}};
   engine::InputTape::setPlaying(true);
   e.ensureSystem(kFeedHook, engine::Phase::FrameStart,
@@ -67,7 +68,7 @@ int playReplay(engine::Engine& e, const Replay& r, const ReplayOptions& o, std::
   e.removeSystem(kFeedHook);
   engine::InputTape::setPlaying(false);
 
-  const Json state = StateSections::build(e);
+  const Json state = sections.build(e);
   out << state.dump() << "\n" << std::flush;
   if (!feed.trouble.empty()) {
     err << "replay: went another way than the recording at " << feed.trouble << "\n";

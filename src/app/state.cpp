@@ -2,17 +2,12 @@
 
 #include <cmath>
 #include <set>
-#include <vector>
 
 #include "engine/engine.h"
 #include "engine/ui.h"
 
 namespace app {
 namespace {
-std::vector<std::pair<std::string, std::function<Json(engine::Engine&)>>>& sections() {
-  static std::vector<std::pair<std::string, std::function<Json(engine::Engine&)>>> s;
-  return s;
-}
 double round3(double v) { return std::round(v * 1000.0) / 1000.0; }
 // [x, y, width, height] in whole pixels, edges rounded.
 Json pixelRect(const engine::Rect& r) {
@@ -21,16 +16,16 @@ Json pixelRect(const engine::Rect& r) {
 }
 }  // namespace
 
-void StateSections::add(const std::string& key, std::function<Json(engine::Engine&)> section) {
-  for (auto& [k, fn] : sections())
+void StateSections::add(const std::string& key, Section section) {
+  for (auto& [k, fn] : sections_)
     if (k == key) {
       fn = std::move(section);
       return;
     }
-  sections().emplace_back(key, std::move(section));
+  sections_.emplace_back(key, std::move(section));
 }
 
-Json StateSections::build(engine::Engine& e) {
+Json StateSections::build(engine::Engine& e) const {
   Json j;
   j["scene"] = e.activeScene();
   j["frame"] = e.frameCount();
@@ -40,7 +35,7 @@ Json StateSections::build(engine::Engine& e) {
     j["timeScale"] = static_cast<int>(e.timeScale);
   else
     j["timeScale"] = e.timeScale;
-  for (auto& [key, fn] : sections()) {
+  for (const auto& [key, fn] : sections_) {
     Json v = fn(e);
     if (!v.is_null()) j[key] = std::move(v);
   }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine { class Engine; }
 
@@ -11,11 +13,17 @@ namespace app {
 
 using Json = nlohmann::ordered_json;
 
+// The sections of one run's state line, in the order they were added.
 class StateSections {
  public:
-  // A section that answers null is left out of the line.
-  static void add(const std::string& key, std::function<Json(engine::Engine&)> section);
-  static Json build(engine::Engine& engine);
+  using Section = std::function<Json(engine::Engine&)>;
+  // A section that answers null is left out of the line; a key added again
+  // keeps its place and takes the new section.
+  void add(const std::string& key, Section section);
+  Json build(engine::Engine& engine) const;
+
+ private:
+  std::vector<std::pair<std::string, Section>> sections_;
 };
 
 // The named objects of the scene with a UI widget or marked as listed.

@@ -3,14 +3,9 @@
 // with the browser's developer tools (Module.ccall('slapduel_state', 'string')).
 #include <emscripten.h>
 
-#include <string>
-
-#include "app/state.h"
-#include "engine/engine.h"
+#include "app/run.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* slapduel_state() {
-  static std::string line;
-  engine::Engine* e = engine::Engine::current();
-  line = e ? app::StateSections::build(*e).dump() : std::string("{}");
-  return line.c_str();
+  app::Run* run = app::Run::current();
+  return run ? run->stateLine() : "{}";
 }

@@ -11,13 +11,13 @@
 namespace app {
 
 // One line per subsystem; keep the order of the state line.
-void wireSubsystems() {
-  StateSections::add("save", saveState);
-  StateSections::add("bridge", bridgeState);
-  StateSections::add("duel", duelState);
-  StateSections::add("level", levelState);
-  wireAds();
-  wireDevice();
+void wireSubsystems(StateSections& state, Driver& driver) {
+  state.add("save", saveState);
+  state.add("bridge", bridgeState);
+  state.add("duel", duelState);
+  state.add("level", levelState);
+  wireAds(state, driver);
+  wireDevice(state, driver);
 }
 
 }  // namespace app

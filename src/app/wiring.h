@@ -1,5 +1,7 @@
 #pragma once
 namespace app {
-// Hooks each subsystem's state sections and driver commands into the app.
-void wireSubsystems();
+class Driver;
+class StateSections;
+// Hooks each subsystem's state sections and driver commands into one run's.
+void wireSubsystems(StateSections& state, Driver& driver);
 }  // namespace app

@@ -71,6 +71,10 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   // The engine of the running game (the last one created that still lives).
+  // These belong to the engine itself, for its parts that are handed no
+  // engine (input, UI focus). The app does not ask them: its run object
+  // (app::Run) holds the run's engine, and callers that are handed nothing,
+  // such as the page's exported state function, reach that run instead.
   static Engine& get();
   static Engine* current();
 

@@ -88,7 +88,7 @@ Casting casting(const levelplay::LevelContent* levels) {
   Casting cast;
   if (!levels) return cast;
   InitializeGameOnce();
-  const int saved = SaveData::Instance ? SaveData::Instance->Level : 1;
+  const int saved = SaveData::CurrentOrNew().Level;
   if (saved < 1 || saved > static_cast<int>(levels->Levels.size())) return cast;
   const levelplay::LevelDef& level = levels->Levels[saved - 1];
   const GameManager& bridge = GameManager::Instance();

@@ -77,7 +77,7 @@ void buildLevelTasks(engine::Engine& e, const levelplay::LevelContent& content, 
   tasks.failPannel = refs.failPannel;
 
   // Only the level the set-up plays (the saved one) gets its tutorial.
-  const int played = SaveData::Instance ? SaveData::Instance->Level : 1;
+  const int played = SaveData::CurrentOrNew().Level;
   GameObject* screen = refs.gamePannel ? refs.gamePannel : e.find("gamePannel");
   if (screen && played >= 1 && played <= static_cast<int>(content.Levels.size()) &&
       !content.Levels[played - 1].Tutorial.empty())

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <vector>
 
-#include "app/driver.h"
 #include "app/driver_line.h"
 #include "app/options.h"
+#include "app/run.h"
 #include "support/fresh_run.h"
 
 namespace {
@@ -80,17 +80,18 @@ using DriverMessages = FreshRun;
 TEST_F(DriverMessages, UnknownCommandsAndEarlyClicksSayWhatIsWrongInOneShortLine) {
   eng->registerScene("MainMenu", [](engine::Engine&) {});
   eng->loadScene("MainMenu");
+  app::Run run(*eng);
   std::ostringstream out, err;
-  EXPECT_EQ(app::Driver::runLine(*eng, "click PlayBtn", out, err), app::DriverResult::Failed);
+  EXPECT_EQ(run.driver.runLine(*eng, "click PlayBtn", out, err), app::DriverResult::Failed);
   EXPECT_EQ(err.str(),
             "click: no button named \"PlayBtn\": no scene is loaded yet (MainMenu loads on the first frame; "
             "\"frames 1\" runs it)\n");
   err.str("");
-  EXPECT_EQ(app::Driver::runLine(*eng, "frames 1", out, err), app::DriverResult::Continue);
-  EXPECT_EQ(app::Driver::runLine(*eng, "click PlayBtn", out, err), app::DriverResult::Failed);
+  EXPECT_EQ(run.driver.runLine(*eng, "frames 1", out, err), app::DriverResult::Continue);
+  EXPECT_EQ(run.driver.runLine(*eng, "click PlayBtn", out, err), app::DriverResult::Failed);
   EXPECT_EQ(err.str(), "click: no button named \"PlayBtn\" in scene MainMenu\n");
   err.str("");
-  EXPECT_EQ(app::Driver::runLine(*eng, std::string(100000, 'z'), out, err), app::DriverResult::Failed);
+  EXPECT_EQ(run.driver.runLine(*eng, std::string(100000, 'z'), out, err), app::DriverResult::Failed);
   EXPECT_LT(err.str().size(), 200u);
   EXPECT_EQ(err.str().rfind("unknown command: zzz", 0), 0u) << err.str();
   EXPECT_EQ(eng->frameCount(), 1u);

@@ -14,7 +14,7 @@
 
 #include "app/recorder.h"
 #include "app/replay_setup.h"
-#include "app/wiring.h"
+#include "app/run.h"
 #include "backend/window_fixture.h"
 #include "engine/atomic_file.h"
 #include "platform/platform.h"
@@ -29,6 +29,7 @@ class ReplayByTouch : public backend_test::WindowTest {
  protected:
   void TearDown() override {
     recorder.reset();
+    run.reset();
     window->close();
     platform::uninstall();
     std::error_code ec;
@@ -75,6 +76,7 @@ class ReplayByTouch : public backend_test::WindowTest {
   std::string work =
       (fs::temp_directory_path() / "slapduel-tests" / ("replay-by-touch-" + std::to_string(::getpid()))).string();
   std::string recording = work + "/level.replay";
+  std::unique_ptr<app::Run> run;
   std::unique_ptr<app::Recorder> recorder;
 };
 
@@ -83,13 +85,13 @@ TEST_F(ReplayByTouch, AWholeLevelReplaysHeadlessToTheRecordedState) {
   std::string error;
   ASSERT_TRUE(scenes::loadContent(error)) << error;
   scenes::registerAll(*eng);
-  app::wireSubsystems();  // the state line's sections, as the game has them
+  run = std::make_unique<app::Run>(*eng);  // the state line's sections, as the game has them
   app::Options options;
   options.seed = 1234;  // as the fixture seeded the run
   const app::ReplayStart start = app::recordingStart(options);
   platform::install(*eng, {false, std::nullopt, std::nullopt});
   OPEN_WINDOW_OR_SKIP();
-  recorder = std::make_unique<app::Recorder>();
+  recorder = std::make_unique<app::Recorder>(run->state);
   ASSERT_TRUE(recorder->start(*eng, recording, start, error)) << error;
   eng->loadScene("SplashScreen");
 

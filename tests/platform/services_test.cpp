@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "app/ads_state.h"
-#include "app/driver.h"
+#include "app/run.h"
 #include "engine/device.h"
 #include "engine/sys_io.h"
 #include "engine/ui.h"
@@ -125,17 +125,17 @@ TEST_F(Services, PushTokenAndMessageArriveAtTheNextFrame) {
   });
   platform::push().messageReceived.add(
       [&](const void*, const platform::MessageReceivedArgs& a) { got.push_back("from " + a.message.from); });
-  app::wireAds();
+  app::Run run(*eng);
   std::ostringstream out, err;
-  EXPECT_EQ(app::Driver::runLine(*eng, "push token tok-123", out, err), app::DriverResult::Continue);
-  EXPECT_EQ(app::Driver::runLine(*eng, "push message news@slapduel hello there", out, err),
+  EXPECT_EQ(run.driver.runLine(*eng, "push token tok-123", out, err), app::DriverResult::Continue);
+  EXPECT_EQ(run.driver.runLine(*eng, "push message news@slapduel hello there", out, err),
             app::DriverResult::Continue);
   EXPECT_TRUE(got.empty());
   eng->step();
   EXPECT_EQ(got, (std::vector<std::string>{"token tok-123", "from news@slapduel"}));
   EXPECT_EQ(sender, &platform::push());
-  EXPECT_EQ(app::Driver::runLine(*eng, "push", out, err), app::DriverResult::Failed);
-  EXPECT_EQ(app::Driver::runLine(*eng, "push token", out, err), app::DriverResult::Failed);
+  EXPECT_EQ(run.driver.runLine(*eng, "push", out, err), app::DriverResult::Failed);
+  EXPECT_EQ(run.driver.runLine(*eng, "push token", out, err), app::DriverResult::Failed);
 }
 
 // What the game's social hook relies on: init completes a frame later and
