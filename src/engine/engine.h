@@ -39,6 +39,7 @@
 namespace engine {
 
 struct EngineParts;
+class RunExtensions;
 
 // A scene load running in the background (loadSceneAsync).
 struct SceneLoad {
@@ -169,6 +170,9 @@ class Engine {
   // audio, the device, the UI's modal overlay), made and ended with the engine
   EngineParts& parts() { return *parts_; }
   const EngineParts& parts() const { return *parts_; }
+  // The per-run objects of the layers above (see RunExtensions), ended with
+  // the engine after its objects.
+  RunExtensions& extensions();
 
   // ---- routines: components start and stop theirs through the scheduler
   Scheduler& scheduler() { return scheduler_; }

@@ -200,6 +200,8 @@ void UiInput::setModal(GameObject* root) {
   if (e) e->parts().modal = {root, root ? root->id() : 0};
 }
 
+void UiInput::clearModal(Engine& engine) { engine.parts().modal = {nullptr, 0}; }
+
 GameObject* UiInput::modal() {
   Engine* e = Engine::current();
   if (!e) return nullptr;

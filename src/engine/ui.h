@@ -161,6 +161,8 @@ class UiInput {
  public:
   // The object whose subtree alone receives input (an advert), or none.
   static void setModal(GameObject* root);
+  // Hands input back to that engine's whole screen (no overlay owns it).
+  static void clearModal(Engine& engine);
   static GameObject* modal();
   // The topmost pressable button at a reference-layout point, or null. A
   // shown group that catches touches stops the search under it.
