@@ -1,48 +1,37 @@
 #include "platform/overlay_stack.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <vector>
 
 #include "engine/engine.h"
 #include "engine/ui.h"
 
 namespace platform {
-namespace {
-std::vector<std::uint64_t>& stack() {
-  static std::vector<std::uint64_t> s;
-  return s;
-}
 
-void handOver() {
-  engine::Engine* e = engine::Engine::current();
-  auto& s = stack();
-  while (!s.empty()) {
-    engine::GameObject* top = e ? e->byId(s.back()) : nullptr;
+void OverlayStack::handOver() {
+  while (!ids_.empty()) {
+    engine::GameObject* top = engine_.byId(ids_.back());
     if (top && !top->destroying()) {
       engine::UiInput::setModal(top);
       return;
     }
-    s.pop_back();
+    ids_.pop_back();
   }
-  engine::UiInput::setModal(nullptr);
+  engine::UiInput::clearModal(engine_);
 }
-}  // namespace
 
 void OverlayStack::push(engine::GameObject& root) {
-  stack().push_back(root.id());
+  ids_.push_back(root.id());
   engine::UiInput::setModal(&root);
 }
 
 void OverlayStack::remove(engine::GameObject& root) {
-  auto& s = stack();
-  s.erase(std::remove(s.begin(), s.end(), root.id()), s.end());
+  ids_.erase(std::remove(ids_.begin(), ids_.end(), root.id()), ids_.end());
   handOver();
 }
 
 void OverlayStack::clear() {
-  stack().clear();
-  engine::UiInput::setModal(nullptr);
+  ids_.clear();
+  engine::UiInput::clearModal(engine_);
 }
 
 }  // namespace platform

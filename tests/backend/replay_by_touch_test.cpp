@@ -30,7 +30,7 @@ class ReplayByTouch : public backend_test::WindowTest {
   void TearDown() override {
     recorder.reset();
     window->close();
-    platform::uninstall();
+    platform::uninstall(*eng);
     std::error_code ec;
     fs::remove_all(work, ec);
     WindowTest::TearDown();

@@ -30,7 +30,7 @@ TEST_F(LevelTest, ChosenLevelDrivesTheTimerAndTheSavedLevelEverythingElse) {
 
     EXPECT_EQ(shown("Timer"), level2Timed);
     EXPECT_EQ(c.timerEnabled(), level2Timed);
-    EXPECT_EQ(platform::analyticsStandIn().events(), std::vector<std::string>{"current_level_2"});
+    EXPECT_EQ(platform::analyticsStandIn(*eng).events(), std::vector<std::string>{"current_level_2"});
     EXPECT_EQ(c.currentLevelNumber(), 3);
     EXPECT_EQ(c.StartLevel, 2);
     // Level 3's time; the countdown of the chosen level 2 runs it down.
@@ -254,7 +254,7 @@ TEST_F(LevelTest, IntroCameraGivesWayToTheDuelScreenAfterFourSeconds) {
 TEST_F(LevelTest, RewardedVideoNotificationsWhileEnabled) {
   prepare(1);
   play();
-  platform::AdSdk& sdk = platform::adsStandIn();
+  platform::AdSdk& sdk = platform::adsStandIn(*eng);
   sdk.rewardedVideoLoaded.emit("unit-1");
   sdk.rewardedVideoFailed.emit("unit-1", "no fill");
   sdk.rewardedVideoShown.emit("unit-1");
