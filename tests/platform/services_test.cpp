@@ -207,4 +207,34 @@ TEST_F(Services, ReinstallingTakesTheOldOverlaysDown) {
   EXPECT_EQ(engine::UiInput::modal(), nullptr);
 }
 
+TEST_F(Services, EachEngineHasItsOwnServicesAndTheyEndWithIt) {
+  platform::dialogs(*eng).showAlert("t", "m", "Ok");
+  eng->step();
+  {
+    engine::Engine beside;
+    EXPECT_FALSE(platform::installed(beside));
+    EXPECT_TRUE(platform::dialogsStandIn(beside).alerts().empty());
+    platform::dialogs(beside).showAlert("other", "m", "Ok");
+    beside.step();
+  }  // its services and its alert end with it
+  EXPECT_EQ(platform::dialogsStandIn(*eng).alerts().size(), 1u);
+  EXPECT_NE(eng->find("AlertDialog"), nullptr);
+  EXPECT_NE(engine::UiInput::modal(), nullptr);
+
+  // A subscription outlives the services it was made to: replaced, they leave it nothing to drop.
+  platform::AdSubscriptions subscriptions;
+  subscriptions.add(*eng, &platform::AdSdk::interstitialDismissed, [](const std::string&) {});
+  platform::install(*eng, {true, std::nullopt, std::nullopt});
+  subscriptions.clear();
+  EXPECT_EQ(subscriptions.size(), 0);
+
+  // An advert on screen when the engine ends goes with it.
+  startSdk();
+  facade().LoadPluginsForAdUnits();
+  eng->runFor(1.6);
+  eng->findObjectOfType<AdMediation>()->ShowInterstitial();
+  ASSERT_TRUE(sdk().advertOnScreen());
+  eng.reset();
+}
+
 }  // namespace
