@@ -130,19 +130,19 @@ TEST_F(LevelTest, FighterSwitchThroughTheBridge) {
   Velk_GameController& c = play(cfg);
   ASSERT_EQ(c.playerMain(), obj("Fighter_0"));
 
-  GameManager::Instance().SwitchPlayer(5, true);
+  GameManager::Instance().SwitchPlayer(*eng, 5, true);
   EXPECT_TRUE(log.contains(LogLevel::Error, "Player at index-> 5 does not exist !"));
   EXPECT_EQ(c.playerMain(), obj("Fighter_0"));
   EXPECT_EQ(c.currentPlayerValue(), 0);
 
-  GameManager::Instance().SwitchPlayer(1, false);  // the previous fighter stays shown
+  GameManager::Instance().SwitchPlayer(*eng, 1, false);  // the previous fighter stays shown
   EXPECT_TRUE(shown("Fighter_0"));
   EXPECT_TRUE(shown("Fighter_1"));
   EXPECT_EQ(c.playerMain(), obj("Fighter_1"));
   EXPECT_EQ(c.Players[1].PlayerControls->alpha, 1.0f);
   EXPECT_EQ(c.Players[0].PlayerControls->alpha, 0.0f);
 
-  GameManager::Instance().SwitchPlayer(2, true);  // hides the previous one
+  GameManager::Instance().SwitchPlayer(*eng, 2, true);  // hides the previous one
   EXPECT_FALSE(shown("Fighter_1"));
   EXPECT_TRUE(shown("Fighter_2"));
   EXPECT_TRUE(shown("Fighter_0"));  // left as it was
