@@ -24,7 +24,7 @@ engine::Engine* game = nullptr;
 
 void startGame() {
   if (game) {
-    platform::uninstall();
+    platform::uninstall(*game);
     delete game;
   }
   game = new engine::Engine();

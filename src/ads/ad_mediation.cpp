@@ -34,7 +34,7 @@ AdMediation::~AdMediation() {
 void AdMediation::withdrawAdverts() {
   if (withdrawn) return;
   if (Instance && !Instance->_bannerAdUnits_Android.empty())
-    platform::ads().destroyBanner(Instance->_bannerAdUnits_Android.front());
+    platform::ads(Instance->engine()).destroyBanner(Instance->_bannerAdUnits_Android.front());
   withdrawn = true;
 }
 
@@ -47,7 +47,7 @@ const std::string* AdMediation::firstId(const std::vector<std::string>& list, co
 }
 
 void AdMediation::LoadPluginsForAdUnits() {
-  auto& sdk = platform::ads();
+  auto& sdk = platform::ads(engine());
   if (!_bannerAdUnits_Android.empty()) sdk.loadBannerPluginsForAdUnits(_bannerAdUnits_Android);
   if (!_interstitialAdUnits_Android.empty()) sdk.loadInterstitialPluginsForAdUnits(_interstitialAdUnits_Android);
   if (!_rewardedVideoAdUnits_Android.empty()) sdk.loadRewardedVideoPluginsForAdUnits(_rewardedVideoAdUnits_Android);
@@ -58,28 +58,28 @@ void AdMediation::LoadPluginsForAdUnits() {
 void AdMediation::RequestInterstitial() {
   if (withdrawn) return;
   if (const std::string* id = firstId(_interstitialAdUnits_Android, "RequestInterstitial"))
-    platform::ads().requestInterstitialAd(*id, "", "");
+    platform::ads(engine()).requestInterstitialAd(*id, "", "");
 }
 
 void AdMediation::ShowInterstitial() {
   if (withdrawn) return;
   const std::string* id = firstId(_interstitialAdUnits_Android, "ShowInterstitial");
   if (!id) return;
-  platform::ads().showInterstitialAd(*id);
+  platform::ads(engine()).showInterstitialAd(*id);
   RequestInterstitial();
 }
 
 void AdMediation::RequestRewardedAd() {
   if (withdrawn) return;
   if (const std::string* id = firstId(_rewardedVideoAdUnits_Android, "RequestRewardedAd"))
-    platform::ads().requestRewardedVideo(*id, {}, "", "", platform::kNoLocation, platform::kNoLocation, "");
+    platform::ads(engine()).requestRewardedVideo(*id, {}, "", "", platform::kNoLocation, platform::kNoLocation, "");
 }
 
 bool AdMediation::IsRewardedVideoReady() {
   if (withdrawn) return false;
   const std::string* id = firstId(_rewardedVideoAdUnits_Android, "IsRewardedVideoReady");
   if (!id) return false;
-  if (platform::ads().hasRewardedVideo(*id)) return true;
+  if (platform::ads(engine()).hasRewardedVideo(*id)) return true;
   RequestRewardedAd();
   return false;
 }
@@ -90,36 +90,36 @@ void AdMediation::ShowRewardedAd() {
     firstId(_rewardedVideoAdUnits_Android, "ShowRewardedAd");
     return;
   }
-  if (IsRewardedVideoReady()) platform::ads().showRewardedVideo(_rewardedVideoAdUnits_Android.front(), "");
+  if (IsRewardedVideoReady()) platform::ads(engine()).showRewardedVideo(_rewardedVideoAdUnits_Android.front(), "");
 }
 
 void AdMediation::RequestBanner() {
   if (withdrawn) return;
   if (const std::string* id = firstId(_bannerAdUnits_Android, "RequestBanner"))
-    platform::ads().requestBanner(*id, bannerPosition, bannerSize);
+    platform::ads(engine()).requestBanner(*id, bannerPosition, bannerSize);
 }
 
 void AdMediation::ShowBanner(bool status) {
   if (withdrawn) return;
-  if (const std::string* id = firstId(_bannerAdUnits_Android, "ShowBanner")) platform::ads().showBanner(*id, status);
+  if (const std::string* id = firstId(_bannerAdUnits_Android, "ShowBanner")) platform::ads(engine()).showBanner(*id, status);
 }
 
 void AdMediation::DestroyBanner(bool status) {
   (void)status;  // showing or hiding makes no difference to removing it
-  if (const std::string* id = firstId(_bannerAdUnits_Android, "DestroyBanner")) platform::ads().destroyBanner(*id);
+  if (const std::string* id = firstId(_bannerAdUnits_Android, "DestroyBanner")) platform::ads(engine()).destroyBanner(*id);
 }
 
 void AdMediation::onEnable() {
   using platform::AdSdk;
-  subscriptions_.add(&AdSdk::interstitialLoaded, [this](const std::string& id) { OnInterstitialLoadedEvent(id); });
-  subscriptions_.add(&AdSdk::interstitialFailed,
+  subscriptions_.add(engine(), &AdSdk::interstitialLoaded, [this](const std::string& id) { OnInterstitialLoadedEvent(id); });
+  subscriptions_.add(engine(), &AdSdk::interstitialFailed,
                      [this](const std::string& id, const std::string& error) { OnInterstitialFailedEvent(id, error); });
-  subscriptions_.add(&AdSdk::interstitialDismissed,
+  subscriptions_.add(engine(), &AdSdk::interstitialDismissed,
                      [this](const std::string& id) { OnInterstitialDismissedEvent(id); });
-  subscriptions_.add(&AdSdk::rewardedVideoLoaded, [this](const std::string& id) { OnRewardedVideoLoaded(id); });
-  subscriptions_.add(&AdSdk::rewardedVideoFailed,
+  subscriptions_.add(engine(), &AdSdk::rewardedVideoLoaded, [this](const std::string& id) { OnRewardedVideoLoaded(id); });
+  subscriptions_.add(engine(), &AdSdk::rewardedVideoFailed,
                      [this](const std::string& id, const std::string& error) { OnRewardedVideoFailed(id, error); });
-  subscriptions_.add(&AdSdk::rewardedVideoShown, [this](const std::string& id) { OnRewardedVideoShown(id); });
+  subscriptions_.add(engine(), &AdSdk::rewardedVideoShown, [this](const std::string& id) { OnRewardedVideoShown(id); });
 }
 
 void AdMediation::onDisable() { subscriptions_.clear(); }

@@ -26,7 +26,7 @@ void AdSdkManager::awake() {
   else
     engine::Log::warning("AdSdkManager: another manager already exists and will start the advertising SDK; "
                          "this one stays unregistered");
-  subscriptions_.add(&platform::AdSdk::sdkInitialized, [this](const std::string& id) { OnSdkInitialized(id); });
+  subscriptions_.add(engine(), &platform::AdSdk::sdkInitialized, [this](const std::string& id) { OnSdkInitialized(id); });
   if (!gameObject().parent()) engine().dontDestroyOnLoad(gameObject());
   consentStatus = engine::Prefs::getInt(kConsentKey) == 1;
 }
@@ -37,7 +37,7 @@ void AdSdkManager::start() {
     return;
   }
   if (consentObject) consentObject->setActive(false);
-  if (Instance != this || !AutoInitializeOnStart || platform::ads().isSdkInitialized()) return;
+  if (Instance != this || !AutoInitializeOnStart || platform::ads(engine()).isSdkInitialized()) return;
   Init();
 }
 
@@ -64,7 +64,7 @@ void AdSdkManager::Init() {
   config.logLevel = LogLevel;
   config.allowLegitimateInterest = AllowLegitimateInterest;
   config.mediatedNetworks = mediatedNetworks;
-  auto& sdk = platform::ads();
+  auto& sdk = platform::ads(engine());
   sdk.initializeSdk(config);
   sdk.reportApplicationOpen(itunesAppId);
   sdk.enableLocationSupport(LocationAware);

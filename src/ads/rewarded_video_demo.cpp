@@ -34,10 +34,10 @@ void RewardedVideoDemo::OnClick() {
 
 void RewardedVideoDemo::onEnable() {
   using platform::AdSdk;
-  subscriptions_.add(&AdSdk::rewardedVideoLoaded, [this](const std::string& id) { OnRewardedVideoLoaded(id); });
-  subscriptions_.add(&AdSdk::rewardedVideoFailed,
+  subscriptions_.add(engine(), &AdSdk::rewardedVideoLoaded, [this](const std::string& id) { OnRewardedVideoLoaded(id); });
+  subscriptions_.add(engine(), &AdSdk::rewardedVideoFailed,
                      [this](const std::string& id, const std::string& error) { OnRewardedVideoFailed(id, error); });
-  subscriptions_.add(&AdSdk::rewardedVideoShown, [this](const std::string& id) { OnRewardedVideoShown(id); });
+  subscriptions_.add(engine(), &AdSdk::rewardedVideoShown, [this](const std::string& id) { OnRewardedVideoShown(id); });
 }
 
 void RewardedVideoDemo::onDisable() { subscriptions_.clear(); }

@@ -17,14 +17,14 @@ Json idList(const std::vector<std::string>& ids) {
 }
 }  // namespace
 
-Json adsState(engine::Engine&) {
-  if (!platform::installed()) return nullptr;
+Json adsState(engine::Engine& e) {
+  if (!platform::installed(e)) return nullptr;
   Json j;
   if (AdSdkManager* m = AdSdkManager::Instance) {
     j["consentPanel"] = m->consentObject && m->consentObject->activeInHierarchy();
     j["consentStatus"] = m->consentStatus;
   }
-  auto& sdk = platform::adsStandIn();
+  auto& sdk = platform::adsStandIn(e);
   Json s;
   s["started"] = sdk.started();
   s["initialized"] = sdk.isSdkInitialized();
@@ -50,10 +50,10 @@ Json adsState(engine::Engine&) {
     j["advert"] = a;
   }
   Json dialogs = Json::array();
-  for (auto& alert : platform::dialogsStandIn().openAlerts())
+  for (auto& alert : platform::dialogsStandIn(e).openAlerts())
     dialogs.push_back(Json{{"kind", "alert"}, {"title", alert.title}, {"message", alert.message},
                            {"button", alert.button}});
-  if (platform::dialogsStandIn().reviewPromptOpen()) dialogs.push_back(Json{{"kind", "review"}});
+  if (platform::dialogsStandIn(e).reviewPromptOpen()) dialogs.push_back(Json{{"kind", "review"}});
   j["dialogs"] = dialogs;
   return j;
 }
@@ -61,14 +61,14 @@ Json adsState(engine::Engine&) {
 DriverResult pushCommand(engine::Engine& e, const std::vector<std::string>& args, std::ostream& out) {
   (void)e;
   if (args.size() == 2 && args[0] == "token") {
-    platform::pushStandIn().injectToken(args[1]);
+    platform::pushStandIn(e).injectToken(args[1]);
     return DriverResult::Continue;
   }
   if (args.size() >= 2 && args[0] == "message") {
     platform::PushMessage m;
     m.from = args[1];
     for (std::size_t i = 2; i < args.size(); ++i) m.body += (i > 2 ? " " : "") + args[i];
-    platform::pushStandIn().injectMessage(m);
+    platform::pushStandIn(e).injectMessage(m);
     return DriverResult::Continue;
   }
   out << "usage: push token TOKEN | push message FROM [TEXT...]\n";

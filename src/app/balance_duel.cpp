@@ -122,7 +122,7 @@ DuelResult playBalanceDuel(const Progress& p, const Skill& skill, bool boosts, s
     r.playerPower = game->TotalPower;
     r.after = {save.Level, save.Coins, save.PlayerHealth, save.PlayerPower, save.HealthPrice, save.PowerPrice};
     r.payout = save.Coins - p.coins + r.spent;
-    platform::uninstall();
+    platform::uninstall(e);
   }
   engine::StaticState::resetAll();
   return r;

@@ -89,7 +89,7 @@ int runGame(const Options& given, std::istream& scriptIn, std::ostream& out, std
     std::string why;
     if (!recorder.start(eng, o.record, recorded, why)) {
       err << why << "\n";
-      platform::uninstall();
+      platform::uninstall(eng);
       return 2;
     }
   }
@@ -103,7 +103,7 @@ int runGame(const Options& given, std::istream& scriptIn, std::ostream& out, std
   if (std::string why; !shown->open(eng, shownAs, why)) {
     err << "No display available (" << why << "): run with --headless --script - to play by typed commands, "
         << "or set SDL_VIDEODRIVER=offscreen with --screenshot FILE --frames N for a picture.\n";
-    platform::uninstall();
+    platform::uninstall(eng);
     return 1;
   }
 
@@ -144,7 +144,7 @@ int runGame(const Options& given, std::istream& scriptIn, std::ostream& out, std
   // end), it leaves as it leaves for the background: what is pending is saved.
   eng.setApplicationPaused(true);
   shown->close();
-  platform::uninstall();
+  platform::uninstall(eng);
   engine::Log::closeFile();
   return status ? status : badReplay;
 }

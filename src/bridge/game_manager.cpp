@@ -19,18 +19,13 @@ GameManager& GameManager::Instance() {
   return *instance;
 }
 
-LevelReports* GameManager::levelController() {
-  engine::Engine* e = engine::Engine::current();
-  return e ? levelController(*e) : nullptr;
-}
-
 LevelReports* GameManager::levelController(engine::Engine& e) {
   engine::GameObject* holder = e.findWithTag("GameController");
   return holder ? holder->getComponent<LevelReports>() : nullptr;
 }
 
-LevelReports* GameManager::controllerFor(const char* operation) {
-  LevelReports* controller = levelController();
+LevelReports* GameManager::controllerFor(engine::Engine& e, const char* operation) {
+  LevelReports* controller = levelController(e);
   if (!controller)
     engine::Log::warning(std::string("No level controller in this scene (no object tagged \"GameController\" with a "
                                      "Velk_GameController): ") +
@@ -42,42 +37,42 @@ void GameManager::watch(const char* operation, int index, bool active) {
   if (forwardWatcher) forwardWatcher(Forwarded{operation, index, active});
 }
 
-void GameManager::TaskComplete() {
+void GameManager::TaskComplete(engine::Engine& e) {
   if (Objectives > 0) --Objectives;
-  if (auto* controller = controllerFor("TaskComplete")) {
+  if (auto* controller = controllerFor(e, "TaskComplete")) {
     watch("OnLevelCheck", 0);
     controller->OnLevelCheck(0);
   }
 }
 
-void GameManager::GameLoose(int reasonIndex) {
+void GameManager::GameLoose(engine::Engine& e, int reasonIndex) {
   if (GameStatus == "Loose") {
     engine::Log::warning("Game loose being called multiple times !");
     return;
   }
   GameStatus = "Loose";
-  if (auto* controller = controllerFor("GameLoose")) {
+  if (auto* controller = controllerFor(e, "GameLoose")) {
     watch("OnLevelCheck", reasonIndex);
     controller->OnLevelCheck(reasonIndex);
   }
 }
 
-void GameManager::SwitchPlayer(int index, bool active) {
-  if (auto* controller = controllerFor("SwitchPlayer")) {
+void GameManager::SwitchPlayer(engine::Engine& e, int index, bool active) {
+  if (auto* controller = controllerFor(e, "SwitchPlayer")) {
     watch("SwitchPlayer", index, active);
     controller->SwitchPlayer(index, active);
   }
 }
 
-void GameManager::PauseTimer() {
-  if (auto* controller = controllerFor("PauseTimer")) {
+void GameManager::PauseTimer(engine::Engine& e) {
+  if (auto* controller = controllerFor(e, "PauseTimer")) {
     watch("PauseTimer");
     controller->setTimerPaused(true);
   }
 }
 
-void GameManager::ResumeTimer() {
-  if (auto* controller = controllerFor("ResumeTimer")) {
+void GameManager::ResumeTimer(engine::Engine& e) {
+  if (auto* controller = controllerFor(e, "ResumeTimer")) {
     watch("ResumeTimer");
     controller->setTimerPaused(false);
   }

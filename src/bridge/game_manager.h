@@ -31,18 +31,17 @@ class GameManager {
 
   // One task done: lowers Objectives (never below 0), then asks the level
   // controller to check the level.
-  void TaskComplete();
+  void TaskComplete(engine::Engine& e);
   // The level is lost for reason reasonIndex; only the first report of a level counts.
-  void GameLoose(int reasonIndex);
-  void SwitchPlayer(int index, bool active);
-  void PauseTimer();
-  void ResumeTimer();
+  void GameLoose(engine::Engine& e, int reasonIndex);
+  void SwitchPlayer(engine::Engine& e, int index, bool active);
+  void PauseTimer(engine::Engine& e);
+  void ResumeTimer(engine::Engine& e);
   // Called by the coin store after a purchase; nothing to refresh here.
   void UpdateInventory();
 
   // The level controller of the loaded scene, looked up afresh at every call;
   // null outside the gameplay scene.
-  static LevelReports* levelController();
   static LevelReports* levelController(engine::Engine& e);
 
   // Watches every report handed to the level controller: the operation's name
@@ -57,6 +56,6 @@ class GameManager {
  private:
   static inline std::unique_ptr<GameManager> instance;
   // The controller for a report, or null after a warning naming the report.
-  static LevelReports* controllerFor(const char* operation);
+  static LevelReports* controllerFor(engine::Engine& e, const char* operation);
   static void watch(const char* operation, int index = 0, bool active = false);
 };

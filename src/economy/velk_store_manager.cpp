@@ -72,11 +72,11 @@ void Velk_StoreManager::PurchaseVirtualItem(int id) {
   }
   const VirtualItem& item = VirtualItems[static_cast<std::size_t>(id)];
   if (!CoinsCheck(item.Price)) {
-    platform::dialogs().showAlert("Alert", " You Don't Have Enough Coins !", "Ok");
+    platform::dialogs(engine()).showAlert("Alert", " You Don't Have Enough Coins !", "Ok");
     return;
   }
   if (item.ItemKey == "Bullets")
-    platform::dialogs().showAlert("Congratulations", item.Name + " Added to Your Inventory !", "Ok");
+    platform::dialogs(engine()).showAlert("Congratulations", item.Name + " Added to Your Inventory !", "Ok");
   SaveData::Current().Coins -= item.Price;
   Velk_SaveLoad::SaveProgress();
   GameManager::Instance().UpdateInventory();

@@ -19,6 +19,8 @@ Engine::~Engine() {
   for (auto& o : objects_) o->persistent_ = false;
   unloadScene();
   objects_.clear();
+  byId_.clear();
+  parts_->extensions.clear();
   // Engines form a chain, newest first. One that dies out of order (a test
   // replacing its engine creates the new one before freeing the old) is
   // unlinked where it stands, so that no engine is left pointing at it.
@@ -44,6 +46,7 @@ Input Engine::input() { return Input(*this); }
 Audio Engine::audio() { return Audio(*this); }
 Device Engine::device() { return Device(*this); }
 UiInput Engine::uiInput() { return UiInput(*this); }
+RunExtensions& Engine::extensions() { return parts_->extensions; }
 
 // ---------------------------------------------------------------- objects
 

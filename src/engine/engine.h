@@ -43,6 +43,7 @@ class Input;
 class Audio;
 class Device;
 class UiInput;
+class RunExtensions;
 
 // A scene load running in the background (loadSceneAsync).
 struct SceneLoad {
@@ -177,6 +178,9 @@ class Engine {
   // audio, the device, the UI's modal overlay), made and ended with the engine
   EngineParts& parts() { return *parts_; }
   const EngineParts& parts() const { return *parts_; }
+  // The per-run objects of the layers above (see RunExtensions), ended with
+  // the engine after its objects.
+  RunExtensions& extensions();
 
   // ---- this run's keys, sound, phone and touch routing (engine/input.h,
   // audio.h, device.h, ui.h): small views onto parts(), made on each call

@@ -9,6 +9,7 @@
 #include "engine/device.h"
 #include "engine/input.h"
 #include "engine/physics.h"
+#include "engine/run_extensions.h"
 #include "engine/ui.h"
 
 namespace engine {
@@ -22,6 +23,9 @@ struct EngineParts {
   KeyState keys;
   AudioState audio;
   DeviceState device;
+  // The layers above keep their per-run objects here; they end after the
+  // run's objects, while the rest of the run is still in place.
+  RunExtensions extensions;
 };
 
 }  // namespace engine

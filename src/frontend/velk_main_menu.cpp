@@ -33,7 +33,7 @@ void Velk_MainMenu::update() {
 
 void Velk_MainMenu::PlayBtn() { engine().loadScene(sceneName(NextScene)); }
 
-void Velk_MainMenu::ShowRateUs() { platform::dialogs().showReviewPrompt(); }
+void Velk_MainMenu::ShowRateUs() { platform::dialogs(engine()).showReviewPrompt(); }
 
 void Velk_MainMenu::Exit() { engine().quit(); }
 

@@ -19,7 +19,7 @@ void DuelTasks::update() {
   if (bridge.GameStatus == "Loose") return;
 
   if (playerController::death && shown(failPannel)) {
-    if (!lossReported_) bridge.GameLoose(KnockOutReason);
+    if (!lossReported_) bridge.GameLoose(engine(), KnockOutReason);
     lossReported_ = true;
     return;
   }
@@ -50,5 +50,5 @@ void DuelTasks::update() {
         if (GameTutorial* tutorial = engine().findObjectOfType<GameTutorial>()) tutorial->gameObject().setActive(false);
       break;
   }
-  if (done) bridge.TaskComplete();
+  if (done) bridge.TaskComplete(engine());
 }

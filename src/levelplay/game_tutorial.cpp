@@ -32,7 +32,7 @@ void GameTutorial::ShowInstruction(int count) {
 engine::Routine GameTutorial::ShowNextMsg(int dismissed) {
   co_await engine::wait(3);
   if (dismissed == static_cast<int>(Instruction.size())) {
-    GameManager::Instance().TaskComplete();
+    GameManager::Instance().TaskComplete(engine());
     co_return;
   }
   show(MsgPanel, true);

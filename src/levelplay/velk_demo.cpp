@@ -2,8 +2,8 @@
 
 #include "bridge/game_manager.h"
 
-void VelkDemo::TaskComplete() { GameManager::Instance().TaskComplete(); }
-void VelkDemo::GameLoose(int index) { GameManager::Instance().GameLoose(index); }
-void VelkDemo::PauseTimer() { GameManager::Instance().PauseTimer(); }
-void VelkDemo::ResumeTimer() { GameManager::Instance().ResumeTimer(); }
-void VelkDemo::SwitchPlayer(int index) { GameManager::Instance().SwitchPlayer(index, true); }
+void VelkDemo::TaskComplete() { GameManager::Instance().TaskComplete(engine()); }
+void VelkDemo::GameLoose(int index) { GameManager::Instance().GameLoose(engine(), index); }
+void VelkDemo::PauseTimer() { GameManager::Instance().PauseTimer(engine()); }
+void VelkDemo::ResumeTimer() { GameManager::Instance().ResumeTimer(engine()); }
+void VelkDemo::SwitchPlayer(int index) { GameManager::Instance().SwitchPlayer(engine(), index, true); }

@@ -52,6 +52,6 @@ engine::Routine Velk_GameController::startWaitBet() {
   if (gamePannel) gamePannel->setActive(true);
 }
 
-void Velk_GameController::ShowRateUs() { platform::dialogs().showReviewPrompt(); }
+void Velk_GameController::ShowRateUs() { platform::dialogs(engine()).showReviewPrompt(); }
 
 void Velk_GameController::watchAdds() { engine::Log::info("here is call watch and give reward"); }

@@ -42,7 +42,7 @@ void Velk_GameController::start() {
   saveWhenLeaving(engine());
   currentLevel = bridge.CurrentLevel;
   currentPlayer = bridge.CurrentPlayer;
-  platform::analytics().logEvent("current_level_" + std::to_string(bridge.CurrentLevel));
+  platform::analytics(engine()).logEvent("current_level_" + std::to_string(bridge.CurrentLevel));
   StartLevel = bridge.CurrentLevel;
   StartPlayer = bridge.CurrentPlayer;
 
@@ -83,10 +83,10 @@ void Velk_GameController::start() {
 
 void Velk_GameController::onEnable() {
   using platform::AdSdk;
-  adSubscriptions_.add(&AdSdk::rewardedVideoLoaded, [this](const std::string& id) { OnRewardedVideoLoaded(id); });
-  adSubscriptions_.add(&AdSdk::rewardedVideoFailed,
+  adSubscriptions_.add(engine(), &AdSdk::rewardedVideoLoaded, [this](const std::string& id) { OnRewardedVideoLoaded(id); });
+  adSubscriptions_.add(engine(), &AdSdk::rewardedVideoFailed,
                        [this](const std::string& id, const std::string& e) { OnRewardedVideoFailed(id, e); });
-  adSubscriptions_.add(&AdSdk::rewardedVideoShown, [this](const std::string& id) { OnRewardedVideoShown(id); });
+  adSubscriptions_.add(engine(), &AdSdk::rewardedVideoShown, [this](const std::string& id) { OnRewardedVideoShown(id); });
 }
 
 void Velk_GameController::onDisable() { adSubscriptions_.clear(); }

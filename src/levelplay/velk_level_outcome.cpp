@@ -52,7 +52,7 @@ void Velk_GameController::GameTimer() {
   }
   if (LevelTime == 0 && !lost() && bridge.Objectives >= 1) {
     if (countDown) countDown->setActive(false);
-    bridge.GameLoose(0);
+    bridge.GameLoose(engine(), 0);
   }
 }
 
@@ -105,7 +105,7 @@ void Velk_GameController::playOnFx(const std::string& clip) {
 
 engine::Routine Velk_GameController::OnLevelStatus() {
   cancelInvoke();
-  GameManager::Instance().PauseTimer();
+  GameManager::Instance().PauseTimer(engine());
   if (SFX_Elements.CountDown) SFX_Elements.CountDown->setActive(false);
   if (lost()) {
     co_await engine::wait(GameLooseDelay);

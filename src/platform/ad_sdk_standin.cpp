@@ -34,20 +34,19 @@ const char* kindWords(AdKind kind) {
 constexpr const char* kNoFill = "No fill";
 }  // namespace
 
-StandInAdSdk::StandInAdSdk(engine::Engine* engine, AdSettings settings) : engine_(engine), settings_(settings) {}
+StandInAdSdk::StandInAdSdk(engine::Engine& engine, OverlayStack& overlays, AdSettings settings)
+    : engine_(engine), overlays_(overlays), settings_(settings) {}
 
 StandInAdSdk::~StandInAdSdk() {
-  if (showing_ && engineAlive()) {
-    engine_->frozen = false;
-    engine_->audio().pause(showing_->audioWasPaused);
+  if (showing_) {
+    engine_.frozen = false;
+    engine_.audio().pause(showing_->audioWasPaused);
   }
   if (showing_) dropObject(showing_->root);
   for (auto& [id, b] : banners_) dropObject(b.object);
 }
 
-bool StandInAdSdk::engineAlive() const { return engine_ && engine::Engine::current() == engine_; }
-
-double StandInAdSdk::now() const { return engine_ ? engine_->unscaledTime() : 0.0; }
+double StandInAdSdk::now() const { return engine_.unscaledTime(); }
 
 bool StandInAdSdk::accept(const char* operation, const std::string& adUnitId) {
   engine::appendRecord(calls_, {operation, adUnitId, !started_});
@@ -245,17 +244,16 @@ std::optional<AdvertOnScreen> StandInAdSdk::advertOnScreen() const {
 void StandInAdSdk::showAdvert(AdKind kind, const std::string& id) {
   const double length = kind == AdKind::RewardedVideo ? settings_.videoSeconds : settings_.interstitialSeconds;
   showing_ = Showing{kind, id, length, length};
-  if (!engineAlive()) return;
   // The advert covers the app as another screen would: the game holds still
   // and falls silent, and only the advert takes touches.
-  showing_->audioWasPaused = engine_->audio().paused();
-  engine_->audio().pause(true);
-  engine_->frozen = true;
-  AdvertOverlay parts = buildAdvertOverlay(*engine_, kind == AdKind::RewardedVideo, length, [this] { closeAdvert(); });
+  showing_->audioWasPaused = engine_.audio().paused();
+  engine_.audio().pause(true);
+  engine_.frozen = true;
+  AdvertOverlay parts = buildAdvertOverlay(engine_, kind == AdKind::RewardedVideo, length, [this] { closeAdvert(); });
   showing_->root = parts.root->id();
   showing_->countdown = parts.countdown;
   showing_->progress = parts.progress;
-  OverlayStack::push(*parts.root);
+  overlays_.push(*parts.root);
 }
 
 void StandInAdSdk::tickAdvert(double dt) {
@@ -264,7 +262,7 @@ void StandInAdSdk::tickAdvert(double dt) {
     endAdvert(true);
     return;
   }
-  if (showing_->root && engine_->byId(showing_->root))
+  if (showing_->root && engine_.byId(showing_->root))
     updateAdvertOverlay(showing_->kind == AdKind::RewardedVideo, showing_->secondsLeft, showing_->length,
                         showing_->countdown, showing_->progress);
 }
@@ -279,10 +277,8 @@ void StandInAdSdk::endAdvert(bool playedToEnd) {
   Showing s = *showing_;
   showing_.reset();
   dropObject(s.root);
-  if (engineAlive()) {
-    engine_->frozen = false;
-    engine_->audio().pause(s.audioWasPaused);
-  }
+  engine_.frozen = false;
+  engine_.audio().pause(s.audioWasPaused);
   const std::string id = s.adUnitId;
   if (s.kind == AdKind::Interstitial)
     queue_.push_back([this, id] { interstitialDismissed.emit(id); });
@@ -292,10 +288,10 @@ void StandInAdSdk::endAdvert(bool playedToEnd) {
 }
 
 void StandInAdSdk::dropObject(std::uint64_t id) {
-  if (!id || !engineAlive()) return;
-  if (engine::GameObject* o = engine_->byId(id)) {
-    OverlayStack::remove(*o);
-    engine_->destroy(o);
+  if (!id) return;
+  if (engine::GameObject* o = engine_.byId(id)) {
+    overlays_.remove(*o);
+    engine_.destroy(o);
   }
 }
 
@@ -320,8 +316,7 @@ void StandInAdSdk::showBanner(const std::string& id, bool shown) {
   auto it = banners_.find(id);
   if (it == banners_.end()) return;
   it->second.shown = shown;
-  if (engineAlive())
-    if (engine::GameObject* o = engine_->byId(it->second.object)) o->setActive(shown);
+  if (engine::GameObject* o = engine_.byId(it->second.object)) o->setActive(shown);
 }
 
 void StandInAdSdk::destroyBanner(const std::string& id) {
@@ -341,8 +336,7 @@ std::optional<StandInAdSdk::BannerState> StandInAdSdk::banner(const std::string&
 
 void StandInAdSdk::createBannerObject(const std::string& id, Banner& b) {
   (void)id;
-  if (!engineAlive()) return;
-  engine::GameObject& o = buildBannerOverlay(*engine_, b.position, b.size);
+  engine::GameObject& o = buildBannerOverlay(engine_, b.position, b.size);
   o.setActive(b.shown);
   b.object = o.id();
 }
@@ -358,7 +352,7 @@ void StandInAdSdk::frameStart() {
     queue_.push_back([this, id] { sdkInitialized.emit(id); });
   }
   finishLoads(t);
-  if (showing_ && engine_) tickAdvert(engine_->unscaledDeltaTime());
+  if (showing_) tickAdvert(engine_.unscaledDeltaTime());
   // Handlers may call the SDK again; what they cause waits for the next frame.
   auto now = std::move(queue_);
   queue_.clear();

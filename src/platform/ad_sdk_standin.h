@@ -14,6 +14,7 @@
 
 #include "platform/ad_sdk.h"
 #include "platform/ad_settings.h"
+#include "platform/overlay_stack.h"
 
 namespace engine {
 class Engine;
@@ -42,8 +43,9 @@ struct AdvertOnScreen {
 
 class StandInAdSdk : public AdSdk {
  public:
-  // With no engine nothing ever completes (there are no frames).
-  StandInAdSdk(engine::Engine* engine, AdSettings settings);
+  // Serves one run: made with its engine's services and ended with them, so
+  // the engine is there for as long as the SDK is.
+  StandInAdSdk(engine::Engine& engine, OverlayStack& overlays, AdSettings settings);
   ~StandInAdSdk() override;
 
   bool isSdkInitialized() const override { return initialized_; }
@@ -135,9 +137,9 @@ class StandInAdSdk : public AdSdk {
   void endAdvert(bool playedToEnd);
   void createBannerObject(const std::string& adUnitId, Banner& b);
   void dropObject(std::uint64_t id);
-  bool engineAlive() const;
 
-  engine::Engine* engine_;
+  engine::Engine& engine_;
+  OverlayStack& overlays_;
   AdSettings settings_;
   bool started_ = false;
   bool initialized_ = false;

@@ -21,20 +21,19 @@ const Color kAction{0.16f, 0.47f, 0.95f, 1};
 const Color kStar{1.0f, 0.76f, 0.15f, 1};
 }  // namespace
 
-StandInDialogs::StandInDialogs(engine::Engine* engine) : engine_(engine) {}
+StandInDialogs::StandInDialogs(engine::Engine& engine, OverlayStack& overlays)
+    : engine_(engine), overlays_(overlays) {}
 
 StandInDialogs::~StandInDialogs() {
   drop(alertObject_);
   drop(reviewObject_);
 }
 
-bool StandInDialogs::engineAlive() const { return engine_ && engine::Engine::current() == engine_; }
-
 void StandInDialogs::drop(std::uint64_t& id) {
-  if (id && engineAlive())
-    if (engine::GameObject* o = engine_->byId(id)) {
-      OverlayStack::remove(*o);
-      engine_->destroy(o);
+  if (id)
+    if (engine::GameObject* o = engine_.byId(id)) {
+      overlays_.remove(*o);
+      engine_.destroy(o);
     }
   id = 0;
 }
@@ -51,8 +50,7 @@ void StandInDialogs::showAlert(const std::string& title, const std::string& mess
 
 void StandInDialogs::present(const AlertRecord& a) {
   current_ = a;
-  if (!engineAlive()) return;
-  engine::Engine& e = *engine_;
+  engine::Engine& e = engine_;
   engine::GameObject& root =
       widgets::panel(e, "AlertDialog", nullptr, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, kDim);
   e.dontDestroyOnLoad(root);
@@ -66,7 +64,7 @@ void StandInDialogs::present(const AlertRecord& a) {
   });
   root.addComponent<engine::Closable>().onClose = [this] { closeAlert(); };
   alertObject_ = root.id();
-  OverlayStack::push(root);
+  overlays_.push(root);
 }
 
 bool StandInDialogs::closeAlert() {
@@ -91,8 +89,8 @@ std::vector<AlertRecord> StandInDialogs::openAlerts() const {
 void StandInDialogs::showReviewPrompt() {
   ++reviewPrompts_;
   // The store shows one prompt at a time and decides itself whether to show one at all.
-  if (reviewObject_ || !engineAlive()) return;
-  engine::Engine& e = *engine_;
+  if (reviewObject_) return;
+  engine::Engine& e = engine_;
   engine::GameObject& root =
       widgets::panel(e, "ReviewPrompt", nullptr, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, kDim);
   e.dontDestroyOnLoad(root);
@@ -113,7 +111,7 @@ void StandInDialogs::showReviewPrompt() {
   });
   root.addComponent<engine::Closable>().onClose = [this] { closeReviewPrompt(0); };
   reviewObject_ = root.id();
-  OverlayStack::push(root);
+  overlays_.push(root);
 }
 
 bool StandInDialogs::closeReviewPrompt(int stars) {

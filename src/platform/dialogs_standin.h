@@ -15,6 +15,8 @@ namespace engine { class Engine; }
 
 namespace platform {
 
+class OverlayStack;
+
 struct AlertRecord {
   std::string title;
   std::string message;
@@ -23,7 +25,8 @@ struct AlertRecord {
 
 class StandInDialogs : public NativeDialogs {
  public:
-  explicit StandInDialogs(engine::Engine* engine);
+  // The engine and the overlay stack outlive the dialogs (they are the run's).
+  StandInDialogs(engine::Engine& engine, OverlayStack& overlays);
   ~StandInDialogs() override;
 
   void showAlert(const std::string& title, const std::string& message, const std::string& button) override;
@@ -45,9 +48,9 @@ class StandInDialogs : public NativeDialogs {
  private:
   void present(const AlertRecord& a);
   void drop(std::uint64_t& id);
-  bool engineAlive() const;
 
-  engine::Engine* engine_;
+  engine::Engine& engine_;
+  OverlayStack& overlays_;
   std::vector<AlertRecord> alerts_;
   std::optional<AlertRecord> current_;
   std::deque<AlertRecord> waiting_;

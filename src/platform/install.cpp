@@ -3,7 +3,7 @@
 #include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/static_state.h"
+#include "engine/run_extensions.h"
 #include "platform/ad_settings.h"
 #include "platform/browser_opener.h"
 #include "platform/overlay_stack.h"
@@ -15,56 +15,58 @@ namespace platform {
 namespace {
 constexpr const char* kHook = "platform.services";
 
-struct Services {
-  engine::Engine* engine = nullptr;
-  Settings settings;
-  std::unique_ptr<StandInAdSdk> ads;
+AdSettings adSettingsFor(const Settings& settings) {
+  AdSettings ad = contentAdSettings();
+  if (settings.adsFill) ad.fillRate = *settings.adsFill;
+  if (settings.adsLatency) ad.loadLatency = *settings.adsLatency;
+  return ad;
+}
+
+// One run's services, kept in its engine's extensions: made for that engine
+// and ended with it (or when the run's services are replaced or dropped).
+struct RunServices {
+  RunServices(engine::Engine& e, const Settings& settings)
+      : engine(e),
+        overlays(e),
+        ads(std::make_shared<StandInAdSdk>(e, overlays, adSettingsFor(settings))),
+        analytics(std::make_unique<FileAnalytics>()),
+        dialogs(std::make_unique<StandInDialogs>(e, overlays)),
+        push(std::make_unique<StandInPush>()),
+        social(std::make_unique<StandInSocial>()) {
+    // Between frames, on the main thread: whatever the services have to tell the game.
+    e.ensureSystem(kHook, engine::Phase::FrameStart, [this](engine::Engine&) {
+      social->frameStart();
+      push->frameStart();
+      ads->frameStart();
+      reapOpeners();
+    });
+  }
+  RunServices(const RunServices&) = delete;
+  RunServices& operator=(const RunServices&) = delete;
+  ~RunServices() {
+    engine.removeSystem(kHook);
+    // The stand-ins take their overlays down with them, then input goes back to the game.
+    ads.reset();
+    dialogs.reset();
+    overlays.clear();
+    reapOpeners();
+  }
+
+  engine::Engine& engine;
+  OverlayStack overlays;  // before the stand-ins, which push onto it
+  std::shared_ptr<StandInAdSdk> ads;
   std::unique_ptr<FileAnalytics> analytics;
   std::unique_ptr<StandInDialogs> dialogs;
   std::unique_ptr<StandInPush> push;
   std::unique_ptr<StandInSocial> social;
 };
 
-unsigned long generation = 0;
-
-std::unique_ptr<Services>& current() {
-  static std::unique_ptr<Services> s;
-  return s;
-}
-
-bool alive(const Services& s) { return s.engine && engine::Engine::current() == s.engine; }
-
-void installOn(engine::Engine* e, const Settings& settings) {
-  uninstall();
-  AdSettings ad = contentAdSettings();
-  if (settings.adsFill) ad.fillRate = *settings.adsFill;
-  if (settings.adsLatency) ad.loadLatency = *settings.adsLatency;
-
-  auto s = std::make_unique<Services>();
-  s->engine = e;
-  s->settings = settings;
-  s->ads = std::make_unique<StandInAdSdk>(e, ad);
-  s->analytics = std::make_unique<FileAnalytics>();
-  s->dialogs = std::make_unique<StandInDialogs>(e);
-  s->push = std::make_unique<StandInPush>();
-  s->social = std::make_unique<StandInSocial>();
-  Services* raw = s.get();
-  current() = std::move(s);
-  ++generation;
-
-  if (e) {
-    // Between frames, on the main thread: whatever the services have to tell the game.
-    e->ensureSystem(kHook, engine::Phase::FrameStart, [raw](engine::Engine&) {
-      raw->social->frameStart();
-      raw->push->frameStart();
-      raw->ads->frameStart();
-      reapOpeners();
-    });
-  }
-  if (!e) {
-    // No run to serve yet: nothing opens addresses.
-  } else if (!settings.headless) {
-    e->device().setOpenURLHandler([](const std::string& address) {
+RunServices& installOn(engine::Engine& e, const Settings& settings) {
+  // The old services end before the new ones hook into the frame.
+  e.extensions().erase<RunServices>();
+  RunServices& s = e.extensions().emplace<RunServices>(e, settings);
+  if (!settings.headless) {
+    e.device().setOpenURLHandler([](const std::string& address) {
       std::string why;
       if (openInBrowser(address, why))
         engine::Log::info("Opening in the browser: " + address);
@@ -72,60 +74,39 @@ void installOn(engine::Engine* e, const Settings& settings) {
         engine::Log::warning("Cannot open " + address + " (" + why + ")");
     });
   } else {
-    e->device().setOpenURLHandler(nullptr);  // headless: the address is only logged
+    e.device().setOpenURLHandler(nullptr);  // headless: the address is only logged
   }
+  return s;
 }
 
-Services& services() {
-  engine::Engine* running = engine::Engine::current();
-  if (!current())
-    installOn(running, Settings{});
-  else if (running && current()->engine != running)
-    installOn(running, current()->settings);  // the engine they served has gone
-  return *current();
+RunServices& services(engine::Engine& e) {
+  if (RunServices* s = e.extensions().find<RunServices>()) return *s;
+  return installOn(e, Settings{});
 }
-
-// A fresh run starts without services; the next use sets them up again.
-[[maybe_unused]] const bool kReset = engine::StaticState::onReset([] { uninstall(); });
 }  // namespace
 
-void install(engine::Engine& engine, const Settings& settings) { installOn(&engine, settings); }
+void install(engine::Engine& engine, const Settings& settings) { installOn(engine, settings); }
 
-void uninstall() {
-  auto& s = current();
-  if (!s) return;
-  if (alive(*s)) s->engine->removeSystem(kHook);
-  ++generation;  // subscriptions to these services have nothing left to drop
-  // The stand-ins take their overlays down with them (while their engine lives).
-  engine::Engine* lives = alive(*s) ? s->engine : nullptr;
-  s.reset();
-  OverlayStack::clear();
-  if (lives) lives->device().setOpenURLHandler(nullptr);
-  reapOpeners();
+void uninstall(engine::Engine& engine) {
+  if (!installed(engine)) return;
+  engine.extensions().erase<RunServices>();
+  engine.device().setOpenURLHandler(nullptr);
 }
 
-bool installed() { return current() != nullptr; }
-unsigned long installGeneration() { return generation; }
+bool installed(engine::Engine& engine) { return engine.extensions().find<RunServices>() != nullptr; }
 
-void AdSubscriptions::clear() {
-  // Only the services subscribed to, and only while they are still in place
-  // for a living engine (an engine being torn down still counts as living).
-  if (!removers_.empty() && current() && generation_ == generation && current()->engine &&
-      engine::Engine::current() == current()->engine)
-    for (auto& remove : removers_) remove(*current()->ads);
-  removers_.clear();
-}
+std::shared_ptr<AdSdk> sharedAds(engine::Engine& engine) { return services(engine).ads; }
 
-AdSdk& ads() { return *services().ads; }
-Analytics& analytics() { return *services().analytics; }
-NativeDialogs& dialogs() { return *services().dialogs; }
-PushMessaging& push() { return *services().push; }
-SocialSdk& social() { return *services().social; }
+AdSdk& ads(engine::Engine& engine) { return *services(engine).ads; }
+Analytics& analytics(engine::Engine& engine) { return *services(engine).analytics; }
+NativeDialogs& dialogs(engine::Engine& engine) { return *services(engine).dialogs; }
+PushMessaging& push(engine::Engine& engine) { return *services(engine).push; }
+SocialSdk& social(engine::Engine& engine) { return *services(engine).social; }
 
-StandInAdSdk& adsStandIn() { return *services().ads; }
-FileAnalytics& analyticsStandIn() { return *services().analytics; }
-StandInDialogs& dialogsStandIn() { return *services().dialogs; }
-StandInPush& pushStandIn() { return *services().push; }
-StandInSocial& socialStandIn() { return *services().social; }
+StandInAdSdk& adsStandIn(engine::Engine& engine) { return *services(engine).ads; }
+FileAnalytics& analyticsStandIn(engine::Engine& engine) { return *services(engine).analytics; }
+StandInDialogs& dialogsStandIn(engine::Engine& engine) { return *services(engine).dialogs; }
+StandInPush& pushStandIn(engine::Engine& engine) { return *services(engine).push; }
+StandInSocial& socialStandIn(engine::Engine& engine) { return *services(engine).social; }
 
 }  // namespace platform

@@ -12,10 +12,10 @@ struct Settings {
   std::optional<double> adsLatency;  // from --ads-latency; else content/ads.json
 };
 
-// Creates the stand-ins for this engine and hooks their notification delivery
-// into its frame loop.
+// Creates the stand-ins for this engine's run (replacing any it has) and hooks
+// their notification delivery into its frame loop. They end with the engine.
 void install(engine::Engine& engine, const Settings& settings);
-// Drops them (the engine is going away).
-void uninstall();
+// Drops them before the engine ends (the game is leaving).
+void uninstall(engine::Engine& engine);
 
 }  // namespace platform

@@ -8,12 +8,14 @@
 #include "platform/push_standin.h"
 #include "platform/social_standin.h"
 
+namespace engine { class Engine; }
+
 namespace platform {
 
-StandInAdSdk& adsStandIn();
-FileAnalytics& analyticsStandIn();
-StandInDialogs& dialogsStandIn();
-StandInPush& pushStandIn();
-StandInSocial& socialStandIn();
+StandInAdSdk& adsStandIn(engine::Engine& engine);
+FileAnalytics& analyticsStandIn(engine::Engine& engine);
+StandInDialogs& dialogsStandIn(engine::Engine& engine);
+StandInPush& pushStandIn(engine::Engine& engine);
+StandInSocial& socialStandIn(engine::Engine& engine);
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 #include "platform/services.h"
 
 void PushMessagingHandler::start() {
-  platform::PushMessaging& push = platform::push();
+  platform::PushMessaging& push = platform::push(engine());
   push.tokenReceived.add(&PushMessagingHandler::OnTokenReceived);
   push.messageReceived.add(&PushMessagingHandler::OnMessageReceived);
 }

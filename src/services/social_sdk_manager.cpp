@@ -5,7 +5,7 @@
 #include "platform/services.h"
 
 void SocialSdkManager::awake() {
-  platform::SocialSdk& social = platform::social();
+  platform::SocialSdk& social = platform::social(engine());
   if (social.isInitialized()) {
     social.activateApp();
     return;
@@ -24,7 +24,7 @@ void SocialSdkManager::awake() {
 
 void SocialSdkManager::onApplicationPause(bool paused) {
   if (paused) return;
-  platform::SocialSdk& social = platform::social();
+  platform::SocialSdk& social = platform::social(engine());
   if (social.isInitialized()) {
     social.activateApp();
     return;

@@ -14,11 +14,11 @@ class Facade : public AdsRun {
   // Operations and ids of the calls made since `from`.
   std::vector<std::string> callsSince(std::size_t from) const {
     std::vector<std::string> out;
-    auto& c = platform::adsStandIn().calls();
+    auto& c = platform::adsStandIn(*eng).calls();
     for (std::size_t i = from; i < c.size(); ++i) out.push_back(c[i].operation + " " + c[i].adUnitId);
     return out;
   }
-  std::size_t mark() const { return platform::adsStandIn().calls().size(); }
+  std::size_t mark() const { return platform::adsStandIn(*eng).calls().size(); }
 };
 
 TEST_F(Facade, LoadPluginsRegistersWholeListsButRequestsWithTheFirstIdOnly) {

@@ -28,7 +28,7 @@ class PlayByInput : public FreshRun {
   }
   void TearDown() override {
     router.reset();
-    platform::uninstall();
+    platform::uninstall(*eng);
     FreshRun::TearDown();
   }
 

@@ -31,7 +31,7 @@ class ReplayByTouch : public backend_test::WindowTest {
     recorder.reset();
     run.reset();
     window->close();
-    platform::uninstall();
+    platform::uninstall(*eng);
     std::error_code ec;
     fs::remove_all(work, ec);
     WindowTest::TearDown();

@@ -26,7 +26,7 @@ class SceneRender : public WindowTest {
   }
   void TearDown() override {
     window->close();
-    platform::uninstall();
+    platform::uninstall(*eng);
     WindowTest::TearDown();
   }
   void play(const std::string& scene, double seconds) {

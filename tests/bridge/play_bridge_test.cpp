@@ -63,7 +63,7 @@ TEST_F(PlayBridge, TaskCompleteNeverGoesBelowZeroAndAlwaysForwards) {
   addLevelController();
   GameManager::Instance().Objectives = 2;
   for (int expected : {1, 0, 0}) {
-    GameManager::Instance().TaskComplete();
+    GameManager::Instance().TaskComplete(*eng);
     EXPECT_EQ(GameManager::Instance().Objectives, expected);
   }
   ASSERT_EQ(levelChecks().size(), 3u);
@@ -72,8 +72,8 @@ TEST_F(PlayBridge, TaskCompleteNeverGoesBelowZeroAndAlwaysForwards) {
 
 TEST_F(PlayBridge, OnlyTheFirstLossOfALevelCounts) {
   addLevelController();
-  GameManager::Instance().GameLoose(3);
-  GameManager::Instance().GameLoose(0);
+  GameManager::Instance().GameLoose(*eng, 3);
+  GameManager::Instance().GameLoose(*eng, 0);
   ASSERT_EQ(levelChecks().size(), 1u);
   EXPECT_EQ(levelChecks()[0].index, 3);
   EXPECT_EQ(GameManager::Instance().GameStatus, "Loose");
@@ -111,10 +111,10 @@ TEST_F(PlayBridge, ReportsWithoutALevelControllerAreIgnoredWithAWarning) {
     if (tagged) eng->create("Impostor").tag = "GameController";
     log.clear();
     GameManager& b = GameManager::Instance();
-    b.TaskComplete();
-    b.SwitchPlayer(0, true);
-    b.PauseTimer();
-    b.ResumeTimer();
+    b.TaskComplete(*eng);
+    b.SwitchPlayer(*eng, 0, true);
+    b.PauseTimer(*eng);
+    b.ResumeTimer(*eng);
     EXPECT_EQ(ignoredWarnings(), 4);
     EXPECT_TRUE(received.empty());
   }
@@ -122,15 +122,15 @@ TEST_F(PlayBridge, ReportsWithoutALevelControllerAreIgnoredWithAWarning) {
 
 TEST_F(PlayBridge, TheControllerIsLookedUpAtEveryReport) {
   Velk_GameController& first = addLevelController();
-  GameManager::Instance().PauseTimer();
+  GameManager::Instance().PauseTimer(*eng);
   EXPECT_TRUE(first.TimerPaused);
   eng->destroy(&first.gameObject());
   eng->step();
-  GameManager::Instance().ResumeTimer();
+  GameManager::Instance().ResumeTimer(*eng);
   EXPECT_EQ(ignoredWarnings(), 1);
   Velk_GameController& second = addLevelController();
   second.TimerPaused = true;
-  GameManager::Instance().ResumeTimer();
+  GameManager::Instance().ResumeTimer(*eng);
   EXPECT_FALSE(second.TimerPaused);
 }
 

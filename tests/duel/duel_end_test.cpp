@@ -57,7 +57,7 @@ TEST_F(DuelEnd, WinPaysAtTheUnlockedLevelAndSavesAtOnce) {
     EXPECT_FALSE(shown("failPannel"));
     EXPECT_FALSE(shown("GetRewardComplete")) << "no facade, no video";
     ASSERT_TRUE(button("ShowRateUs")->press());
-    EXPECT_EQ(platform::dialogsStandIn().reviewPrompts(), 1);
+    EXPECT_EQ(platform::dialogsStandIn(*eng).reviewPrompts(), 1);
   }
 }
 

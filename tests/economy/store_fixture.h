@@ -80,5 +80,5 @@ class StoreRun : public AdsRun {
     SaveData::Instance = std::move(keep);
     return saved;
   }
-  const std::vector<platform::AlertRecord>& alerts() { return platform::dialogsStandIn().alerts(); }
+  const std::vector<platform::AlertRecord>& alerts() { return platform::dialogsStandIn(*eng).alerts(); }
 };

@@ -45,7 +45,7 @@ TEST_F(BackKey, InTheMenuEachPressClosesTheDialogOnTopBeforeTheExitDialogueOpens
 
 TEST_F(BackKey, AnAlertOverTheScreenClosesFirst) {
   open("LevelSelection");
-  platform::dialogs().showAlert("Oops", "No video is ready.", "OK");
+  platform::dialogs(*eng).showAlert("Oops", "No video is ready.", "OK");
   eng->step();
   ASSERT_TRUE(shown("AlertDialog"));
   back();

@@ -74,7 +74,7 @@ TEST_F(MainMenu, ResetWipesTheProgressWithOrWithoutASaveFile) {
 TEST_F(MainMenu, RateQuitAndHelpControls) {
   open("MainMenu");
   ASSERT_TRUE(click("ShowRateUs"));
-  EXPECT_EQ(platform::dialogsStandIn().reviewPrompts(), 1);
+  EXPECT_EQ(platform::dialogsStandIn(*eng).reviewPrompts(), 1);
   EXPECT_EQ(eng->activeScene(), "MainMenu");
   ASSERT_TRUE(click("CloseReviewPrompt"));
 

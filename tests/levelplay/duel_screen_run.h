@@ -35,7 +35,7 @@ class DuelScreenRun : public DuelRun {
     platform::install(*eng, {true, std::nullopt, std::nullopt});
   }
 
-  platform::StandInAdSdk& sdk() { return platform::adsStandIn(); }
+  platform::StandInAdSdk& sdk() { return platform::adsStandIn(*eng); }
 
   // Steps frames until `done` holds; false after `seconds` of real time.
   bool runUntil(const std::function<bool()>& done, double seconds = 30) {

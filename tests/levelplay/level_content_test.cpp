@@ -230,7 +230,7 @@ TEST_F(LevelContentTest, GameplaySceneFromTheRealContent) {
   EXPECT_EQ(state["FinishCount"], 1);
 
   // A lost level offers the retry, which reloads behind the loading screen.
-  GameManager::Instance().GameLoose(0);
+  GameManager::Instance().GameLoose(*eng, 0);
   eng->runFor(1.1);
   ASSERT_TRUE(shown("LevelFailed"));
   EXPECT_EQ(c.Game_Elements.GameOverText->text, "Time is up!");

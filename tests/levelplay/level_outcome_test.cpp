@@ -71,14 +71,14 @@ TEST_F(LevelTest, LossReasonIsShownOnlyWhenReasonBased) {
     cfg.reasonBased = reasonBased;
     prepare(1);
     Velk_GameController& c = play(cfg);
-    GameManager::Instance().GameLoose(1);
+    GameManager::Instance().GameLoose(*eng, 1);
     EXPECT_EQ(shown("ReasonObject"), reasonBased);
     EXPECT_EQ(c.Game_Elements.GameOverText->text, reasonBased ? "Knocked out!" : "");
   }
   fresh();
   prepare(1);
   play();
-  GameManager::Instance().GameLoose(9);
+  GameManager::Instance().GameLoose(*eng, 9);
   EXPECT_TRUE(log.contains(LogLevel::Error, "Game over reason for index 9 does not exist !"));
   EXPECT_FALSE(shown("ReasonObject"));
 }
@@ -107,11 +107,11 @@ TEST_F(LevelTest, PausedCountdownHoldsItsTextUntilResumed) {
   eng->runFor(3.0);
   const std::string held = timerText();
   EXPECT_EQ(held, "01:26");
-  GameManager::Instance().PauseTimer();
+  GameManager::Instance().PauseTimer(*eng);
   eng->runFor(5.0);
   EXPECT_EQ(timerText(), held);
   EXPECT_FLOAT_EQ(c.LevelTime, 86);
-  GameManager::Instance().ResumeTimer();
+  GameManager::Instance().ResumeTimer(*eng);
   EXPECT_NEAR(runUntilTimer("01:25", 1.1), 1.0, 1.0);
   EXPECT_FLOAT_EQ(c.LevelTime, 85);
 }
@@ -145,13 +145,13 @@ TEST_F(LevelTest, TasksAreOfferedInOrderThenTheLevelCompletes) {
   Velk_GameController& c = play(cfg);
   GameManager& bridge = GameManager::Instance();
   for (int k = 1; k < 3; ++k) {
-    bridge.TaskComplete();
+    bridge.TaskComplete(*eng);
     EXPECT_FALSE(shown("Task_2_" + n(k - 1)));
     EXPECT_TRUE(shown("Task_2_" + n(k)));
     EXPECT_EQ(c.Game_Elements.InstructionText->text, "Level 2 task " + n(k));
     EXPECT_EQ(c.ObjectivesLeft, 3 - k);
   }
-  bridge.TaskComplete();
+  bridge.TaskComplete(*eng);
   EXPECT_FALSE(shown("Task_2_2"));
   EXPECT_EQ(c.finishCount(), 3);
   EXPECT_EQ(eng->audio().playCount("level_complete"), 1);
@@ -174,7 +174,7 @@ TEST_F(LevelTest, FinalDialogOnThePlayableLevelsNumber) {
   cfg.playable = 2;
   prepare(2);
   play(cfg);
-  GameManager::Instance().TaskComplete();
+  GameManager::Instance().TaskComplete(*eng);
   eng->runFor(0.1);
   EXPECT_TRUE(shown("FinalComplete"));
   EXPECT_FALSE(shown("LevelComplete"));
@@ -185,8 +185,8 @@ TEST_F(LevelTest, LossWithTasksLeftShowsTheFailureDialogAfterItsDelay) {
   cfg.looseDelay = 2.5f;
   prepare(1);
   play(cfg);
-  GameManager::Instance().GameLoose(1);
-  GameManager::Instance().GameLoose(0);  // refused by the bridge
+  GameManager::Instance().GameLoose(*eng, 1);
+  GameManager::Instance().GameLoose(*eng, 0);  // refused by the bridge
   EXPECT_TRUE(log.contains(LogLevel::Warning, "Game loose being called multiple times !"));
   EXPECT_EQ(eng->audio().playCount("level_failed"), 1);
   eng->runFor(2.4);
@@ -203,7 +203,7 @@ TEST_F(LevelTest, LossWithNoTaskLeftTakesTheCompletionPathButShowsFailure) {
   cfg.levels[0].tasks = 0;
   prepare(1);
   play(cfg);
-  GameManager::Instance().GameLoose(1);
+  GameManager::Instance().GameLoose(*eng, 1);
   EXPECT_TRUE(log.contains(LogLevel::Warning, "No Objectives have been defined in the inspector !"));
   EXPECT_EQ(eng->audio().playCount("level_complete"), 1);
   EXPECT_EQ(eng->audio().playCount("level_failed"), 0);
@@ -247,7 +247,7 @@ TEST_F(LevelTest, TimeRewardBrackets) {
     Velk_GameController& c = play(cfg);
     if (k.secondsLeft >= 0) c.LevelTime = k.secondsLeft;
     log.clear();
-    GameManager::Instance().TaskComplete();
+    GameManager::Instance().TaskComplete(*eng);
     std::vector<std::string> rewards;
     for (auto& l : log.lines())
       if (l.text.rfind("Reward # ", 0) == 0) {
@@ -268,7 +268,7 @@ TEST_F(LevelTest, TimeRewardBrackets) {
   none.levels[0].giveReward = true;
   prepare(1);
   play(none);
-  GameManager::Instance().TaskComplete();
+  GameManager::Instance().TaskComplete(*eng);
   EXPECT_TRUE(log.contains(LogLevel::Error, "No rewards have been defined in the inspector !"));
 }
 

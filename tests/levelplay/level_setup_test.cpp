@@ -30,7 +30,7 @@ TEST_F(LevelTest, ChosenLevelDrivesTheTimerAndTheSavedLevelEverythingElse) {
 
     EXPECT_EQ(shown("Timer"), level2Timed);
     EXPECT_EQ(c.timerEnabled(), level2Timed);
-    EXPECT_EQ(platform::analyticsStandIn().events(), std::vector<std::string>{"current_level_2"});
+    EXPECT_EQ(platform::analyticsStandIn(*eng).events(), std::vector<std::string>{"current_level_2"});
     EXPECT_EQ(c.currentLevelNumber(), 3);
     EXPECT_EQ(c.StartLevel, 2);
     // Level 3's time; the countdown of the chosen level 2 runs it down.
@@ -130,19 +130,19 @@ TEST_F(LevelTest, FighterSwitchThroughTheBridge) {
   Velk_GameController& c = play(cfg);
   ASSERT_EQ(c.playerMain(), obj("Fighter_0"));
 
-  GameManager::Instance().SwitchPlayer(5, true);
+  GameManager::Instance().SwitchPlayer(*eng, 5, true);
   EXPECT_TRUE(log.contains(LogLevel::Error, "Player at index-> 5 does not exist !"));
   EXPECT_EQ(c.playerMain(), obj("Fighter_0"));
   EXPECT_EQ(c.currentPlayerValue(), 0);
 
-  GameManager::Instance().SwitchPlayer(1, false);  // the previous fighter stays shown
+  GameManager::Instance().SwitchPlayer(*eng, 1, false);  // the previous fighter stays shown
   EXPECT_TRUE(shown("Fighter_0"));
   EXPECT_TRUE(shown("Fighter_1"));
   EXPECT_EQ(c.playerMain(), obj("Fighter_1"));
   EXPECT_EQ(c.Players[1].PlayerControls->alpha, 1.0f);
   EXPECT_EQ(c.Players[0].PlayerControls->alpha, 0.0f);
 
-  GameManager::Instance().SwitchPlayer(2, true);  // hides the previous one
+  GameManager::Instance().SwitchPlayer(*eng, 2, true);  // hides the previous one
   EXPECT_FALSE(shown("Fighter_1"));
   EXPECT_TRUE(shown("Fighter_2"));
   EXPECT_TRUE(shown("Fighter_0"));  // left as it was
@@ -254,7 +254,7 @@ TEST_F(LevelTest, IntroCameraGivesWayToTheDuelScreenAfterFourSeconds) {
 TEST_F(LevelTest, RewardedVideoNotificationsWhileEnabled) {
   prepare(1);
   play();
-  platform::AdSdk& sdk = platform::adsStandIn();
+  platform::AdSdk& sdk = platform::adsStandIn(*eng);
   sdk.rewardedVideoLoaded.emit("unit-1");
   sdk.rewardedVideoFailed.emit("unit-1", "no fill");
   sdk.rewardedVideoShown.emit("unit-1");

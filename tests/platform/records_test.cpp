@@ -27,12 +27,12 @@ TEST_F(Records, EveryRecordKeepsTheRecentOnesAndStaysBounded) {
        [&](int i) { return eng->audio().played().back().clip == "clip" + std::to_string(i); }},
       {"advert requests", [&](int i) { sdk().showInterstitialAd("unit" + std::to_string(i)); },
        [&] { return sdk().calls().size(); }, [&](int i) { return sdk().calls().back().adUnitId == "unit" + std::to_string(i); }},
-      {"analytics events", [](int i) { platform::analytics().logEvent("event" + std::to_string(i)); },
-       [] { return platform::analyticsStandIn().events().size(); },
-       [](int i) { return platform::analyticsStandIn().events().back() == "event" + std::to_string(i); }},
-      {"social events", [](int i) { platform::social().logAppEvent("event" + std::to_string(i), std::nullopt, {}); },
-       [] { return platform::socialStandIn().calls().size(); },
-       [](int i) { return platform::socialStandIn().calls().back().eventName == "event" + std::to_string(i); }},
+      {"analytics events", [&](int i) { platform::analytics(*eng).logEvent("event" + std::to_string(i)); },
+       [&] { return platform::analyticsStandIn(*eng).events().size(); },
+       [&](int i) { return platform::analyticsStandIn(*eng).events().back() == "event" + std::to_string(i); }},
+      {"social events", [&](int i) { platform::social(*eng).logAppEvent("event" + std::to_string(i), std::nullopt, {}); },
+       [&] { return platform::socialStandIn(*eng).calls().size(); },
+       [&](int i) { return platform::socialStandIn(*eng).calls().back().eventName == "event" + std::to_string(i); }},
   };
   const int many = 3 * static_cast<int>(engine::kKeptRecords) + 7;
   for (const Record& r : records) {

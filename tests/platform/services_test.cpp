@@ -29,8 +29,8 @@ engine::Text* text(engine::Engine& e, const std::string& name) {
 
 TEST_F(Services, AlertsShowOneAtATimeOverTheGameWithTheirTexts) {
   auto& game = eng->create("PlayBtn").addComponent<engine::Button>();
-  platform::dialogs().showAlert("Alert", " You Don't Have Enough Coins !", "Ok");
-  platform::dialogs().showAlert("Congratulations", "Bullets Added to Your Inventory !", "Ok");
+  platform::dialogs(*eng).showAlert("Alert", " You Don't Have Enough Coins !", "Ok");
+  platform::dialogs(*eng).showAlert("Congratulations", "Bullets Added to Your Inventory !", "Ok");
   ASSERT_NE(text(*eng, "AlertDialogTitle"), nullptr);
   EXPECT_EQ(text(*eng, "AlertDialogTitle")->text, "Alert");
   EXPECT_EQ(text(*eng, "AlertDialogMessage")->text, " You Don't Have Enough Coins !");
@@ -47,24 +47,24 @@ TEST_F(Services, AlertsShowOneAtATimeOverTheGameWithTheirTexts) {
   eng->step();
   EXPECT_EQ(eng->find("AlertDialog"), nullptr);
   EXPECT_TRUE(game.canPress());
-  EXPECT_EQ(platform::dialogsStandIn().alerts().size(), 2u);
+  EXPECT_EQ(platform::dialogsStandIn(*eng).alerts().size(), 2u);
 }
 
 TEST_F(Services, ReviewPromptIsAPanelThatGivesNothingBack) {
-  platform::dialogs().showReviewPrompt();
-  platform::dialogs().showReviewPrompt();  // one at a time
+  platform::dialogs(*eng).showReviewPrompt();
+  platform::dialogs(*eng).showReviewPrompt();  // one at a time
   eng->step();
-  EXPECT_EQ(platform::dialogsStandIn().reviewPrompts(), 2);
+  EXPECT_EQ(platform::dialogsStandIn(*eng).reviewPrompts(), 2);
   EXPECT_EQ(text(*eng, "ReviewPromptTitle")->text, "Enjoying Slap Duel?");
   ASSERT_TRUE(eng->find("RateStar5")->getComponent<engine::Button>()->press());
   eng->step();
   EXPECT_EQ(eng->find("ReviewPrompt"), nullptr);
-  EXPECT_EQ(platform::dialogsStandIn().lastRating(), 5);
+  EXPECT_EQ(platform::dialogsStandIn(*eng).lastRating(), 5);
 }
 
 TEST_F(Services, AnalyticsEventsAreAppendedAsJsonLinesWithNameAndTime) {
-  platform::analytics().logEvent("current_level_1");
-  platform::analytics().logEvent("current_level_2");
+  platform::analytics(*eng).logEvent("current_level_1");
+  platform::analytics(*eng).logEvent("current_level_2");
   std::ifstream in(std::filesystem::path(dataDir) / "analytics.jsonl");
   std::vector<nlohmann::json> lines;
   for (std::string l; std::getline(in, l);) lines.push_back(nlohmann::json::parse(l));
@@ -79,12 +79,12 @@ TEST_F(Services, AnalyticsEventsAreAppendedAsJsonLinesWithNameAndTime) {
 // gets a line of its own.
 TEST_F(Services, AnalyticsEventsAreWrittenWholeOrNotAtAll) {
   const auto path = std::filesystem::path(dataDir) / "analytics.jsonl";
-  platform::analytics().logEvent("first");
+  platform::analytics(*eng).logEvent("first");
   engine::sysio::failNth(engine::sysio::Call::Write, 1, ENOSPC);
-  platform::analytics().logEvent("lost to a full disk");
-  platform::analytics().logEvent("after");
+  platform::analytics(*eng).logEvent("lost to a full disk");
+  platform::analytics(*eng).logEvent("after");
   std::ofstream(path, std::ios::app) << "{\"name\": \"torn";
-  platform::analytics().logEvent("after a torn line");
+  platform::analytics(*eng).logEvent("after a torn line");
   std::ifstream in(path);
   std::vector<std::string> lines;
   for (std::string l; std::getline(in, l);) lines.push_back(l);
@@ -98,7 +98,7 @@ TEST_F(Services, AnalyticsEventsAreWrittenWholeOrNotAtAll) {
   // A pipe under the name takes no lines: once full it would hold the game for good.
   std::filesystem::remove(path);
   ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-  for (int i = 0; i < 3000; ++i) platform::analytics().logEvent("into a pipe");
+  for (int i = 0; i < 3000; ++i) platform::analytics(*eng).logEvent("into a pipe");
   EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
                            "Analytics events could not be written to " + path.string() + "; they are not kept"));
 }
@@ -107,23 +107,23 @@ TEST_F(Services, AnalyticsInAnUnwritableFolderWarnsOnceAndTheGameGoesOn) {
   const std::string file = (std::filesystem::path(dataDir) / "blocker").string();
   std::ofstream(file) << "x";
   engine::Paths::setDataDir(file);  // a file where the folder should be
-  platform::analytics().logEvent("a");
-  platform::analytics().logEvent("b");
+  platform::analytics(*eng).logEvent("a");
+  platform::analytics(*eng).logEvent("b");
   engine::Paths::setDataDir(dataDir);
   int warnings = 0;
   for (auto& l : log.lines()) warnings += l.level == engine::LogLevel::Warning;
   EXPECT_EQ(warnings, 1);
-  EXPECT_EQ(platform::analyticsStandIn().events().size(), 2u);
+  EXPECT_EQ(platform::analyticsStandIn(*eng).events().size(), 2u);
 }
 
 TEST_F(Services, PushTokenAndMessageArriveAtTheNextFrame) {
   std::vector<std::string> got;
   const void* sender = nullptr;
-  platform::push().tokenReceived.add([&](const void* s, const platform::TokenReceivedArgs& a) {
+  platform::push(*eng).tokenReceived.add([&](const void* s, const platform::TokenReceivedArgs& a) {
     sender = s;
     got.push_back("token " + a.token);
   });
-  platform::push().messageReceived.add(
+  platform::push(*eng).messageReceived.add(
       [&](const void*, const platform::MessageReceivedArgs& a) { got.push_back("from " + a.message.from); });
   app::Run run(*eng);
   std::ostringstream out, err;
@@ -133,7 +133,7 @@ TEST_F(Services, PushTokenAndMessageArriveAtTheNextFrame) {
   EXPECT_TRUE(got.empty());
   eng->step();
   EXPECT_EQ(got, (std::vector<std::string>{"token tok-123", "from news@slapduel"}));
-  EXPECT_EQ(sender, &platform::push());
+  EXPECT_EQ(sender, &platform::push(*eng));
   EXPECT_EQ(run.driver.runLine(*eng, "push", out, err), app::DriverResult::Failed);
   EXPECT_EQ(run.driver.runLine(*eng, "push token", out, err), app::DriverResult::Failed);
 }
@@ -141,7 +141,7 @@ TEST_F(Services, PushTokenAndMessageArriveAtTheNextFrame) {
 // What the game's social hook relies on: init completes a frame later and
 // only then reports initialised; calls are recorded for reading back.
 TEST_F(Services, SocialInitCompletesLaterAndCallsAreRecorded) {
-  auto& social = platform::social();
+  auto& social = platform::social(*eng);
   int completions = 0;
   social.init([&] {
     ++completions;
@@ -154,7 +154,7 @@ TEST_F(Services, SocialInitCompletesLaterAndCallsAreRecorded) {
   eng->step();
   EXPECT_TRUE(social.isInitialized());
   EXPECT_EQ(completions, 1);
-  auto& calls = platform::socialStandIn().calls();
+  auto& calls = platform::socialStandIn(*eng).calls();
   ASSERT_EQ(calls.size(), 3u);
   EXPECT_FALSE(calls[0].withHideHandler);
   EXPECT_EQ(calls[1].operation, "activateApp");
@@ -164,8 +164,8 @@ TEST_F(Services, SocialInitCompletesLaterAndCallsAreRecorded) {
 }
 
 TEST_F(Services, SocialActivationBeforeInitIsFlaggedAndWarned) {
-  platform::social().activateApp();
-  EXPECT_TRUE(platform::socialStandIn().calls().back().beforeInit);
+  platform::social(*eng).activateApp();
+  EXPECT_TRUE(platform::socialStandIn(*eng).calls().back().beforeInit);
   EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "Social SDK: activateApp before init; the activation is not counted"));
 }
 
@@ -200,11 +200,41 @@ TEST_F(Services, HeadlessOpeningAnAddressOnlyLogsIt) {
 }
 
 TEST_F(Services, ReinstallingTakesTheOldOverlaysDown) {
-  platform::dialogs().showAlert("t", "m", "Ok");
+  platform::dialogs(*eng).showAlert("t", "m", "Ok");
   platform::install(*eng, {true, std::nullopt, std::nullopt});
   eng->step();
   EXPECT_EQ(eng->find("AlertDialog"), nullptr);
   EXPECT_EQ(eng->uiInput().modal(), nullptr);
+}
+
+TEST_F(Services, EachEngineHasItsOwnServicesAndTheyEndWithIt) {
+  platform::dialogs(*eng).showAlert("t", "m", "Ok");
+  eng->step();
+  {
+    engine::Engine beside;
+    EXPECT_FALSE(platform::installed(beside));
+    EXPECT_TRUE(platform::dialogsStandIn(beside).alerts().empty());
+    platform::dialogs(beside).showAlert("other", "m", "Ok");
+    beside.step();
+  }  // its services and its alert end with it
+  EXPECT_EQ(platform::dialogsStandIn(*eng).alerts().size(), 1u);
+  EXPECT_NE(eng->find("AlertDialog"), nullptr);
+  EXPECT_NE(eng->uiInput().modal(), nullptr);
+
+  // A subscription outlives the services it was made to: replaced, they leave it nothing to drop.
+  platform::AdSubscriptions subscriptions;
+  subscriptions.add(*eng, &platform::AdSdk::interstitialDismissed, [](const std::string&) {});
+  platform::install(*eng, {true, std::nullopt, std::nullopt});
+  subscriptions.clear();
+  EXPECT_EQ(subscriptions.size(), 0);
+
+  // An advert on screen when the engine ends goes with it.
+  startSdk();
+  facade().LoadPluginsForAdUnits();
+  eng->runFor(1.6);
+  eng->findObjectOfType<AdMediation>()->ShowInterstitial();
+  ASSERT_TRUE(sdk().advertOnScreen());
+  eng.reset();
 }
 
 }  // namespace

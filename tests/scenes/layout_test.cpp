@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "platform/advert_overlay.h"
 #include "platform/dialogs_standin.h"
+#include "platform/overlay_stack.h"
 #include "platform/platform.h"
 #include "scenes/scenes.h"
 #include "support/fresh_run.h"
@@ -48,7 +49,7 @@ class Layout : public FreshRun, public ::testing::WithParamInterface<Phone> {
     eng->screen.setSafeArea(GetParam().safe);
   }
   void TearDown() override {
-    platform::uninstall();
+    platform::uninstall(*eng);
     FreshRun::TearDown();
   }
 
@@ -178,7 +179,8 @@ TEST_P(Layout, AdvertsAndSystemDialogs) {
   platform::buildBannerOverlay(*eng, platform::BannerPosition::BottomCenter, platform::MaxAdSize::ScreenWidthHeight50);
   check("banner");
   eng->destroy(object("AdBanner"));
-  platform::StandInDialogs dialogs(eng.get());
+  platform::OverlayStack overlays(*eng);
+  platform::StandInDialogs dialogs(*eng, overlays);
   dialogs.showAlert("Not enough coins", "Watch a video or win a duel to earn more.", "OK");
   check("alert");
   dialogs.closeAlert();

@@ -31,7 +31,7 @@ class ServiceHooksTest : public AdsRun {
     eng->loadScene(scene);
     eng->step();
   }
-  platform::StandInSocial& social() { return platform::socialStandIn(); }
+  platform::StandInSocial& social() { return platform::socialStandIn(*eng); }
   std::vector<std::string> operations() {
     std::vector<std::string> out;
     for (auto& c : social().calls()) out.push_back(c.operation);
@@ -47,11 +47,11 @@ class ServiceHooksTest : public AdsRun {
 
 TEST_F(ServiceHooksTest, PushTokenIsNotedWithoutItsValueAndMessagesWithTheirSender) {
   open("First");
-  platform::pushStandIn().injectToken("tok-3f9a-SECRET");
+  platform::pushStandIn(*eng).injectToken("tok-3f9a-SECRET");
   platform::PushMessage m;
   m.from = "news@slapduel.example";
   m.body = "A new level is waiting";
-  platform::pushStandIn().injectMessage(m);
+  platform::pushStandIn(*eng).injectMessage(m);
   eng->step();
   EXPECT_EQ(log.count("Reieved Registration Token: "), 1);
   EXPECT_EQ(log.count("Reieved Message from: news@slapduel.example"), 1);
@@ -65,9 +65,9 @@ TEST_F(ServiceHooksTest, HooksLiveOnceForTheWholeRun) {
   open("First");  // a second visit adds nothing
   EXPECT_EQ(eng->findObjectsOfType<PushMessagingHandler>(true).size(), 1u);
   EXPECT_EQ(eng->findObjectsOfType<SocialSdkManager>(true).size(), 1u);
-  EXPECT_EQ(platform::pushStandIn().tokenReceived.size(), 1);
-  EXPECT_EQ(platform::pushStandIn().messageReceived.size(), 1);
-  platform::pushStandIn().injectToken("t");
+  EXPECT_EQ(platform::pushStandIn(*eng).tokenReceived.size(), 1);
+  EXPECT_EQ(platform::pushStandIn(*eng).messageReceived.size(), 1);
+  platform::pushStandIn(*eng).injectToken("t");
   eng->step();
   EXPECT_EQ(log.count("Reieved Registration Token: "), 1);
   EXPECT_EQ(social().count("init"), 1);  // created once, so started once

@@ -20,7 +20,7 @@ class AdsRun : public FreshRun {
     platform::install(*eng, {true, fill, latency});
   }
 
-  platform::StandInAdSdk& sdk() { return platform::adsStandIn(); }
+  platform::StandInAdSdk& sdk() { return platform::adsStandIn(*eng); }
 
   // Runs frames until `done` holds (true) or `seconds` of real time have passed (false).
   bool runUntil(const std::function<bool()>& done, double seconds = 30) {
