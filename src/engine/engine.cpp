@@ -35,11 +35,6 @@ Engine::~Engine() {
     }
 }
 
-Engine& Engine::get() {
-  assert(current_ && "no engine is running");
-  return *current_;
-}
-
 Engine* Engine::current() { return current_; }
 
 Input Engine::input() { return Input(*this); }

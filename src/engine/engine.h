@@ -71,12 +71,10 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // The engine of the running game (the last one created that still lives).
-  // These belong to the engine itself, for its parts that are handed no
-  // engine (input, UI focus). The app does not ask them: its run object
-  // (app::Run) holds the run's engine, and callers that are handed nothing,
-  // such as the page's exported state function, reach that run instead.
-  static Engine& get();
+  // The newest engine that still lives. Only the engine keeps this chain (a
+  // nested engine in a test hands the title back when it ends); game code,
+  // the platform and the app are handed the engine they serve instead, and
+  // the app's run object (app::Run) holds its own.
   static Engine* current();
 
   // ---- objects
