@@ -8,9 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/driver.h"
 #include "app/driver_line.h"
-#include "app/wiring.h"
+#include "app/run.h"
 #include "engine/engine.h"
 #include "platform/platform.h"
 #include "scenes/scenes.h"
@@ -18,17 +17,19 @@
 
 namespace {
 
-// Lives to the very end: freed by the exit handlers, it would outlive the
-// class-level lists its objects leave on the way out.
+// Live to the very end: freed by the exit handlers, they would outlive the
+// class-level lists their objects leave on the way out.
 engine::Engine* game = nullptr;
+app::Run* run = nullptr;  // the driver's commands and the state line's sections
 
 void startGame() {
   if (game) {
+    delete run;
     platform::uninstall(*game);
     delete game;
   }
   game = new engine::Engine();
-  app::wireSubsystems();
+  run = new app::Run(*game);
   scenes::registerAll(*game);
   platform::install(*game, {true, std::nullopt, std::nullopt});
   game->loadScene("SplashScreen");
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parsed.kind == app::DriverLine::Kind::Bad && (parsed.error.empty() || parsed.error.size() > 200)) std::abort();
     if (parsed.kind == app::DriverLine::Kind::Frames && parsed.frames > 4) continue;
     std::ostringstream out, err;
-    const app::DriverResult r = app::Driver::runLine(*game, line, out, err);
+    const app::DriverResult r = run->driver.runLine(*game, line, out, err);
     // A failed command says why (the driver's own commands on the error
     // stream, commands added by subsystems on the output), in a short line.
     const std::string said = err.str() + out.str();
