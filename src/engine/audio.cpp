@@ -61,10 +61,19 @@ void Audio::setPlayer(Player player) { engine_.parts().audio.player = std::move(
 void Audio::pause(bool paused) {
   AudioState& a = engine_.parts().audio;
   a.paused = paused;
-  if (a.player.pauseAll) a.player.pauseAll(paused);
+  if (a.player.pauseAll) a.player.pauseAll(this->paused());
 }
 
-bool Audio::paused() const { return engine_.parts().audio.paused; }
+void Audio::hold(bool held) {
+  AudioState& a = engine_.parts().audio;
+  a.held = held;
+  if (a.player.pauseAll) a.player.pauseAll(paused());
+}
+
+bool Audio::paused() const {
+  const AudioState& a = engine_.parts().audio;
+  return a.paused || a.held;
+}
 
 void Audio::setSettings(const AudioSettings& wanted) {
   AudioSettings s = wanted;

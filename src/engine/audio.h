@@ -71,7 +71,13 @@ class Audio {
   // How loud a source of that volume plays under the settings.
   float audibleVolume(float sourceVolume, bool music) const;
   std::vector<SoundingLoop> sounding() const;
+  // The game's own pause (its pause menu, leaving the app).
   void pause(bool paused);
+  // Silence from something shown over the game (an advert), kept apart from
+  // the game's pause so that taking it away never undoes a pause the game
+  // asked for meanwhile.
+  void hold(bool held);
+  // Whether the game is silent, by its own pause or a hold.
   bool paused() const;
   // The recent plays (older ones are let go on a long run).
   const std::vector<PlayedSound>& played() const;
@@ -99,7 +105,8 @@ struct AudioState {
     float playing = 0;  // the volume the player holds it at; 0: not handed to it
   };
   Audio::Player player;
-  bool paused = false;
+  bool paused = false;  // the game's own pause
+  bool held = false;    // something shown over the game holds it silent
   AudioSettings settings;
   std::vector<PlayedSound> played;
   long heard = 0, silenced = 0;

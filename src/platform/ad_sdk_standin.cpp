@@ -40,7 +40,7 @@ StandInAdSdk::StandInAdSdk(engine::Engine& engine, OverlayStack& overlays, AdSet
 StandInAdSdk::~StandInAdSdk() {
   if (showing_) {
     engine_.frozen = false;
-    engine_.audio().pause(showing_->audioWasPaused);
+    engine_.audio().hold(false);
   }
   if (showing_) dropObject(showing_->root);
   for (auto& [id, b] : banners_) dropObject(b.object);
@@ -246,8 +246,7 @@ void StandInAdSdk::showAdvert(AdKind kind, const std::string& id) {
   showing_ = Showing{kind, id, length, length};
   // The advert covers the app as another screen would: the game holds still
   // and falls silent, and only the advert takes touches.
-  showing_->audioWasPaused = engine_.audio().paused();
-  engine_.audio().pause(true);
+  engine_.audio().hold(true);
   engine_.frozen = true;
   AdvertOverlay parts = buildAdvertOverlay(engine_, kind == AdKind::RewardedVideo, length, [this] { closeAdvert(); });
   showing_->root = parts.root->id();
@@ -278,7 +277,7 @@ void StandInAdSdk::endAdvert(bool playedToEnd) {
   showing_.reset();
   dropObject(s.root);
   engine_.frozen = false;
-  engine_.audio().pause(s.audioWasPaused);
+  engine_.audio().hold(false);
   const std::string id = s.adUnitId;
   if (s.kind == AdKind::Interstitial)
     queue_.push_back([this, id] { interstitialDismissed.emit(id); });

@@ -119,7 +119,6 @@ class StandInAdSdk : public AdSdk {
     std::uint64_t root = 0;
     engine::Text* countdown = nullptr;
     engine::Image* progress = nullptr;
-    bool audioWasPaused = false;
   };
 
   // Records the call; false when it is to be ignored (SDK not started).

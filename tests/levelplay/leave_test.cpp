@@ -98,4 +98,23 @@ TEST_F(Leaving, IsHarmlessWhenAlreadyPaused) {
   EXPECT_EQ(eng->timeScale, 1.0f);
 }
 
+// Leaving while a rewarded video plays: the pause menu is the screen to come
+// back to, and the end of the video leaves the game as quiet as that menu.
+TEST_F(Leaving, DuringAnAdvertKeepsTheGameSilentUnderThePauseMenu) {
+  adsReady();
+  start({.coins = 30, .healthPrice = 50, .powerPrice = 50});
+  skipIntro();
+  ASSERT_TRUE(button("heathGetButton")->press());
+  ASSERT_TRUE(sdk().advertOnScreen().has_value());
+  EXPECT_TRUE(eng->audio().paused()) << "the advert silences the game";
+
+  eng->setApplicationPaused(true);
+  eng->setApplicationPaused(false);
+  watchAdvertToTheEnd();
+  EXPECT_TRUE(shown("PauseMenu"));
+  EXPECT_TRUE(eng->audio().paused()) << "no music under the pause menu";
+  ASSERT_TRUE(button("ResumeGame")->press());
+  EXPECT_FALSE(eng->audio().paused());
+}
+
 }  // namespace
