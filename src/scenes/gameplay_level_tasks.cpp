@@ -24,12 +24,15 @@ namespace w = engine::widgets;
 using engine::GameObject;
 using namespace engine::palette;
 
-// The played level's tutorial: one card over the middle of the duel screen,
-// opened with the screen, a message at a time, each dismissed by its button.
+// The played level's tutorial: one card just above the power meter, opened
+// with the screen, a message at a time, each dismissed by its button. Kept
+// low and tied to the meter's edge, it leaves the boost tiles and the heads
+// the slaps land on in sight on every screen shape.
 void buildTutorial(engine::Engine& e, const std::vector<std::string>& messages, GameObject& parent) {
   GameObject& holder = w::node(e, "GameTutorial", &parent, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight});
   GameTutorial& tutorial = holder.addComponent<GameTutorial>();
-  GameObject& panel = w::panel(e, "MsgPanel", &holder, {90, 720, 900, 340}, kPlayCard, 40);
+  GameObject& panel = w::panel(e, "MsgPanel", &holder, {90, 1040, 900, 340}, kPlayCard, 40);
+  w::anchor(panel, engine::AnchorX::Auto, engine::AnchorY::Bottom);
   panel.setActive(false);
   tutorial.MsgPanel = &panel;
   // The turn ribbons would cover the card's buttons.

@@ -117,6 +117,10 @@ TEST_P(Layout, DuelScreen) {
   eng->runFor(4);
   ASSERT_TRUE(object("gamePannel")->activeInHierarchy());
   check("meter");
+  // Level 1's tips card comes up with the screen; the boost tiles stay clear of it.
+  ASSERT_TRUE(object("MsgPanel")->activeInHierarchy());
+  for (const char* tile : {"heathGetButton", "powerGetButton"})
+    EXPECT_EQ(layout_check::overlapArea(rect("MsgPanel"), rect(tile)), 0) << GetParam().name << ": the tips card covers " << tile;
   set("downPannel", false);
   set("powerHitButton", true);
   check("power-hit offer");
