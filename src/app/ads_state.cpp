@@ -58,8 +58,7 @@ Json adsState(engine::Engine& e) {
   return j;
 }
 
-DriverResult pushCommand(engine::Engine& e, const std::vector<std::string>& args, std::ostream& out) {
-  (void)e;
+DriverResult pushCommand(engine::Engine& e, const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
   if (args.size() == 2 && args[0] == "token") {
     platform::pushStandIn(e).injectToken(args[1]);
     return DriverResult::Continue;
@@ -71,7 +70,7 @@ DriverResult pushCommand(engine::Engine& e, const std::vector<std::string>& args
     platform::pushStandIn(e).injectMessage(m);
     return DriverResult::Continue;
   }
-  out << "usage: push token TOKEN | push message FROM [TEXT...]\n";
+  err << "usage: push token TOKEN | push message FROM [TEXT...]\n";
   return DriverResult::Failed;
 }
 

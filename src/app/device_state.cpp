@@ -20,9 +20,9 @@ const char* consentName(AdSdkManager::Consent c) {
   return "not given";
 }
 
-DriverResult leaveCommand(bool paused, engine::Engine& e, const std::vector<std::string>& args, std::ostream& out) {
+DriverResult leaveCommand(bool paused, engine::Engine& e, const std::vector<std::string>& args, std::ostream& err) {
   if (!args.empty()) {
-    out << "usage: " << (paused ? "background" : "foreground") << "\n";
+    err << "usage: " << (paused ? "background" : "foreground") << "\n";
     return DriverResult::Failed;
   }
   e.setApplicationPaused(paused);
@@ -61,12 +61,14 @@ Json deviceState(engine::Engine& e) {
 void wireDevice(StateSections& state, Driver& driver) {
   state.add("settings", settingsState);
   state.add("device", deviceState);
-  driver.addCommand("background", [](engine::Engine& e, const std::vector<std::string>& a, std::ostream& out) {
-    return leaveCommand(true, e, a, out);
-  });
-  driver.addCommand("foreground", [](engine::Engine& e, const std::vector<std::string>& a, std::ostream& out) {
-    return leaveCommand(false, e, a, out);
-  });
+  driver.addCommand("background",
+                    [](engine::Engine& e, const std::vector<std::string>& a, std::ostream&, std::ostream& err) {
+                      return leaveCommand(true, e, a, err);
+                    });
+  driver.addCommand("foreground",
+                    [](engine::Engine& e, const std::vector<std::string>& a, std::ostream&, std::ostream& err) {
+                      return leaveCommand(false, e, a, err);
+                    });
 }
 
 }  // namespace app

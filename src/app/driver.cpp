@@ -66,7 +66,7 @@ DriverResult Driver::runLine(engine::Engine& e, const std::string& raw, std::ost
   }
   const std::string& cmd = line.words[0];
   if (auto it = commands_.find(cmd); it != commands_.end())
-    return it->second(e, std::vector<std::string>(line.words.begin() + 1, line.words.end()), out);
+    return it->second(e, std::vector<std::string>(line.words.begin() + 1, line.words.end()), out, err);
   return bad("unknown command: " + shownInMessage(cmd) + " (commands: wait, frames, click, key, state, quit)");
 }
 

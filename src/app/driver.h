@@ -22,9 +22,11 @@ class Driver {
  public:
   explicit Driver(const StateSections& state) : state_(state) {}
 
-  // A command gets its words after the name; it prints its own message and
-  // answers Failed for bad input.
-  using Command = std::function<DriverResult(engine::Engine&, const std::vector<std::string>& args, std::ostream& out)>;
+  // A command gets its words after the name and the two streams: what it
+  // reports goes to out, and its message for bad input to err, as the built-in
+  // commands' do, with Failed as its answer.
+  using Command = std::function<DriverResult(engine::Engine&, const std::vector<std::string>& args, std::ostream& out,
+                                             std::ostream& err)>;
   void addCommand(const std::string& name, Command command);
 
   // Runs every line; the exit status: 0 (quit or end of input), 3 (a failed command).

@@ -21,7 +21,7 @@ TEST_F(AppRun, WhatOneRunAddsIsGoneInTheNext) {
   {
     app::Run first(*eng);
     wiredLine = first.stateLine();
-    first.driver.addCommand("ping", [](engine::Engine&, const std::vector<std::string>&, std::ostream& o) {
+    first.driver.addCommand("ping", [](engine::Engine&, const std::vector<std::string>&, std::ostream& o, std::ostream&) {
       o << "pong\n";
       return app::DriverResult::Continue;
     });

@@ -136,6 +136,14 @@ TEST_F(Services, PushTokenAndMessageArriveAtTheNextFrame) {
   EXPECT_EQ(sender, &platform::push(*eng));
   EXPECT_EQ(run.driver.runLine(*eng, "push", out, err), app::DriverResult::Failed);
   EXPECT_EQ(run.driver.runLine(*eng, "push token", out, err), app::DriverResult::Failed);
+  EXPECT_EQ(run.driver.runLine(*eng, "background now", out, err), app::DriverResult::Failed);
+  // Like the built-in commands, their usage goes to the error stream: a script's
+  // output holds only what it asked for.
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(),
+            "usage: push token TOKEN | push message FROM [TEXT...]\n"
+            "usage: push token TOKEN | push message FROM [TEXT...]\n"
+            "usage: background\n");
 }
 
 // What the game's social hook relies on: init completes a frame later and
