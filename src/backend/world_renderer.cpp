@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "backend/camera_shake.h"
 #include "backend/gl_program.h"
 #include "engine/engine.h"
 #include "engine/render.h"
@@ -152,15 +153,8 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view) {
     return;
   }
 
-  // The camera, with the haptics stand-in's shake.
   const glm::quat camRot = q4(cam->transform().rotation());
-  glm::vec3 eye = v3(cam->transform().position()) + camRot * v3(cam->shakeOffset);
-  const double shakeLeft = cam->shakeUntil - engine.unscaledTime();
-  if (shakeLeft > 0) {
-    const float t = static_cast<float>(engine.unscaledTime());
-    const float amp = 0.05f * static_cast<float>(std::min(1.0, shakeLeft / 0.25));
-    eye += camRot * glm::vec3(std::sin(t * 91.0f) * amp, std::sin(t * 73.0f + 1.3f) * amp, 0);
-  }
+  const glm::vec3 eye = v3(cam->transform().position()) + camRot * v3(viewShake(*cam, engine.unscaledTime()));
   const glm::mat4 camWorld = glm::translate(glm::mat4(1), eye) * glm::mat4_cast(camRot);
   const glm::mat4 viewM = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(camWorld);
   const float aspect = view.w / std::max(1.0f, view.h);
