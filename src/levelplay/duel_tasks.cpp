@@ -12,8 +12,20 @@ namespace {
 bool shown(const engine::GameObject* o) { return o && o->activeInHierarchy(); }
 }  // namespace
 
-void DuelTasks::update() {
+// Remembered by id: a scan of every object for it, each frame, was half of
+// what a duel's frame cost. A controller that is hidden or going is looked
+// for again, as before.
+const Velk_GameController* DuelTasks::levelController() {
+  const engine::GameObject* o = engine().byId(levelId_);
+  if (o && !o->destroying() && o->activeInHierarchy())
+    if (const auto* level = o->getComponent<Velk_GameController>()) return level;
   const Velk_GameController* level = engine().findObjectOfType<Velk_GameController>();
+  levelId_ = level ? level->gameObject().id() : 0;
+  return level;
+}
+
+void DuelTasks::update() {
+  const Velk_GameController* level = levelController();
   if (!level || !level->levelReady()) return;
   GameManager& bridge = GameManager::Instance();
   if (bridge.GameStatus == "Loose") return;

@@ -6,11 +6,14 @@
 // duel's win panel is up (its payout made), and the level as lost, with the
 // knock-out reason, once the duel's loss panel is up. A task done by a
 // tutorial is left to the tutorial, unless the duel is won first.
+#include <cstdint>
 #include <vector>
 
 #include "engine/component.h"
 
 namespace engine { class GameObject; }
+
+class Velk_GameController;
 
 enum class TaskGoal { KnockOut, FirstSlap, Tutorial };
 
@@ -24,5 +27,8 @@ class DuelTasks : public engine::Component {
   void update() override;
 
  private:
+  const Velk_GameController* levelController();
+
   bool lossReported_ = false;
+  std::uint64_t levelId_ = 0;
 };
