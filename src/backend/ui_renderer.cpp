@@ -139,10 +139,10 @@ void UiRenderer::node(const engine::GameObject& o, float alpha, bool groupIntera
       engine::Color bg = s->background, fill = s->fill;
       bg.a *= alpha * (dimmed ? 0.6f : 1);
       fill.a *= alpha * (dimmed ? 0.6f : 1);
-      painter_.panel(r, bg, thick * 0.5f);
+      if (bg.a > 0.003f) painter_.panel(r, bg, thick * 0.5f);
       engine::Rect fr = vertical ? engine::Rect{r.x, r.y + r.h * (1 - v), r.w, r.h * v}
                                  : engine::Rect{r.x, r.y, r.w * v, r.h};
-      if (v > 0) painter_.panel(rounded(fr), fill, thick * 0.5f);
+      if (v > 0 && fill.a > 0.003f) painter_.panel(rounded(fr), fill, thick * 0.5f);
       const float knob = thick * 1.5f;
       const float cx = vertical ? r.x + r.w * 0.5f : r.x + r.w * v;
       const float cy = vertical ? r.y + r.h * (1 - v) : r.y + r.h * 0.5f;

@@ -8,9 +8,9 @@ namespace duel {
 // The meter steps by 0.03, so each band holds a few of its stops on either side.
 StrikeRating rateMeter(float meter) {
   const float off = std::fabs(meter - 0.5f);
-  if (off <= 0.05f) return StrikeRating::Perfect;
-  if (off <= 0.15f) return StrikeRating::Great;
-  if (off <= 0.30f) return StrikeRating::Good;
+  if (off <= kPerfectReach) return StrikeRating::Perfect;
+  if (off <= kGreatReach) return StrikeRating::Great;
+  if (off <= kGoodReach) return StrikeRating::Good;
   return StrikeRating::Weak;
 }
 

@@ -7,6 +7,10 @@ namespace duel {
 
 enum class StrikeRating { Perfect, Great, Good, Weak };
 
+// How far from the middle (0.5) each rating reaches; past the good band a
+// strike is weak. The meter draws its zones from the same numbers.
+inline constexpr float kPerfectReach = 0.05f, kGreatReach = 0.15f, kGoodReach = 0.30f;
+
 // The rating of a strike fired with the meter at `meter` (0..1, strongest at 0.5).
 StrikeRating rateMeter(float meter);
 

@@ -33,5 +33,16 @@ inline const Color kPlayCard{0.13f, 0.15f, 0.22f, 0.97f};
 inline const Color kPlayGrey{0.38f, 0.42f, 0.5f, 1};
 inline const Color kBand{0.04f, 0.06f, 0.13f, 0.7f};  // behind the HUD and the name tags
 inline const Color kEnemyRed{0.93f, 0.3f, 0.26f, 1};  // the opponent's health and share
+inline const Color kPlayerHealth{0.25f, 0.82f, 0.36f, 1};
+inline const Color kPlayerShare{0.3f, 0.6f, 1, 1};     // the player's share of the audience
+inline const Color kBarBack{0.1f, 0.1f, 0.13f, 1};     // under a health bar
+
+// The power meter's zones, weak at the ends to perfect in the middle, chosen
+// to stay apart for every kind of colour vision; their height climbs with the
+// strength as well.
+inline const Color kMeterWeak{0.27f, 0.31f, 0.45f, 1};
+inline const Color kMeterGood{0.2f, 0.6f, 0.62f, 1};
+inline const Color kMeterGreat{0.96f, 0.5f, 0.1f, 1};
+inline const Color kMeterPerfect{1, 0.97f, 0.5f, 1};
 
 }  // namespace engine::palette

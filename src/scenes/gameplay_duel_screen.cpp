@@ -21,6 +21,7 @@
 #include "engine/ui_calls.h"
 #include "engine/widgets.h"
 #include "levelplay/velk_game_controller.h"
+#include "scenes/colour_cues.h"
 #include "scenes/gameplay_dialog.h"
 #include "scenes/gameplay_duel_parts.h"
 #include "scenes/gameplay_refs.h"
@@ -35,8 +36,6 @@ using engine::Rect;
 using engine::TextAlign;
 
 using namespace engine::palette;
-const Color kBarBack{0.16f, 0.16f, 0.2f, 1};
-const Color kHealthPlayer{0.25f, 0.82f, 0.36f, 1};
 const Color kPale{0.8f, 0.83f, 0.9f, 1};
 const Color kHintBack{0, 0, 0, 0.35f};
 
@@ -73,6 +72,7 @@ Card fighterCard(engine::Engine& e, GameObject& parent, const std::string& who, 
   GameObject& bar = backdrop(e, barName, &card, {tx, 92, 290, 60}, health, 30);
   c.bar = bar.getComponent<engine::Image>();
   c.bar->filled = true;
+  healthNotches(e, card, who, {tx, 92, 290, 60});
   w::picture(e, who + "HealthHeart", &card, {portraitLeft ? tx + 8 : tx + 240, 97, 50, 50}, engine::sprites::Heart);
   c.number = &w::label(e, numberName, &card, {tx + 50, 92, 190, 60}, "", 40, kWhite, true);
   return c;
@@ -127,7 +127,7 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   w::anchor(band, engine::AnchorX::Fill, kTop);
 
   // ---- fighters' cards
-  const Card me = fighterCard(e, screen, "Player", 20, true, kBlue, kHealthPlayer, "playerImage", "plaeyrNameText",
+  const Card me = fighterCard(e, screen, "Player", 20, true, kBlue, kPlayerHealth, "playerImage", "plaeyrNameText",
                               "PlayerHealthImage", "PlayerHealthText");
   const Card them = fighterCard(e, screen, "Enemy", 580, false, kRed, kEnemyRed, "enemyImage", "enemyNameText",
                                 "EnemyHealthImage", "EnemyHealthText");
@@ -152,14 +152,16 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   w::anchor(meter, kAutoX, kBottom).addComponent<engine::Column>();
   w::label(e, "PowerCaption", &meter, {0, 10, 960, 50}, "POWER", 36, kPale, true);
   game.powerText = &w::label(e, "powerText", &meter, {330, 50, 300, 100}, "0", 88, kGold, true);
-  GameObject& bar = w::node(e, "slider", &meter, {40, 160, 880, 60});
+  // The zones are the track; the slider draws only its knob over them.
+  constexpr Rect kTrack{40, 160, 880, 60};
+  meterZones(e, meter, kTrack);
+  GameObject& bar = w::node(e, "slider", &meter, kTrack);
   auto& slider = bar.addComponent<engine::Slider>();
-  slider.background = kBarBack;
-  slider.fill = kGold;
+  slider.background = {0, 0, 0, 0};
+  slider.fill = {0, 0, 0, 0};
   game.slider = &slider;
-  backdrop(e, "MeterSweetSpot", &meter, {476, 148, 8, 84}, kWhite, 0);
   GameObject& hint = backdrop(e, "downPannel", &meter, {20, 244, 920, 72}, kHintBack, 36);
-  w::label(e, "downPannelText", &hint, {20, 0, 880, 72}, "Stop it in the middle for the hardest slap!", 36, kWhite,
+  w::label(e, "downPannelText", &hint, {20, 0, 880, 72}, "Stop it on the gold middle for the hardest slap!", 36, kWhite,
            true);
   player.downPannel = &hint;
 

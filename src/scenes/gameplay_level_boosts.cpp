@@ -16,6 +16,7 @@
 #include "engine/ui_calls.h"
 #include "engine/widgets.h"
 #include "levelplay/velk_game_controller.h"
+#include "scenes/colour_cues.h"
 #include "scenes/gameplay_level_parts.h"
 #include "scenes/gameplay_refs.h"
 
@@ -30,7 +31,6 @@ using engine::TextAlign;
 using namespace engine::palette;
 const Color kHealth{0.18f, 0.68f, 0.36f, 1};
 const Color kPower{0.2f, 0.45f, 0.92f, 1};
-const Color kPlayerShare{0.3f, 0.6f, 1, 1};
 const Color kRateUs{1.0f, 0.76f, 0.18f, 1};
 
 using w::backdrop;
@@ -111,6 +111,7 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   c.betingText = &w::label(e, "betingText", &audience, {20, 2, 1000, 48}, "", 36, kGold, true);
   c.chanceWinText = &w::label(e, "chanceWinText", &audience, {8, 50, 120, 46}, "50%", 38, kPlayerShare, true);
   backdrop(e, "EnemyChanceBar", &audience, {135, 58, 770, 30}, kEnemyRed, 15);
+  shareStripes(e, audience, "EnemyChance", {135, 58, 770, 30});  // under the player's share
   GameObject& share = backdrop(e, "chanceWinImage", &audience, {135, 58, 770, 30}, kPlayerShare, 15);
   c.chanceWinImage = share.getComponent<engine::Image>();
   c.chanceWinImage->filled = true;
