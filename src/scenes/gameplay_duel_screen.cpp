@@ -161,7 +161,7 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   slider.fill = {0, 0, 0, 0};
   game.slider = &slider;
   GameObject& hint = backdrop(e, "downPannel", &meter, {20, 244, 920, 72}, kHintBack, 36);
-  w::label(e, "downPannelText", &hint, {20, 0, 880, 72}, "Stop it on the gold middle for the hardest slap!", 36, kWhite,
+  w::label(e, "downPannelText", &hint, {20, 0, 880, 72}, "Stop it on the gold for the hardest slap!", 36, kWhite,
            true);
   player.downPannel = &hint;
 

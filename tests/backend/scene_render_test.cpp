@@ -127,14 +127,20 @@ TEST_F(SceneRender, TheDuelShowsFightersHealthBarsAndTheMeter) {
     EXPECT_GE(match, 10) << bar << " at its place";
   }
 
+  // The meter's zones are its track, each in its colour on the side away from the knob.
   const engine::Rect m = rectOf("slider");
-  const engine::Slider* s = eng->find("slider")->getComponent<engine::Slider>();
-  ASSERT_GT(s->value(), 0.1f);
-  ASSERT_LT(s->value(), 0.9f);
+  const float v = eng->find("slider")->getComponent<engine::Slider>()->value();
   auto show = [](const Picture::Px& x) { return std::to_string(x.r) + "," + std::to_string(x.g) + "," + std::to_string(x.b); };
-  const auto fill = p.atRef(m.x + m.w * 0.04f, m.y + m.h * 0.5f), track = p.atRef(m.x + m.w * 0.97f, m.y + m.h * 0.5f);
-  EXPECT_TRUE(near(fill, s->fill, 12)) << "the meter's fill, not " << show(fill);
-  EXPECT_TRUE(near(track, s->background, 12)) << "the meter's track, not " << show(track) << " at " << s->value();
+  struct Zone {
+    const char* name;
+    float at;  // left of the middle
+  };
+  for (const Zone z : {Zone{"MeterZoneWeak", 0.08f}, Zone{"MeterZoneGood", 0.27f}, Zone{"MeterZoneGreat", 0.41f}}) {
+    const float at = v > 0.5f ? z.at : 1 - z.at;
+    const auto px = p.atRef(m.x + m.w * at, m.y + m.h * 0.5f);
+    EXPECT_TRUE(near(px, eng->find(z.name)->getComponent<engine::Image>()->color, 12))
+        << z.name << ", not " << show(px) << " with the knob at " << v;
+  }
 }
 
 }  // namespace
