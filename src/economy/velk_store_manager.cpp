@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/ui.h"
+#include "persistence/save_coins.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
 #include "platform/services.h"
@@ -77,7 +78,7 @@ void Velk_StoreManager::PurchaseVirtualItem(int id) {
   }
   if (item.ItemKey == "Bullets")
     platform::dialogs(engine()).showAlert("Congratulations", item.Name + " Added to Your Inventory !", "Ok");
-  SaveData::Current().Coins -= item.Price;
+  persistence::addCoins(SaveData::Current(), -static_cast<std::int64_t>(item.Price));
   Velk_SaveLoad::SaveProgress();
   GameManager::Instance().UpdateInventory();
 }

@@ -12,6 +12,7 @@
 #include "engine/ui.h"
 #include "engine/ui_fields.h"
 #include "levelplay/velk_game_controller.h"
+#include "persistence/save_coins.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
 
@@ -77,7 +78,7 @@ void Velk_GameController::GetHealth() {
   SaveData* save = SaveData::Loaded();
   if (!save) return;  // nothing loaded, nothing to spend or save
   if (save->Coins >= save->HealthPrice) {
-    save->Coins -= save->HealthPrice;
+    persistence::addCoins(*save, -static_cast<std::int64_t>(save->HealthPrice));
     if (p_Controller) {
       p_Controller->TotalHealth += 25;
       p_Controller->playerHealth += 25;
@@ -100,7 +101,7 @@ void Velk_GameController::GetPower() {
   SaveData* save = SaveData::Loaded();
   if (!save) return;
   if (save->Coins >= save->PowerPrice) {
-    save->Coins -= save->PowerPrice;
+    persistence::addCoins(*save, -static_cast<std::int64_t>(save->PowerPrice));
     if (auto* game = duel::sceneInstance<GameController>(engine())) game->TotalPower += 15;
     save->PlayerPower += 15;
     save->PowerPrice += 50;

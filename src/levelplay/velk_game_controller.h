@@ -149,7 +149,7 @@ class Velk_GameController : public engine::Component, public LevelReports {
   const std::string& timerText() const { return time; }
   int lastReward() const { return reward; }
   float timePercent() const { return TimePerct; }
-  int timeBonusCoins() const { return timeBonus_; }
+  std::int64_t timeBonusCoins() const { return timeBonus_; }
   engine::GameObject* playerMain() const { return PlayerMain; }
   engine::GameObject* fxAudioSource() const { return FX_AudioSource; }
   playerController* playerFighter() const { return p_Controller; }
@@ -192,6 +192,6 @@ class Velk_GameController : public engine::Component, public LevelReports {
   float TimePerct = 0;
 
   bool levelReady_ = false;
-  int timeBonus_ = 0;  // coins the time brackets paid at completion
+  std::int64_t timeBonus_ = 0;  // coins the time brackets paid at completion (several may apply)
   platform::AdSubscriptions adSubscriptions_;
 };

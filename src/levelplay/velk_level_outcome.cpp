@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/ui.h"
 #include "levelplay/velk_game_controller.h"
+#include "persistence/save_coins.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
 
@@ -133,7 +134,7 @@ void Velk_GameController::GiveRewards() {
   // The coins a bracket names are paid, so that a level's promise of a
   // fast-win bonus holds; other rewards stay in the log.
   if (SaveData* save = SaveData::Loaded(); save && timeBonus_ > 0) {
-    save->Coins += timeBonus_;
+    persistence::addCoins(*save, timeBonus_);
     Velk_SaveLoad::SaveProgress();
   }
   for (engine::Text* label : {LevelCompleteBonusText, FinalCompleteBonusText}) {

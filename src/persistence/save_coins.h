@@ -1,6 +1,7 @@
 #pragma once
-// Paying coins into the progress record: the sum stays within the record's
-// 32 bits, whatever the payout.
+// Every change of the coin balance, payouts and prices alike (a price is a
+// negative amount): the sum stays within the record's 32 bits, whatever the
+// amount, so no payout or purchase ever wraps the balance round.
 #include <cstdint>
 #include <limits>
 

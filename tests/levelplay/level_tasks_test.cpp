@@ -87,6 +87,19 @@ TEST_F(LevelTasks, FastWinsPayTheirBonusAndTheLastLevelCrownsTheChampion) {
   }
 }
 
+// A balance at the top of what the save holds: the duel's payout and then the
+// fast-win bonus both stop at the ceiling instead of wrapping round.
+TEST_F(LevelTasks, AFastWinNearTheCoinCeilingKeepsTheBalanceAtTheCeiling) {
+  constexpr int kMax = 2147483647;
+  start({.level = 4, .coins = kMax - 10, .playerHealth = 2000, .playerPower = 400});
+  skipToDuel();
+  ASSERT_TRUE(slapUntil([&] { return shown("completePannel"); }));
+  ASSERT_TRUE(runUntil([&] { return shown("LevelComplete"); }, 3));
+  EXPECT_EQ(level->timeBonusCoins(), 200);
+  EXPECT_EQ(record().Coins, kMax);
+  EXPECT_EQ(savedFile()["Coins"], kMax);
+}
+
 TEST_F(LevelTasks, AKnockedOutPlayerLosesTheLevelWithItsReason) {
   start({.level = 1, .playerHealth = 1});
   skipToDuel();
