@@ -52,7 +52,9 @@ int runGame(const Options& given, std::istream& scriptIn, std::ostream& out, std
       badReplay = 2;
     }
   }
-  if (!o.dataDir.empty()) engine::Paths::setDataDir(o.dataDir);
+  // Fixed as a full path at the start, so that every path the log names is
+  // whole and nothing that happens later can move the folder.
+  engine::Paths::setDataDir(o.dataDir.empty() ? engine::Paths::dataDir() : o.dataDir);
   if (!o.logFile.empty() && logWouldOverwriteData(o.logFile)) {
     err << "the log file " << o.logFile << " is one of the game's data files; choose another\n";
     return 2;

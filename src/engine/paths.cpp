@@ -14,20 +14,34 @@ std::string& contentOverride() {
   static std::string s;
   return s;
 }
+
+// The folder as a full path from the working folder, without its "." steps
+// or a trailing separator; ".." steps stay, since a link before them decides
+// where they lead.
+std::string wholeFolder(const std::string& dir) {
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(dir, ec);
+  if (ec) return dir;
+  std::filesystem::path out;
+  for (const std::filesystem::path& part : full)
+    if (!part.empty() && part != ".") out /= part;
+  return out.string();
+}
 }  // namespace
 
+// A relative XDG_DATA_HOME is no base at all: it is ignored.
 std::string Paths::defaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-    return (std::filesystem::path(xdg) / "slapduel").string();
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+    return wholeFolder((std::filesystem::path(xdg) / "slapduel").string());
   const char* home = std::getenv("HOME");
-  return (std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "slapduel").string();
+  return wholeFolder((std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "slapduel").string());
 }
 
 std::string Paths::dataDir() {
   return dataOverride().empty() ? defaultDataDir() : dataOverride();
 }
 
-void Paths::setDataDir(const std::string& dir) { dataOverride() = dir; }
+void Paths::setDataDir(const std::string& dir) { dataOverride() = dir.empty() ? dir : wholeFolder(dir); }
 
 bool Paths::ensureDataDir() {
   std::error_code ec;

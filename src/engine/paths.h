@@ -7,8 +7,10 @@ namespace engine {
 
 class Paths {
  public:
-  // --data-dir, else $XDG_DATA_HOME/slapduel, else ~/.local/share/slapduel.
+  // --data-dir, else $XDG_DATA_HOME/slapduel (when that is a full path),
+  // else ~/.local/share/slapduel; always a full path.
   static std::string dataDir();
+  // A relative folder is taken from the working folder, now.
   static void setDataDir(const std::string& dir);
   // Creates the data folder if needed; false when that fails.
   static bool ensureDataDir();

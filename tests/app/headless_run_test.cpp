@@ -299,3 +299,46 @@ TEST_F(HeadlessRun, TheWindowPlaysAScriptExactlyAsHeadlessDoes) {
   EXPECT_TRUE(fs::file_size(shot) > 1000) << "and the window drew it";
   fs::remove(shot);
 }
+
+// The data folder is made whole at the start: a relative --data-dir is the
+// folder under the working folder, said in full in the log, and a relative
+// XDG_DATA_HOME is no base for the data (it is ignored, as for any
+// application that keeps to that rule).
+TEST_F(HeadlessRun, RelativeDataFoldersAreTakenFromTheWorkingFolderAndLoggedInFull) {
+  const fs::path cwd = fs::path(dataDir) / "cwd";
+  const fs::path home = fs::path(dataDir) / "home";
+  struct Case {
+    const char* what;
+    std::string env, option;
+    fs::path folder;  // where the save must be
+    const char* notThere;  // a folder under the working folder that must not appear
+  };
+  const Case cases[] = {
+      {"relative --data-dir", "", "--data-dir rel", cwd / "rel", nullptr},
+      {"relative --data-dir with dots", "", "--data-dir ./rel/./", cwd / "rel", nullptr},
+      {"relative XDG_DATA_HOME", "XDG_DATA_HOME=xdg", "", home / ".local/share/slapduel", "xdg"},
+      {"absolute XDG_DATA_HOME", "XDG_DATA_HOME='" + (home / "xdg").string() + "'", "", home / "xdg/slapduel", nullptr},
+  };
+  engine::DataLock::release();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    fs::remove_all(cwd);
+    fs::remove_all(home);
+    fs::create_directories(cwd);
+    fs::create_directories(home);
+    std::ofstream(work("script")) << kStateScript;
+    const std::string cmd = "cd '" + cwd.string() + "' && env -u XDG_DATA_HOME HOME='" + home.string() + "' " +
+                            k.env + " '" + SLAPDUEL_EXE + "' --headless " + k.option + " --log '" + work("log") +
+                            "' --script '" + work("script") + "' >'" + work("out") + "' 2>'" + work("err") + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << read(work("err"));
+    const std::string save = (k.folder / "SavedGame.json").string();
+    EXPECT_TRUE(fs::is_regular_file(save)) << save;
+    if (k.notThere) {
+      EXPECT_FALSE(fs::exists(cwd / k.notThere));
+    }
+    const std::string log = read(work("log"));
+    EXPECT_NE(log.find("INFO New Game Creation Successful --> " + save + "\n"), std::string::npos) << log;
+  }
+  fs::remove_all(cwd);
+  fs::remove_all(home);
+}
