@@ -23,6 +23,7 @@ Json bridgeState(engine::Engine&) {
   j["Objectives"] = b.Objectives;
   j["SessionStatus"] = b.SessionStatus;
   j["SessionAd"] = b.SessionAd;
+  j["LevelChosen"] = b.LevelChosen;
   return j;
 }
 

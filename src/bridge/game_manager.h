@@ -28,6 +28,9 @@ class GameManager {
   std::int32_t Objectives = 0;     // tasks of the current level still to do
   std::int32_t SessionStatus = 0;  // 1 once a selection screen has started play
   bool SessionAd = false;          // the offer wall's rewarded offer was taken in this run
+  // CurrentLevel names a level picked for play (the level grid, CONTINUE, or
+  // a level already set up in this run); until then the saved level is played.
+  bool LevelChosen = false;
 
   // One task done: lowers Objectives (never below 0), then asks the level
   // controller to check the level.

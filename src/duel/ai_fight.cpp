@@ -18,9 +18,10 @@ const bool registered = engine::StaticState::onReset([] {
 }  // namespace
 
 void AiFight::start() {
-  const int L = SaveData::CurrentOrNew().Level;
   death = false;
   gameController = duel::sceneInstance<GameController>(engine());
+  // The level being played sets the opponent's strength.
+  const int L = gameController ? gameController->playedLevel : SaveData::CurrentOrNew().Level;
   TotalHealth = TotalHealth + 25 * L - 25;  // 25 more per level above the first
   AiHealth = TotalHealth;
   animator = gameObject().getComponentInChildren<engine::Animator>();

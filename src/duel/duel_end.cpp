@@ -45,9 +45,9 @@ void GameController::lossBranch() {
 engine::Routine GameController::completeTime() {
   co_await engine::wait(2.0);
   // Unlocking first: a win that opens the next level pays at that level's rate.
-  if (levelWon) levelWon();
+  const int rate = levelWon ? levelWon() : playedLevel;
   const int health = p_controller ? p_controller->playerHealth : 0;
-  const std::int64_t payout = health + 50LL * SaveData::CurrentOrNew().Level + 100;
+  const std::int64_t payout = health + 50LL * rate + 100;
   setNumber(rewardCoinsText, payout);
   if (SaveData* save = SaveData::Loaded()) {
     persistence::addCoins(*save, payout);
@@ -66,7 +66,7 @@ engine::Routine GameController::FailedTime() {
   show(failPannel, true);
   if (audioSource) audioSource->playOneShot(cheeringSound);
   const int health = p_controller ? p_controller->playerHealth : 0;
-  const std::int64_t payout = health + 10LL * SaveData::CurrentOrNew().Level + 50;
+  const std::int64_t payout = health + 10LL * playedLevel + 50;
   setNumber(rewardCoinsTextFail, payout);
   if (SaveData* save = SaveData::Loaded()) {
     persistence::addCoins(*save, payout);

@@ -57,9 +57,13 @@ class GameController : public engine::Component {
   std::string cheeringSound;
   engine::GameObject* nextButton = nullptr;
   engine::GameObject* retryButton = nullptr;
+  // The level being played (the opponent's strength and the payouts follow
+  // it); the scene sets it from the level it sets up.
+  std::int32_t playedLevel = 1;
   // Called on a won duel before the payout: the scene hands in the level
-  // controller's UpdateLevel(), which unlocks the next level and saves.
-  std::function<void()> levelWon;
+  // controller's UpdateLevel(), which unlocks the next level and saves, and
+  // answers the level whose rate the win pays (the next one when it unlocked it).
+  std::function<int()> levelWon;
 
   // The player has found an upgrade too dear during this duel (permits the power-hit offer).
   static inline bool checkPowerHit = false;

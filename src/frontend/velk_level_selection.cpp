@@ -89,6 +89,7 @@ void Velk_LevelSelection::LevelsInit() {
 void Velk_LevelSelection::PlayLevel(int level) {
   GameManager& bridge = GameManager::Instance();
   bridge.CurrentLevel = level;
+  bridge.LevelChosen = true;
   bridge.SessionStatus = 1;
   if (LoadingScreen) LoadingScreen->setActive(true);
   startRoutine(LevelStart());

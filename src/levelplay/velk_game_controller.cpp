@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "bridge/game_manager.h"
+#include "bridge/level_to_play.h"
 #include "duel/player_controller.h"
 #include "engine/audio.h"
 #include "engine/log.h"
@@ -40,29 +41,20 @@ void Velk_GameController::start() {
   engine().timeScale = 1.0f;
   engine().audio().pause(false);
   saveWhenLeaving(engine());
-  currentLevel = bridge.CurrentLevel;
+  // The level picked on the bridge is the level played, everything of it
+  // (countdown, environment, fighters, opponent, payouts), but never one above
+  // the saved level: settled before anything reads it.
+  if (!bridge.Initialized) InitializeGame();
+  const int configured = static_cast<int>(Levels.size());
+  currentLevel = settleLevelToPlay(configured);
   currentPlayer = bridge.CurrentPlayer;
   platform::analytics(engine()).logEvent("current_level_" + std::to_string(bridge.CurrentLevel));
   StartLevel = bridge.CurrentLevel;
   StartPlayer = bridge.CurrentPlayer;
-
-  // The countdown follows the level chosen on the bridge; everything else
-  // follows the saved level.
+  if (!savedLevelPlayable(configured)) return rejectLevel(SaveData::CurrentOrNew().Level, "saved");
   if (!levelNumberConfigured(currentLevel)) return rejectLevel(currentLevel, "chosen");
   isTimerEnabled = Levels[currentLevel - 1].isTimeBased;
   if (Game_Elements.Timer) Game_Elements.Timer->setActive(isTimerEnabled);
-
-  if (!bridge.Initialized) InitializeGame();
-  currentLevel = SaveData::CurrentOrNew().Level;
-  // A save from a version with more levels than this content (or one edited
-  // with its digest) plays this content's last level, at that level's rates.
-  if (currentLevel > static_cast<int>(Levels.size()) && !Levels.empty()) {
-    engine::Log::warning("The saved level " + std::to_string(currentLevel) + " is beyond the " +
-                         std::to_string(Levels.size()) + " levels of this game: the last level is played");
-    currentLevel = static_cast<int>(Levels.size());
-    SaveData::Current().Level = currentLevel;
-  }
-  if (!levelNumberConfigured(currentLevel)) return rejectLevel(currentLevel, "saved");
 
   InitializeLevel();
   InitializeAudio(nullptr, "FX_AudioSource");

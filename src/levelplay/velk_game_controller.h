@@ -113,6 +113,9 @@ class Velk_GameController : public engine::Component, public LevelReports {
   void GiveRewards();
   void CalculateRewardAmount(int index);
   void UpdateLevel();
+  // The level whose rate a won duel pays: the level played, or the next one
+  // when this win unlocked it.
+  int levelPaidForWin() const;
   void ResetLevels();
   void ShowAds(int id);
   void PauseGame();
@@ -193,5 +196,6 @@ class Velk_GameController : public engine::Component, public LevelReports {
 
   bool levelReady_ = false;
   std::int64_t timeBonus_ = 0;  // coins the time brackets paid at completion (several may apply)
+  bool unlockedNext_ = false;  // UpdateLevel advanced the saved level in this scene
   platform::AdSubscriptions adSubscriptions_;
 };

@@ -168,11 +168,16 @@ void Velk_GameController::UpdateLevel() {
     if (ReSetButton) ReSetButton->setActive(true);
     return;
   }
+  // A replay of a level below the saved one unlocks nothing: the saved level
+  // never goes down and never skips ahead.
   if (SaveData* save = SaveData::Loaded(); save && currentLevel == save->Level) {
     save->Level = currentLevel + 1;
+    unlockedNext_ = true;
     Velk_SaveLoad::SaveProgress();
   }
 }
+
+int Velk_GameController::levelPaidForWin() const { return unlockedNext_ ? currentLevel + 1 : currentLevel; }
 
 void Velk_GameController::ResetLevels() {
   if (SaveData* save = SaveData::Loaded()) {
@@ -181,6 +186,7 @@ void Velk_GameController::ResetLevels() {
     save->PlayerPower = 45;
     Velk_SaveLoad::SaveProgress();
   }
+  GameManager::Instance().CurrentLevel = 1;  // the fresh start plays level 1
   engine().loadScene(engine().activeScene());
 }
 

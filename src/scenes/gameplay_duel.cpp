@@ -2,6 +2,7 @@
 // fighters face to face with their detectors, the referee, the hit effect,
 // the duel camera rig and the duel screen.
 #include "bridge/game_manager.h"
+#include "bridge/level_to_play.h"
 #include "bridge/scene_start.h"
 #include "duel/ai_fight.h"
 #include "duel/damage_enemy.h"
@@ -77,10 +78,11 @@ engine::GameObject& duelCamera(engine::Engine& e, const CameraDef& def, engine::
   return cam;
 }
 
-// What the level set-up will play, read before the scene exists: the duel is
-// fought by the fighter the set-up places and the opponent of the saved level.
+// What the level set-up will play, settled before the scene exists: the duel
+// is fought by the fighter the set-up places and the opponent of the level played.
 struct Casting {
   int placed = 0;  // index into the level content's Players
+  int level = 1;
   std::string opponent;
 };
 
@@ -88,9 +90,11 @@ Casting casting(const levelplay::LevelContent* levels) {
   Casting cast;
   if (!levels) return cast;
   InitializeGameOnce();
-  const int saved = SaveData::CurrentOrNew().Level;
-  if (saved < 1 || saved > static_cast<int>(levels->Levels.size())) return cast;
-  const levelplay::LevelDef& level = levels->Levels[saved - 1];
+  const int configured = static_cast<int>(levels->Levels.size());
+  const int played = settleLevelToPlay(configured);
+  if (!savedLevelPlayable(configured) || played < 1 || played > configured) return cast;
+  cast.level = played;
+  const levelplay::LevelDef& level = levels->Levels[played - 1];
   const GameManager& bridge = GameManager::Instance();
   const int placed = Velk_GameController::fighterToPlace(bridge.SessionStatus, bridge.CurrentPlayer,
                                                          level.PrimaryPlayer.PlayerIndex,
@@ -120,9 +124,13 @@ void buildDuelStage(engine::Engine& e, GamePlayRefs& refs) {
   engine::GameObject& referee = e.create("gameController");
   referee.listed = true;
   GameController& game = referee.addComponent<GameController>();
+  game.playedLevel = cast.level;
   // The level controller of this scene, found when the duel is won.
-  game.levelWon = [&e] {
-    if (auto* level = duel::sceneInstance<Velk_GameController>(e)) level->UpdateLevel();
+  game.levelWon = [&e, played = cast.level] {
+    auto* level = duel::sceneInstance<Velk_GameController>(e);
+    if (!level) return played;
+    level->UpdateLevel();
+    return level->levelPaidForWin();
   };
   engine::GameObject& crowd = e.create("audioSource", &referee);
   crowd.listed = true;

@@ -4,6 +4,8 @@
 // the completion dialogs.
 #include <string>
 
+#include "bridge/level_to_play.h"
+#include "bridge/scene_start.h"
 #include "duel/turn_cues.h"
 #include "engine/engine.h"
 #include "engine/palette.h"
@@ -79,8 +81,9 @@ void buildLevelTasks(engine::Engine& e, const levelplay::LevelContent& content, 
   tasks.completePannel = refs.completePannel;
   tasks.failPannel = refs.failPannel;
 
-  // Only the level the set-up plays (the saved one) gets its tutorial.
-  const int played = SaveData::CurrentOrNew().Level;
+  // Only the level the set-up plays gets its tutorial.
+  InitializeGameOnce();
+  const int played = settleLevelToPlay(static_cast<int>(content.Levels.size()));
   GameObject* screen = refs.gamePannel ? refs.gamePannel : e.find("gamePannel");
   if (screen && played >= 1 && played <= static_cast<int>(content.Levels.size()) &&
       !content.Levels[played - 1].Tutorial.empty())

@@ -96,7 +96,7 @@ TEST_F(HeadlessRun, AFirstRunCreatesTheSaveFileAndShowsItInTheState) {
   EXPECT_EQ(state["save"], file);
   const auto bridge = nlohmann::ordered_json::parse(
       R"({"Initialized": true, "CurrentLevel": 1, "CurrentPlayer": 1, "GameStatus": null,
-          "Objectives": 0, "SessionStatus": 0, "SessionAd": false})");
+          "Objectives": 0, "SessionStatus": 0, "SessionAd": false, "LevelChosen": false})");
   EXPECT_EQ(state["bridge"], bridge);
 }
 

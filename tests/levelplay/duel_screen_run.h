@@ -27,6 +27,12 @@ struct Progress {
   int powerPrice = 50;
 };
 
+// The menus' picks, when a test makes them before start().
+struct Picks {
+  std::optional<int> level;  // a level picked for play; none: a run that opens on the gameplay scene
+  int fighter = 0;           // a fighter picked on the selection screen (number from 1); 0: none
+};
+
 class DuelScreenRun : public DuelRun {
  protected:
   void SetUp() override {
@@ -65,7 +71,7 @@ class DuelScreenRun : public DuelRun {
   }
 
   // Loads "GamePlay" with this progress in memory (as after the splash screen) and runs its first frame.
-  void start(const Progress& p) {
+  void start(const Progress& p, const Picks& pick = {}) {
     SaveData::Instance = std::make_unique<SaveData>();
     SaveData& r = *SaveData::Instance;
     r.Level = p.level;
@@ -74,11 +80,22 @@ class DuelScreenRun : public DuelRun {
     r.PlayerPower = p.playerPower;
     r.HealthPrice = p.healthPrice;
     r.PowerPrice = p.powerPrice;
-    GameManager::Instance().Initialized = true;
-    GameManager::Instance().CurrentLevel = p.level;
+    GameManager& bridge = GameManager::Instance();
+    bridge.Initialized = true;
+    bridge.CurrentLevel = pick.level.value_or(p.level);
+    bridge.LevelChosen = pick.level.has_value();
+    if (pick.fighter > 0) {
+      bridge.CurrentPlayer = pick.fighter;
+      bridge.SessionStatus = 1;
+    }
     scenes::registerAll(*eng);
     eng->loadScene("GamePlay");
     eng->step();
+    findDuel();
+  }
+
+  // The duel's parts in the loaded scene (again after a reload).
+  void findDuel() {
     game = eng->findObjectOfType<GameController>(true);
     player = eng->findObjectOfType<playerController>(true);
     enemy = eng->findObjectOfType<AiFight>(true);

@@ -5,6 +5,7 @@
 // bridge are prepared by the test before the scene starts.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,13 +142,16 @@ class LevelTest : public FreshRun {
     log.clear();
   }
 
-  // The progress as saved and the bridge's choices, before the scene starts.
-  void prepare(int savedLevel, int bridgeLevel = 1, int sessionStatus = 0, int currentPlayer = 1) {
+  // The progress as saved and the bridge's choices, before the scene starts;
+  // without a chosen level, as a run that opens on the gameplay scene.
+  void prepare(int savedLevel, std::optional<int> chosenLevel = std::nullopt, int sessionStatus = 0,
+               int currentPlayer = 1) {
     SaveData::Instance = std::make_unique<SaveData>();
     SaveData::Instance->Level = savedLevel;
     GameManager& b = GameManager::Instance();
     b.Initialized = true;
-    b.CurrentLevel = bridgeLevel;
+    b.CurrentLevel = chosenLevel.value_or(1);
+    b.LevelChosen = chosenLevel.has_value();
     b.SessionStatus = sessionStatus;
     b.CurrentPlayer = currentPlayer;
   }

@@ -333,7 +333,7 @@ TEST_F(LevelTest, NavigationFromTheEndDialogs) {
   };
   const Case cases[] = {
       {"next level", 1, 6, [](Velk_GameController& c) { c.NextLevel(); }, true, "GamePlay", 2},
-      {"next on the final level", 2, 2, [](Velk_GameController& c) { c.NextLevel(); }, false, nullptr, 1},
+      {"next on the final level", 2, 2, [](Velk_GameController& c) { c.NextLevel(); }, false, nullptr, 2},
       {"retry", 1, 6, [](Velk_GameController& c) { c.RetryLevel(); }, true, "GamePlay", 1},
       {"main menu", 1, 6, [](Velk_GameController& c) { c.MainMenu(); }, true, "MainMenu", 1},
   };

@@ -15,46 +15,61 @@ using engine::LogLevel;
 
 bool near(const engine::Vec3& a, const engine::Vec3& b) { return (a - b).length() < 1e-4f; }
 
-TEST_F(LevelTest, ChosenLevelDrivesTheTimerAndTheSavedLevelEverythingElse) {
-  for (bool level2Timed : {true, false}) {
-    SCOPED_TRACE(level2Timed);
+// The level picked (on the grid, NEXT or RETRY) is the level played, all of
+// it, even below the saved level; a run that opens here plays the saved level.
+TEST_F(LevelTest, TheChosenLevelIsPlayedInFull) {
+  struct Case {
+    std::optional<int> chosen;
+    bool level2Timed;
+    int played;
+  };
+  for (const Case& k : {Case{2, true, 2}, Case{2, false, 2}, Case{std::nullopt, true, 3}}) {
+    SCOPED_TRACE(testing::Message() << k.chosen.value_or(0) << "/" << k.level2Timed);
     fresh();
     FixtureConfig cfg;
-    cfg.levels[1].timed = level2Timed;
-    cfg.levels[1].minutes = 5;
-    cfg.levels[2].minutes = 1;  // level 3 is not time-based, but has a time
-    cfg.levels[2].seconds = 10;
-    cfg.levels[2].tasks = 3;
-    prepare(/*saved*/ 3, /*bridge*/ 2);
+    cfg.levels[1].timed = k.level2Timed;
+    cfg.levels[1].minutes = 1;
+    cfg.levels[1].seconds = 10;
+    cfg.levels[1].tasks = 3;
+    cfg.levels[2].timed = true;
+    cfg.levels[2].minutes = 5;
+    cfg.levels[2].tasks = 2;
+    prepare(/*saved*/ 3, k.chosen);
     Velk_GameController& c = play(cfg);
+    const int L = k.played;
+    const bool timed = L == 2 ? k.level2Timed : true;
 
-    EXPECT_EQ(shown("Timer"), level2Timed);
-    EXPECT_EQ(c.timerEnabled(), level2Timed);
-    EXPECT_EQ(platform::analyticsStandIn(*eng).events(), std::vector<std::string>{"current_level_2"});
-    EXPECT_EQ(c.currentLevelNumber(), 3);
-    EXPECT_EQ(c.StartLevel, 2);
-    // Level 3's time; the countdown of the chosen level 2 runs it down.
-    EXPECT_FLOAT_EQ(c.LevelTime, level2Timed ? 69 : 70);
-    EXPECT_EQ(GameManager::Instance().Objectives, 3);
-    EXPECT_EQ(c.ObjectivesLeft, 3);
-    EXPECT_TRUE(shown("Level_3"));
-    EXPECT_TRUE(near(obj("Fighter_0")->transform().position(), spawnPos(3)));
-    EXPECT_TRUE(near(obj("Item_3")->transform().position(), itemSpawnPos(3)));
-    EXPECT_TRUE(near(obj("MainCamera")->transform().position(), mainCamPos(3)));
-    EXPECT_TRUE(near(obj("StartCamera")->transform().position(), startCamPos(3)));
-    // The first task is offered.
+    EXPECT_EQ(c.currentLevelNumber(), L);
+    EXPECT_EQ(shown("Timer"), timed);
+    EXPECT_EQ(c.timerEnabled(), timed);
+    EXPECT_EQ(platform::analyticsStandIn(*eng).events(), std::vector<std::string>{"current_level_" + n(L)});
+    EXPECT_EQ(c.StartLevel, L);
+    EXPECT_EQ(GameManager::Instance().CurrentLevel, L);  // NEXT and RETRY go on from here
+    EXPECT_EQ(SaveData::Instance->Level, 3);             // a replay never lowers the saved level
+    const float full = L == 2 ? 70 : 300;
+    EXPECT_FLOAT_EQ(c.LevelTime, timed ? full - 1 : full);
+    EXPECT_EQ(GameManager::Instance().Objectives, L == 2 ? 3 : 2);
+    EXPECT_TRUE(shown("Level_" + n(L)));
+    EXPECT_TRUE(near(obj("Fighter_0")->transform().position(), spawnPos(L)));
+    EXPECT_TRUE(near(obj("Item_" + n(L))->transform().position(), itemSpawnPos(L)));
+    EXPECT_TRUE(near(obj("MainCamera")->transform().position(), mainCamPos(L)));
+    EXPECT_TRUE(near(obj("StartCamera")->transform().position(), startCamPos(L)));
     EXPECT_EQ(c.finishCount(), 1);
-    EXPECT_TRUE(shown("Task_3_0"));
-    EXPECT_FALSE(shown("Task_3_1"));
-    EXPECT_EQ(c.Game_Elements.InstructionText->text, "Level 3 task 0");
+    EXPECT_TRUE(shown("Task_" + n(L) + "_0"));
+    EXPECT_FALSE(shown("Task_" + n(L) + "_1"));
+    EXPECT_EQ(c.Game_Elements.InstructionText->text, "Level " + n(L) + " task 0");
 
     eng->step();  // destroyed objects are gone after the frame
-    for (const char* gone : {"Level_1", "Spawn_1", "Level_2", "Spawn_2"}) EXPECT_EQ(obj(gone), nullptr) << gone;
-    // Nothing else of the other levels goes on its own.
-    for (const char* kept : {"Item_1", "ItemSpawn_2", "Task_2_0", "StartCam_1", "Spawn_3"})
-      EXPECT_NE(obj(kept), nullptr) << kept;
+    for (int other = 1; other <= 3; ++other) {
+      if (other == L) continue;
+      EXPECT_EQ(obj("Level_" + n(other)), nullptr) << other;
+      EXPECT_EQ(obj("Spawn_" + n(other)), nullptr) << other;
+      // Nothing else of the other levels goes on its own.
+      EXPECT_NE(obj("Item_" + n(other)), nullptr) << other;
+      EXPECT_NE(obj("Task_" + n(other) + "_0"), nullptr) << other;
+    }
     eng->runFor(2);
-    EXPECT_FLOAT_EQ(c.LevelTime, level2Timed ? 67 : 70);
+    EXPECT_FLOAT_EQ(c.LevelTime, timed ? full - 3 : full);
   }
 }
 
@@ -162,7 +177,7 @@ TEST_F(LevelTest, ConfigurationProblemsAreReportedAndSetUpGoesOn) {
       {"no tasks", [](FixtureConfig& c) { c.levels[1].tasks = 0; }, LogLevel::Error,
        "No Objectives have been defined in the inspector !", 0},
       {"empty instruction", [](FixtureConfig& c) { c.levels[1].tasks = 2, c.levels[1].emptyInstructions = true; },
-       LogLevel::Warning, "Please write insctruction for Level->1 Objective->2 in the inspector !", 1},
+       LogLevel::Warning, "Please write insctruction for Level->2 Objective->2 in the inspector !", 1},
       {"reward without brackets", [](FixtureConfig& c) { c.levels[1].giveReward = true; }, LogLevel::Error,
        "No Rewards have been defined in the inspector !", 1},
   };
@@ -171,7 +186,7 @@ TEST_F(LevelTest, ConfigurationProblemsAreReportedAndSetUpGoesOn) {
     fresh();
     FixtureConfig cfg;
     k.tweak(cfg);
-    prepare(/*saved*/ 2, /*bridge*/ 1);
+    prepare(/*saved*/ 2, /*chosen*/ 2);
     Velk_GameController& c = play(cfg);
     EXPECT_TRUE(log.contains(k.level, k.line));
     EXPECT_TRUE(c.levelReady());
@@ -180,40 +195,56 @@ TEST_F(LevelTest, ConfigurationProblemsAreReportedAndSetUpGoesOn) {
   }
 }
 
-TEST_F(LevelTest, LevelNumberOutsideTheLevelsGoesBackToTheMainMenu) {
+TEST_F(LevelTest, LevelNumberBelowOneGoesBackToTheMainMenu) {
   struct Case {
-    int saved, bridge;
+    int saved, chosen;
     bool menuExists;
   };
-  for (const Case& k : {Case{1, 4, true}, Case{0, 1, true}, Case{1, 0, false}}) {
-    SCOPED_TRACE(testing::Message() << k.saved << "/" << k.bridge);
+  for (const Case& k : {Case{0, 1, true}, Case{1, 0, false}, Case{2, -3, true}}) {
+    SCOPED_TRACE(testing::Message() << k.saved << "/" << k.chosen);
     fresh();
     if (k.menuExists) eng->registerScene("MainMenu", [](engine::Engine& e) { e.create("Menu"); });
-    prepare(k.saved, k.bridge);
+    prepare(k.saved, k.chosen);
     Velk_GameController& c = play();
     EXPECT_FALSE(c.levelReady());
-    const int bad = k.bridge < 1 || k.bridge > 3 ? k.bridge : k.saved;
-    EXPECT_TRUE(log.contains(LogLevel::Error, "Level " + n(bad) + (bad == k.bridge ? " (chosen)" : " (saved)") +
+    const int bad = k.saved < 1 ? k.saved : k.chosen;
+    EXPECT_TRUE(log.contains(LogLevel::Error, "Level " + n(bad) + (bad == k.chosen ? " (chosen)" : " (saved)") +
                                                   " is not one of the 3 configured levels: back to the main menu"));
     eng->step();
     EXPECT_EQ(eng->activeScene(), k.menuExists ? "MainMenu" : "GamePlay");
   }
 }
 
+// A level above the unlocked one is never played: the saved level stands in.
 // A save from a game with more levels than this content never locks the
-// player out: whichever level is chosen, the last one is played.
-TEST_F(LevelTest, ASavedLevelBeyondTheContentPlaysTheLastLevel) {
-  for (const int chosen : {1, 3}) {
-    SCOPED_TRACE(chosen);
+// player out: it plays as this content's last level.
+TEST_F(LevelTest, NoLevelAboveTheSavedOneIsPlayed) {
+  struct Case {
+    int saved;
+    std::optional<int> chosen;
+    int played;
+    const char* warning;  // "" for none
+  };
+  const char* beyond = "The saved level 9 is beyond the 3 levels of this game: the last level is played";
+  for (const Case& k : {Case{2, 3, 2, "Level 3 is not unlocked yet (the saved level is 2): level 2 is played"},
+                        Case{1, 4, 1, "Level 4 is not unlocked yet (the saved level is 1): level 1 is played"},
+                        Case{9, std::nullopt, 3, beyond}, Case{9, 1, 1, beyond}, Case{9, 3, 3, beyond},
+                        Case{3, 3, 3, ""}}) {
+    SCOPED_TRACE(testing::Message() << k.saved << "/" << k.chosen.value_or(0));
     fresh();
     eng->registerScene("MainMenu", [](engine::Engine& e) { e.create("Menu"); });
-    prepare(9, chosen);
+    prepare(k.saved, k.chosen);
     Velk_GameController& c = play();
     EXPECT_TRUE(c.levelReady());
-    EXPECT_EQ(c.currentLevelNumber(), 3);
-    EXPECT_EQ(SaveData::Instance->Level, 3);
-    EXPECT_TRUE(log.contains(LogLevel::Warning,
-                             "The saved level 9 is beyond the 3 levels of this game: the last level is played"));
+    EXPECT_EQ(c.currentLevelNumber(), k.played);
+    EXPECT_EQ(GameManager::Instance().CurrentLevel, k.played);
+    EXPECT_EQ(SaveData::Instance->Level, std::min(k.saved, 3));
+    EXPECT_TRUE(shown("Level_" + n(k.played)));
+    if (*k.warning) {
+      EXPECT_EQ(log.count(k.warning), 1);
+    }
+    for (const engine::LogLine& line : log.lines())
+      EXPECT_TRUE(line.level != LogLevel::Warning || line.text == k.warning) << line.text;
     eng->step();
     EXPECT_EQ(eng->activeScene(), "GamePlay");
   }
