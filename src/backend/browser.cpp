@@ -33,11 +33,13 @@ constexpr const char* kEventsHook = "backend.events";
 constexpr const char* kDrawHook = "backend.draw";
 
 // ?bench=N on the page: after N frames print the timing figures (as the
-// bench/ comparison reads them) and tell the page.
+// bench/ comparison reads them) and tell the page. With &at=end the count
+// waits for the page to play to an end panel and call slapduel_bench_start.
 EM_JS(int, slapduel_bench_frames, (), {
   var v = new URLSearchParams(location.search).get('bench');
   return (!v || isNaN(+v)) ? 0 : Math.max(0, +v | 0);
 });
+EM_JS(int, slapduel_bench_waits, (), { return new URLSearchParams(location.search).get('at') ? 1 : 0; });
 EM_JS(int, slapduel_take_back_presses, (), {
   var n = Module['slapduelBackPresses'] | 0;
   Module['slapduelBackPresses'] = 0;
@@ -87,6 +89,7 @@ class Browser final : public Backend {
   void draw();
   void presented();
   void pollEvents();
+  void benchFrame();
   // CSS pixels of the canvas to framebuffer pixels.
   float toDrawable() const { return cssW_ > 0 ? static_cast<float>(view_.drawableW) / static_cast<float>(cssW_) : 1; }
 
@@ -105,15 +108,24 @@ class Browser final : public Backend {
   long presented_ = 0;
   int benchFrames_ = 0;
   double firstMs_ = 0, workMs_ = 0;
+  // The measured stretch: from frame benchFrom_ (0: not started yet) on.
+  long benchFrom_ = 0;
+  double benchStartMs_ = 0, benchWorkMs_ = 0;
+
+ public:
+  // Starts the measured stretch at the next frame.
+  void startBench() {
+    if (benchFrames_ > 0 && benchFrom_ == 0) benchFrom_ = -1;
+  }
 };
 
 void Browser::updateView() {
   double w = 0, h = 0;
   emscripten_get_element_css_size(kCanvas, &w, &h);
   if (w < 1 || h < 1) return;
-  // Crisp on high-density screens, but no more than twice the page's pixels:
-  // a third time as many would cost far more than it shows.
-  const double ratio = std::min(2.0, emscripten_get_device_pixel_ratio());
+  // Crisp on high-density screens up to three device pixels per page pixel,
+  // as far as phones go.
+  const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, 3.0);
   const int pw = static_cast<int>(std::lround(w * ratio)), ph = static_cast<int>(std::lround(h * ratio));
   cssW_ = w;
   cssH_ = h;
@@ -139,17 +151,36 @@ void Browser::presented() {
     waitForGpu();
     firstMs_ = emscripten_get_now();
     std::printf("first_frame_ms=%.2f\n", firstMs_);
+    std::printf("canvas css=%.0fx%.0f dpr=%.3f canvas=%dx%d\n", cssW_, cssH_, emscripten_get_device_pixel_ratio(),
+                view_.drawableW, view_.drawableH);
     sound_.startMaking();
     slapduel_page_event("firstFrame", "");
   }
-  if (benchFrames_ > 0 && presented_ == benchFrames_) {
+  if (benchFrames_ > 0) benchFrame();
+}
+
+void Browser::benchFrame() {
+  if (benchFrom_ < 0) {  // the page asked: this frame is the stretch's first
     waitForGpu();
-    const double now = emscripten_get_now(), n = presented_ > 1 ? static_cast<double>(presented_ - 1) : 1;
-    std::printf("frames=%ld total_ms=%.2f per_frame_ms=%.3f work_ms=%.3f\n", presented_, now,
-                (now - firstMs_) / n, workMs_ / n);
-    std::fflush(stdout);
-    slapduel_page_event("benchDone", "");
+    benchFrom_ = presented_;
+    benchStartMs_ = emscripten_get_now();
+    benchWorkMs_ = workMs_;
+    return;
   }
+  if (benchFrom_ == 0 && presented_ == 1) {
+    if (slapduel_bench_waits()) return;
+    benchFrom_ = 1;
+    benchStartMs_ = firstMs_;
+    benchWorkMs_ = 0;
+  }
+  if (benchFrom_ <= 0 || presented_ - benchFrom_ + 1 != benchFrames_) return;
+  waitForGpu();
+  const double now = emscripten_get_now();
+  const double n = benchFrames_ > 1 ? static_cast<double>(benchFrames_ - 1) : 1;
+  std::printf("frames=%d total_ms=%.2f per_frame_ms=%.3f work_ms=%.3f\n", benchFrames_, now,
+              (now - benchStartMs_) / n, (workMs_ - benchWorkMs_) / n);
+  std::fflush(stdout);
+  slapduel_page_event("benchDone", "");
 }
 
 void Browser::pollEvents() {
@@ -332,4 +363,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* slapduel_rect(const char* name) {
   static std::string answer;
   answer = backend::shownPage() ? backend::shownPage()->rectOf(name) : "null";
   return answer.c_str();
+}
+
+// For the page's benchmark run (?bench=N&at=end): the measured frames start now.
+extern "C" EMSCRIPTEN_KEEPALIVE void slapduel_bench_start() {
+  if (backend::shownPage()) backend::shownPage()->startBench();
 }

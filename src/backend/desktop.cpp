@@ -93,6 +93,7 @@ class Desktop final : public Backend {
   // bench/window_vs_floor.sh compares.
   bool timing_ = false;
   long presented_ = 0;
+  long countedFrom_ = 1;  // the frame the timed stretch starts at
   Clock::time_point firstPresent_;
   double firstCpu_ = 0;
 };
@@ -221,6 +222,14 @@ int Desktop::run(engine::Engine& engine) {
 
 int Desktop::finish(engine::Engine& engine) {
   if (!window_) return 1;
+  // After a script the timing covers only these last frames: a benchmark
+  // plays its way to a screen, then measures that screen.
+  if (timing_ && presented_ > 0) {
+    glFinish();
+    firstPresent_ = Clock::now();
+    firstCpu_ = cpuMs();
+    countedFrom_ = presented_;
+  }
   for (int i = 0; i < options_.frames && !engine.quitRequested(); ++i) engine.step(1.0 / 60.0);
   if (!options_.screenshot.empty() && !saveScreenshot(*this, options_.screenshot)) return 1;
   return 0;
@@ -239,11 +248,11 @@ bool Desktop::capture(std::vector<std::uint8_t>& rgb, int& width, int& height) {
 void Desktop::close() {
   if (!sdlVideo_) return;
   const DriverAllocations driverAllocations;
-  if (timing_ && presented_ > 1) {
+  if (timing_ && presented_ > countedFrom_) {
     glFinish();  // the frames' drawing is part of their cost, as the floor program counts it
     const double ms = msSince(firstPresent_), cpu = cpuMs() - firstCpu_;
-    const double n = static_cast<double>(presented_ - 1);
-    std::printf("frames=%ld total_ms=%.2f per_frame_ms=%.3f cpu_ms_per_frame=%.3f\n", presented_,
+    const double n = static_cast<double>(presented_ - countedFrom_);
+    std::printf("frames=%ld total_ms=%.2f per_frame_ms=%.3f cpu_ms_per_frame=%.3f\n", presented_ - countedFrom_ + 1,
                 msSince(kProcessStart), ms / n, cpu / n);
     std::fflush(stdout);
   }
@@ -263,6 +272,7 @@ void Desktop::close() {
   window_ = nullptr;
   engine_ = nullptr;
   presented_ = 0;
+  countedFrom_ = 1;
   view_ = {};
   sdlVideo_ = false;
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
