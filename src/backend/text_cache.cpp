@@ -31,15 +31,16 @@ TextCache::~TextCache() {
 }
 
 const TextImage& TextCache::get(const std::string& text, float pixelSize, bool bold, engine::TextAlign align,
-                                int boxW, int boxH) {
+                                int boxW, int boxH, int shadow) {
   if (text.empty() || !regular_.loaded()) return none_;
   const int px = std::clamp(static_cast<int>(std::lround(pixelSize)), 4, 512);
   std::string key = text;
   key += '\x1f';
   key += std::to_string(px) + ':' + std::to_string(boxW) + 'x' + std::to_string(boxH) + ':' + (bold ? 'b' : 'r') +
-         static_cast<char>('0' + static_cast<int>(align));
+         static_cast<char>('0' + static_cast<int>(align)) + 's' + std::to_string(shadow);
   auto it = entries_.find(key);
-  if (it == entries_.end()) it = entries_.emplace(key, Entry{render(text, px, bold, align, boxW, boxH), 0}).first;
+  if (it == entries_.end())
+    it = entries_.emplace(key, Entry{render(text, px, bold, align, boxW, boxH, shadow), 0}).first;
   it->second.lastUsed = frame_;
   return it->second.image;
 }
@@ -51,7 +52,7 @@ void TextCache::endFrame() {
 }
 
 TextImage TextCache::render(const std::string& text, int pixelSize, bool bold, engine::TextAlign align, int boxW,
-                            int boxH) {
+                            int boxH, int shadow) {
   const Font& font = bold && bold_.loaded() ? bold_ : regular_;
   const bool multiLine = text.find('\n') != std::string::npos;
   // Shrink by steps until the label fits its box.
@@ -72,9 +73,29 @@ TextImage TextCache::render(const std::string& text, int pixelSize, bool bold, e
   if (mask.w <= 0 || mask.h <= 0) return {};
 
   // White with the coverage in alpha; the UI tints it.
-  std::vector<std::uint8_t> rgba(mask.alpha.size() * 4, 255);
-  for (std::size_t i = 0; i < mask.alpha.size(); ++i) rgba[i * 4 + 3] = mask.alpha[i];
-  return uploadTexture(mask.w, mask.h, rgba.data(), mask.w * 4);
+  shadow = std::max(shadow, 0);
+  const int h = mask.h + shadow;
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(mask.w) * h * 4, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < mask.w; ++x) {
+      std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * mask.w + x) * 4];
+      const int text = y < mask.h ? mask.alpha[static_cast<std::size_t>(y) * mask.w + x] : 0;
+      const int under = shadow > 0 && y >= shadow ? mask.alpha[static_cast<std::size_t>(y - shadow) * mask.w + x] : 0;
+      if (under == 0) {
+        p[0] = p[1] = p[2] = 255;
+        p[3] = static_cast<std::uint8_t>(text);
+        continue;
+      }
+      // The text over a black shadow of 40% of its coverage, as drawing the
+      // shadow first and the text over it would blend them.
+      const float t = static_cast<float>(text) / 255, s = 0.4f * static_cast<float>(under) / 255;
+      const float a = t + s * (1 - t);
+      p[0] = p[1] = p[2] = static_cast<std::uint8_t>(std::lround(255 * t / a));
+      p[3] = static_cast<std::uint8_t>(std::lround(255 * a));
+    }
+  TextImage img = uploadTexture(mask.w, h, rgba.data(), mask.w * 4);
+  img.shadow = shadow;
+  return img;
 }
 
 TextImage uploadTexture(int w, int h, const std::uint8_t* rgba, int pitch) {
@@ -91,8 +112,10 @@ TextImage uploadTexture(int w, int h, const std::uint8_t* rgba, int pitch) {
     for (int y = 0; y < h; ++y) std::copy_n(rgba + static_cast<std::size_t>(y) * pitch, w * 4, &packed[static_cast<std::size_t>(y) * w * 4]);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, packed.data());
   }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // Labels and pictures are drawn pixel for pixel: the nearest texel is the
+  // same colour as a filtered one, for less work per pixel.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return img;

@@ -16,6 +16,7 @@ namespace backend {
 struct TextImage {
   GLuint texture = 0;
   int w = 0, h = 0;  // pixels
+  int shadow = 0;    // rows of a label's shadow under its text (h includes them)
 };
 
 // A texture of w x h RGBA pixels (rows `pitch` bytes apart, top row first).
@@ -48,17 +49,20 @@ class TextCache {
   ~TextCache();
 
   // The label fitted into a box of boxW x boxH pixels: wrapped at the box's
-  // width and made smaller until it fits (boxW <= 0: no box). Null image for
-  // empty text or when no font is open.
+  // width and made smaller until it fits (boxW <= 0: no box). With `shadow`
+  // > 0 the texture holds the label's soft shadow too, that many rows lower,
+  // so that a light label is one draw. Null image for empty text or when no
+  // font is open.
   const TextImage& get(const std::string& text, float pixelSize, bool bold, engine::TextAlign align, int boxW,
-                       int boxH);
+                       int boxH, int shadow = 0);
   // Drops textures not used for a while; call once a frame.
   void endFrame();
   std::size_t size() const { return entries_.size(); }
 
  private:
   using Entry = CachedTexture;
-  TextImage render(const std::string& text, int pixelSize, bool bold, engine::TextAlign align, int boxW, int boxH);
+  TextImage render(const std::string& text, int pixelSize, bool bold, engine::TextAlign align, int boxW, int boxH,
+                   int shadow);
   Font regular_, bold_;
   std::unordered_map<std::string, Entry> entries_;
   std::uint64_t frame_ = 0;

@@ -34,7 +34,7 @@ void UiBatch::clear(float lipPx) {
   draws_.clear();
 }
 
-void UiBatch::add(UiShader shader, std::uint32_t texture, const Quad& q) {
+void UiBatch::add(UiShader shader, std::uint32_t texture, const Quad& q, bool opaque) {
   if (q.area.w <= 0 || q.area.h <= 0) return;
   const auto index = static_cast<std::uint32_t>(quads_.size());
   quads_.push_back(q);
@@ -43,7 +43,7 @@ void UiBatch::add(UiShader shader, std::uint32_t texture, const Quad& q) {
   const std::size_t stop = groups_.size() > kLookBack ? groups_.size() - kLookBack : 0;
   for (std::size_t i = groups_.size(); i-- > stop;) {
     Group& g = groups_[i];
-    if (g.shader == shader && g.texture == texture) {
+    if (g.shader == shader && g.texture == texture && g.opaque == opaque) {
       g.quads.push_back(index);
       g.bounds = united(g.bounds, q.area);
       return;
@@ -52,7 +52,7 @@ void UiBatch::add(UiShader shader, std::uint32_t texture, const Quad& q) {
         std::any_of(g.quads.begin(), g.quads.end(), [&](std::uint32_t k) { return overlaps(quads_[k].area, q.area); }))
       break;
   }
-  groups_.push_back({shader, texture, {index}, q.area});
+  groups_.push_back({shader, texture, opaque, {index}, q.area});
 }
 
 UiBatch::Quad UiBatch::shapeQuad(const engine::Rect& px, const engine::Color& c, float radius, float ring,
@@ -88,7 +88,7 @@ void UiBatch::flatRows(const engine::Rect& px, const engine::Color& c, float sha
     const engine::Color& e = (k & 2) ? bottom : top;
     q.corners[k] = {px.x + ((k & 1) ? x1 : x0), px.y + ((k & 2) ? y1 : y0), 0, 0, e.r, e.g, e.b, e.a, 0, 0, 0, 0, 0, 0};
   }
-  add(UiShader::Flat, 0, q);
+  add(UiShader::Flat, 0, q, c.a >= 1);
 }
 
 void UiBatch::panel(const engine::Rect& px, const engine::Color& c, float radius, float shade) {
@@ -138,7 +138,7 @@ const std::vector<UiDraw>& UiBatch::finish() {
       const UiVertex* v = quads_[k].corners;
       for (int i : {0, 2, 1, 1, 2, 3}) vertices_.push_back(v[i]);
     }
-    draws_.push_back({g.shader, g.texture, first, vertices_.size() - first});
+    draws_.push_back({g.shader, g.texture, first, vertices_.size() - first, g.opaque});
   }
   return draws_;
 }

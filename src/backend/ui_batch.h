@@ -28,6 +28,9 @@ struct UiDraw {
   UiShader shader;
   std::uint32_t texture;  // Image only
   std::size_t first, count;  // vertices in UiBatch::vertices()
+  // Flat quads that cover their pixels fully are drawn without blending:
+  // a software rasteriser then never reads what is under them.
+  bool opaque = false;
 };
 
 class UiBatch {
@@ -51,6 +54,7 @@ class UiBatch {
   struct Group {  // one draw while gathering: its kind and the quads it holds
     UiShader shader;
     std::uint32_t texture;
+    bool opaque;
     std::vector<std::uint32_t> quads;  // indices into quads_
     engine::Rect bounds;
   };
@@ -58,7 +62,7 @@ class UiBatch {
     engine::Rect area;
     UiVertex corners[4];  // top-left, top-right, bottom-left, bottom-right
   };
-  void add(UiShader shader, std::uint32_t texture, const Quad& q);
+  void add(UiShader shader, std::uint32_t texture, const Quad& q, bool opaque = false);
   // The flat parts of a panel between rows y0 and y1, split at the lip.
   void flatRows(const engine::Rect& px, const engine::Color& c, float shade, float x0, float x1, float y0,
                 float y1);

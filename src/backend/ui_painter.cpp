@@ -133,7 +133,13 @@ void UiPainter::end() {
 
   int program = -1;
   GLuint texture = 0;
+  bool blending = true;
   for (const UiDraw& d : draws) {
+    if (d.opaque == blending) {
+      blending = !d.opaque;
+      if (blending) glEnable(GL_BLEND);
+      else glDisable(GL_BLEND);
+    }
     const int p = static_cast<int>(d.shader);
     if (p != program) {
       program = p;
@@ -146,6 +152,7 @@ void UiPainter::end() {
     }
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(d.first), static_cast<GLsizei>(d.count));
   }
+  if (!blending) glEnable(GL_BLEND);
   glBindVertexArray(0);
 }
 

@@ -160,20 +160,24 @@ void UiRenderer::node(const engine::GameObject& o, float alpha, bool groupIntera
         const engine::Rect box = rounded(px);
         // The engine's fit decides the size, so the layout tests see what is drawn.
         const float px = engine::fitText(t->text, t->fontSize * view.scale, t->bold, box.w, box.h).pixelSize;
-        const TextImage& img =
-            text_->get(t->text, px, t->bold, t->align, static_cast<int>(box.w), static_cast<int>(box.h));
+        // Light labels get a soft shadow so they read over the 3D view. An
+        // opaque label's shadow is part of its texture (one draw); a
+        // see-through one draws it first, as blending the two in turn gives.
+        const int shadow = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.55f
+                               ? static_cast<int>(std::max(1.0f, std::round(t->fontSize * view.scale * 0.05f)))
+                               : 0;
+        const bool baked = c.a >= 1;
+        const TextImage& img = text_->get(t->text, px, t->bold, t->align, static_cast<int>(box.w),
+                                          static_cast<int>(box.h), baked ? shadow : 0);
         if (img.texture) {
           float x = box.x + (box.w - static_cast<float>(img.w)) * 0.5f;
           if (t->align == engine::TextAlign::Left) x = box.x;
           if (t->align == engine::TextAlign::Right) x = box.x + box.w - static_cast<float>(img.w);
           if (box.w <= 0) x = box.x - static_cast<float>(img.w) * 0.5f;
-          const float y = box.y + (box.h - static_cast<float>(img.h)) * 0.5f;
+          const float y = box.y + (box.h - static_cast<float>(img.h - img.shadow)) * 0.5f;
           const engine::Rect tr{std::round(x), std::round(y), static_cast<float>(img.w), static_cast<float>(img.h)};
-          // Light labels get a soft shadow so they read over the 3D view.
-          if (0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.55f) {
-            const float d = std::max(1.0f, std::round(t->fontSize * view.scale * 0.05f));
-            painter_.image({tr.x, tr.y + d, tr.w, tr.h}, img.texture, {0, 0, 0, c.a * 0.4f});
-          }
+          if (shadow > 0 && !baked)
+            painter_.image({tr.x, tr.y + static_cast<float>(shadow), tr.w, tr.h}, img.texture, {0, 0, 0, c.a * 0.4f});
           painter_.image(tr, img.texture, c);
         }
       }

@@ -45,7 +45,7 @@ TEST(UiBatch, QuadsJoinAnEarlierDrawOnlyWhenNothingBetweenOverlapsThem) {
   b.clear(6);
   b.panel({0, 0, 100, 40}, {0, 0, 0, 0.5f}, 0, 0);       // flat
   b.image({10, 10, 30, 20}, 7, {1, 1, 1, 1}, 1e9f);      // over it
-  b.panel({200, 0, 100, 40}, {1, 0, 0, 1}, 0, 0);        // apart: joins the first draw
+  b.panel({200, 0, 100, 40}, {1, 0, 0, 0.5f}, 0, 0);     // apart: joins the first draw
   b.image({210, 10, 30, 20}, 7, {1, 1, 1, 1}, 1e9f);     // same texture, joins the first image
   EXPECT_EQ(shaders(b), (std::vector<UiShader>{UiShader::Flat, UiShader::Image}));
 
@@ -59,8 +59,21 @@ TEST(UiBatch, QuadsJoinAnEarlierDrawOnlyWhenNothingBetweenOverlapsThem) {
   b.clear(6);
   b.panel({0, 0, 100, 40}, {0, 0, 0, 0.5f}, 0, 0);
   b.image({0, 40, 30, 20}, 7, {1, 1, 1, 1}, 1e9f);       // only touches the panel's edge
-  b.panel({0, 60, 100, 40}, {1, 0, 0, 1}, 0, 0);
+  b.panel({0, 60, 100, 40}, {1, 0, 0, 0.5f}, 0, 0);
   EXPECT_EQ(shaders(b), (std::vector<UiShader>{UiShader::Flat, UiShader::Image}));
+}
+
+TEST(UiBatch, OpaqueFlatPartsAreDrawnUnblendedAndApartFromSeeThroughOnes) {
+  UiBatch b;
+  b.clear(6);
+  b.panel({0, 0, 100, 40}, {0, 0, 0, 0.5f}, 0, 0);     // see-through
+  b.panel({200, 0, 100, 40}, {1, 0, 0, 1}, 10, 0);     // opaque, with rounded corners
+  b.panel({400, 0, 100, 40}, {0, 1, 0, 1}, 0, 0);      // opaque: joins the other opaque flat parts
+  std::vector<std::pair<UiShader, bool>> draws;
+  for (const UiDraw& d : b.finish()) draws.emplace_back(d.shader, d.opaque);
+  // The corners' edges are soft: always blended.
+  EXPECT_EQ(draws, (std::vector<std::pair<UiShader, bool>>{
+                       {UiShader::Flat, false}, {UiShader::Flat, true}, {UiShader::Shape, false}}));
 }
 
 TEST(UiBatch, APanelsPartsCoverItOnceAndOnlyItsCornersUseTheShapeShader) {
