@@ -37,9 +37,10 @@ target_compile_definitions(sd_engine PUBLIC SLAPDUEL_CONTENT_DIR="/content")
 target_include_directories(sd_engine SYSTEM PUBLIC ${SLAPDUEL_WEB_INCLUDE})
 slapduel_folder(backend LINKS engine)
 target_include_directories(sd_backend SYSTEM PUBLIC ${SLAPDUEL_WEB_INCLUDE}/stb)
-# The fonts inside the binary, as on the desktop.
+# The fonts inside the binary, as on the desktop, holding only the glyphs of
+# the game's texts.
 include(${CMAKE_SOURCE_DIR}/cmake/embedded_fonts.cmake)
-slapduel_embedded_fonts(EMBEDDED_SRC)
+slapduel_embedded_fonts(EMBEDDED_SRC SUBSET)
 target_sources(sd_backend PRIVATE ${EMBEDDED_SRC})
 slapduel_folder(app LINKS scenes backend)
 include(${CMAKE_SOURCE_DIR}/cmake/build_id_target.cmake)

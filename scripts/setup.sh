@@ -15,7 +15,7 @@ packages=(
   libgl1-mesa-dri xvfb xauth
   libcairo2-dev
   clang-16 libclang-rt-16-dev
-  emscripten chromium
+  emscripten chromium fonttools
 )
 # node and npm come with the machine; Debian's own are the fallback.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
