@@ -71,6 +71,7 @@ engine::Routine GameController::FailedTime() {
   if (SaveData* save = SaveData::Loaded()) {
     persistence::addCoins(*save, payout);
     setNumber(totalCoinsTextFail, save->Coins);
+    setNumber(coinsText, save->Coins);  // the coin counter shows the payout at once, as after a win
     Velk_SaveLoad::SaveProgress();
   }
   showInterstitial();
@@ -79,9 +80,7 @@ engine::Routine GameController::FailedTime() {
 void GameController::endCoinLabels() {
   if (!AiFight::death && !playerController::death) return;
   const std::int32_t coins = SaveData::CurrentOrNew().Coins;
-  if (AiFight::death) {
-    setNumber(totalCoinsText, coins);
-    setNumber(coinsText, coins);
-  }
+  setNumber(coinsText, coins);
+  if (AiFight::death) setNumber(totalCoinsText, coins);
   if (playerController::death) setNumber(totalCoinsTextFail, coins);
 }

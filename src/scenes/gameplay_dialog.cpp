@@ -1,5 +1,6 @@
 #include "scenes/gameplay_dialog.h"
 
+#include "engine/art.h"
 #include "engine/palette.h"
 #include "engine/ui.h"
 #include "engine/widgets.h"
@@ -20,6 +21,24 @@ engine::GameObject& gameplayDialog(engine::Engine& e, engine::GameObject& parent
   w::backdrop(e, name + "Band", &card, {0, 0, cardRect.w, 150}, accent, 48);
   w::label(e, name + "Title", &card, {0, 20, cardRect.w, 110}, title, 76, palette::kWhite, true);
   return card;
+}
+
+void coinRows(engine::Engine& e, engine::GameObject& card, const std::string& prefix, float top,
+              engine::Text** reward, engine::Text** total, const std::string& rewardName,
+              const std::string& totalName) {
+  namespace w = engine::widgets;
+  const engine::Color kPale{0.8f, 0.83f, 0.9f, 1};
+  const char* captions[2] = {"REWARD", "TOTAL COINS"};
+  engine::Text** out[2] = {reward, total};
+  const std::string names[2] = {rewardName, totalName};
+  for (int i = 0; i < 2; ++i) {
+    const float y = top + 80.0f * i;
+    w::label(e, prefix + (i ? "TotalCaption" : "RewardCaption"), &card, {90, y, 380, 70}, captions[i], 42, kPale,
+             true, engine::TextAlign::Left);
+    w::picture(e, prefix + (i ? "TotalCoin" : "RewardCoin"), &card, {480, y + 5, 60, 60}, engine::sprites::Coin);
+    *out[i] = &w::label(e, names[i], &card, {555, y, 230, 70}, "0", 52, engine::palette::kGold, true,
+                        engine::TextAlign::Left);
+  }
 }
 
 }  // namespace scenes

@@ -8,6 +8,10 @@
 #include "engine/engine.h"
 #include "engine/math.h"
 
+namespace engine {
+class Text;
+}
+
 namespace scenes {
 
 // The dialog `name` over `parent` with its card at cardRect (named
@@ -16,5 +20,12 @@ namespace scenes {
 engine::GameObject& gameplayDialog(engine::Engine& e, engine::GameObject& parent, const std::string& name,
                                    const std::string& title, engine::Color accent, engine::Rect cardRect,
                                    engine::GameObject** dialogOut);
+
+// The REWARD and TOTAL COINS rows of a result card, the first at y `top` of
+// `card` and the second 80 below, each a caption, a coin and a gold number;
+// the numbers, named rewardName and totalName, through *reward and *total.
+void coinRows(engine::Engine& e, engine::GameObject& card, const std::string& prefix, float top,
+              engine::Text** reward, engine::Text** total, const std::string& rewardName,
+              const std::string& totalName);
 
 }  // namespace scenes

@@ -79,20 +79,6 @@ Card fighterCard(engine::Engine& e, GameObject& parent, const std::string& who, 
 }
 
 // "REWARD  (coin) 0" and "TOTAL COINS  (coin) 0" rows of an end panel.
-void coinRows(engine::Engine& e, GameObject& card, const std::string& prefix, engine::Text** reward,
-              engine::Text** total, const std::string& rewardName, const std::string& totalName) {
-  const float ys[2] = {530, 610};
-  const char* captions[2] = {"REWARD", "TOTAL COINS"};
-  engine::Text** out[2] = {reward, total};
-  const std::string names[2] = {rewardName, totalName};
-  for (int i = 0; i < 2; ++i) {
-    w::label(e, prefix + (i ? "TotalCaption" : "RewardCaption"), &card, {90, ys[i], 380, 70}, captions[i], 42, kPale,
-             true, TextAlign::Left);
-    w::picture(e, prefix + (i ? "TotalCoin" : "RewardCoin"), &card, {480, ys[i] + 5, 60, 60}, engine::sprites::Coin);
-    *out[i] = &w::label(e, names[i], &card, {555, ys[i], 230, 70}, "0", 52, kGold, true, TextAlign::Left);
-  }
-}
-
 // A wide card button, hidden or shown as asked.
 GameObject& cardButton(engine::Engine& e, GameObject& card, const std::string& name, Rect r, const std::string& caption,
                        Color colour, bool shown) {
@@ -203,7 +189,7 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   w::picture(e, "completeTrophy", &win, {330, 170, 200, 200}, engine::sprites::Trophy);
   game.enemyNameText2 = &w::label(e, "enemyNameText2", &win, {60, 385, 740, 70}, "", 54, kGold, true);
   w::label(e, "completeKnockedOut", &win, {60, 450, 740, 60}, "is knocked out!", 40, kPale);
-  coinRows(e, win, "complete", &game.rewardCoinsText, &game.totalCoinsText, "rewardCoinsText", "totalCoinsText");
+  coinRows(e, win, "complete", 530, &game.rewardCoinsText, &game.totalCoinsText, "rewardCoinsText", "totalCoinsText");
   GameObject& next = cardButton(e, win, "nextButton", {130, kNextRowY, 600, 120}, "NEXT LEVEL", kGreen, false);
   next.getComponent<engine::Button>()->addListener(engine::callsFound(e, &Velk_GameController::NextLevel));
   game.nextButton = &next;
@@ -220,7 +206,7 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   GameObject& loss = gameplayDialog(e, root, "failPannel", "YOU LOSE", kRed, kEndCard, &game.failPannel);
   w::picture(e, "failIcon", &loss, {330, 170, 200, 200}, engine::sprites::Close, kRed);
   w::label(e, "failMessage", &loss, {60, 400, 740, 100}, "Knocked out! Shake it off and go again.", 40, kPale);
-  coinRows(e, loss, "fail", &game.rewardCoinsTextFail, &game.totalCoinsTextFail, "rewardCoinsTextFail",
+  coinRows(e, loss, "fail", 530, &game.rewardCoinsTextFail, &game.totalCoinsTextFail, "rewardCoinsTextFail",
            "totalCoinsTextFail");
   GameObject& retry = cardButton(e, loss, "retryButton", {130, kNextRowY, 600, 120}, "RETRY", kBlue, false);
   retry.getComponent<engine::Button>()->addListener(engine::callsFound(e, &Velk_GameController::RetryLevel));

@@ -15,6 +15,8 @@
 #include "engine/ui_calls.h"
 #include "engine/ui_fields.h"
 #include "engine/widgets.h"
+#include "duel/game_controller.h"
+#include "levelplay/result_card.h"
 #include "levelplay/popup_timer.h"
 #include "levelplay/velk_game_controller.h"
 #include "scenes/fighter_content.h"
@@ -35,6 +37,7 @@ using namespace engine::palette;
 const Color kBar{0, 0, 0, 0.45f};
 
 constexpr float kCardX = 110, kCardW = 860;
+constexpr float kCoinRowsH = 170;  // the REWARD and TOTAL COINS rows of an end dialog
 
 class Layout {
  public:
@@ -131,51 +134,73 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
     c.Players[i].PlayerControls = &group;
   }
 
+  // ---- the end dialogs. At the end of a duel each takes the place of the
+  // duel's own panel, carrying its reward and the coins in rows of its own
+  // (closed up when no duel has paid, as on a level lost to the clock).
+  auto* result = &root.addComponent<levelplay::ResultCard>();
+  if (auto* game = e.findObjectOfType<GameController>(true))
+    result->duelPanels = {{game->completePannel, game->rewardCoinsText}, {game->failPannel, game->rewardCoinsTextFail}};
+  auto resultCoins = [&e, result](GameObject& card, GameObject* dialog, const std::string& name, float y) {
+    GameObject& rows = w::node(e, name + "Coins", &card, {0, y, kCardW, kCoinRowsH});
+    levelplay::ResultCard::LevelDialog l{dialog, &rows, nullptr, nullptr};
+    coinRows(e, rows, name, 0, &l.reward, &l.total, name + "Reward", name + "Total");
+    rows.setActive(false);
+    result->levelDialogs.push_back(l);
+  };
+
   // ---- level complete
-  GameObject& complete = ui.dialog("LevelComplete", texts.levelComplete, kGreen, 440, 1040, &d.LevelComplete);
+  GameObject& complete =
+      ui.dialog("LevelComplete", texts.levelComplete, kGreen, 360, 1040 + kCoinRowsH, &d.LevelComplete);
   w::picture(e, "LevelCompleteTrophy", &complete, {330, 190, 200, 200}, engine::sprites::Trophy);
+  resultCoins(complete, d.LevelComplete, "LevelComplete", 440);
+  constexpr float kC = kCoinRowsH;
   if (refs.NextButton) {
     c.NextButton = refs.NextButton;
-    ui.button(complete, "NextLevel", 430, "NEXT LEVEL", kGreen, engine::calls(c, &Velk_GameController::NextLevel));
+    ui.button(complete, "NextLevel", 430 + kC, "NEXT LEVEL", kGreen, engine::calls(c, &Velk_GameController::NextLevel));
   } else {
-    c.NextButton =
-        &ui.button(complete, "NextButton", 430, "NEXT LEVEL", kGreen, engine::calls(c, &Velk_GameController::NextLevel))
-             .gameObject();
+    c.NextButton = &ui.button(complete, "NextButton", 430 + kC, "NEXT LEVEL", kGreen,
+                              engine::calls(c, &Velk_GameController::NextLevel))
+                        .gameObject();
   }
-  ui.button(complete, "CompleteRetryLevel", 580, "RETRY", kBlue, engine::calls(c, &Velk_GameController::RetryLevel));
-  ui.button(complete, "CompleteMainMenu", 730, "MAIN MENU", kPlayGrey,
+  ui.button(complete, "CompleteRetryLevel", 580 + kC, "RETRY", kBlue,
+            engine::calls(c, &Velk_GameController::RetryLevel));
+  ui.button(complete, "CompleteMainMenu", 730 + kC, "MAIN MENU", kPlayGrey,
             engine::calls(c, &Velk_GameController::MainMenu));
   c.succesGetRewardButton =
-      &ui.videoOffer(complete, "succesGetRewardButton", 880, engine::calls(c, &Velk_GameController::GetReward))
+      &ui.videoOffer(complete, "succesGetRewardButton", 880 + kC, engine::calls(c, &Velk_GameController::GetReward))
            .gameObject();
 
   // ---- final level complete
-  GameObject& champion = ui.dialog("FinalComplete", texts.finalComplete, kGold, 520, 880, &d.FinalComplete);
+  GameObject& champion = ui.dialog("FinalComplete", texts.finalComplete, kGold, 440, 880 + kC, &d.FinalComplete);
   w::picture(e, "FinalCompleteTrophy", &champion, {330, 190, 200, 200}, engine::sprites::Trophy);
   w::label(e, "FinalCompleteText", &champion, {60, 400, kCardW - 120, 120}, "Every level cleared!", 44);
+  resultCoins(champion, d.FinalComplete, "FinalComplete", 560);
   if (refs.ReSetButton) {
     c.ReSetButton = refs.ReSetButton;
-    ui.button(champion, "ResetLevels", 560, "PLAY AGAIN", kGreen, engine::calls(c, &Velk_GameController::ResetLevels));
+    ui.button(champion, "ResetLevels", 560 + kC, "PLAY AGAIN", kGreen,
+              engine::calls(c, &Velk_GameController::ResetLevels));
   } else {
-    engine::Button& reset = ui.button(champion, "ReSetButton", 560, "PLAY AGAIN", kGreen,
+    engine::Button& reset = ui.button(champion, "ReSetButton", 560 + kC, "PLAY AGAIN", kGreen,
                                       engine::calls(c, &Velk_GameController::ResetLevels));
     reset.gameObject().setActive(false);  // shown once the last level is won
     c.ReSetButton = &reset.gameObject();
   }
-  ui.button(champion, "FinalMainMenu", 710, "MAIN MENU", kPlayGrey, engine::calls(c, &Velk_GameController::MainMenu));
+  ui.button(champion, "FinalMainMenu", 710 + kC, "MAIN MENU", kPlayGrey,
+            engine::calls(c, &Velk_GameController::MainMenu));
 
   // ---- level failed, with the reason when one is given
-  GameObject& failed = ui.dialog("LevelFailed", texts.levelFailed, kRed, 500, 900, &d.LevelFailed);
+  GameObject& failed = ui.dialog("LevelFailed", texts.levelFailed, kRed, 420, 900 + kC, &d.LevelFailed);
   GameObject& reason = w::node(e, "ReasonObject", &failed, {60, 180, kCardW - 120, 220});
   reason.listed = true;
   reason.setActive(false);
   d.ReasonObject = &reason;
   d.GameOverLogo = &w::picture(e, "GameOverLogo", &reason, {0, 20, 180, 180}, "");
   d.GameOverText = &w::label(e, "GameOverText", &reason, {200, 20, kCardW - 320, 180}, "", 52, kWhite, true);
-  ui.button(failed, "RetryLevel", 430, "RETRY", kBlue, engine::calls(c, &Velk_GameController::RetryLevel));
-  ui.button(failed, "MainMenu", 580, "MAIN MENU", kPlayGrey, engine::calls(c, &Velk_GameController::MainMenu));
+  resultCoins(failed, d.LevelFailed, "LevelFailed", 410);
+  ui.button(failed, "RetryLevel", 430 + kC, "RETRY", kBlue, engine::calls(c, &Velk_GameController::RetryLevel));
+  ui.button(failed, "MainMenu", 580 + kC, "MAIN MENU", kPlayGrey, engine::calls(c, &Velk_GameController::MainMenu));
   c.failGetRewardButton =
-      &ui.videoOffer(failed, "failGetRewardButton", 730, engine::calls(c, &Velk_GameController::GetReward))
+      &ui.videoOffer(failed, "failGetRewardButton", 730 + kC, engine::calls(c, &Velk_GameController::GetReward))
            .gameObject();
 
   // ---- leave the fight?

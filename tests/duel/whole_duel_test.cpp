@@ -130,8 +130,10 @@ TEST_P(WholeDuel, PlaysToOneKnockOut) {
   EXPECT_FALSE(playerController::action);
   EXPECT_GE(fieldOfView(), 100.0f);
   EXPECT_LT(fieldOfView(), 100.5f);
-  EXPECT_TRUE(obj(AiFight::death ? "completePannel" : "failPannel")->activeSelf());
-  EXPECT_FALSE(obj(AiFight::death ? "failPannel" : "completePannel")->activeSelf());
+  // The level's dialog has taken the end panel's place, one card on screen.
+  EXPECT_TRUE(obj(AiFight::death ? "LevelComplete" : "LevelFailed")->activeInHierarchy());
+  EXPECT_FALSE(obj("completePannel")->activeSelf());
+  EXPECT_FALSE(obj("failPannel")->activeSelf());
   EXPECT_EQ(eng->audio().playCount("cheering"), 1);
   const engine::Animator& winner = AiFight::death ? playerAnimator() : enemyAnimator();
   const engine::Animator& loser = AiFight::death ? enemyAnimator() : playerAnimator();

@@ -81,7 +81,8 @@ TEST_F(LevelTasks, FastWinsPayTheirBonusAndTheLastLevelCrownsTheChampion) {
     EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Reward # 0-> " + std::to_string(c.bonus) + " Coins"));
     if (c.level == 6) {
       EXPECT_FALSE(shown("LevelComplete"));
-      EXPECT_TRUE(shown("ReSetButton"));
+      EXPECT_TRUE(set("ReSetButton"));   // on the duel's panel, whose place the champion's dialog takes
+      EXPECT_TRUE(shown("ResetLevels"));
       EXPECT_EQ(record().Level, 6);
     }
   }

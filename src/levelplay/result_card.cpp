@@ -1,0 +1,28 @@
+#include "levelplay/result_card.h"
+
+#include "engine/ui.h"
+#include "engine/ui_fields.h"
+#include "persistence/save_data.h"
+
+namespace levelplay {
+
+void ResultCard::lateUpdate() {
+  for (const DuelPanel& d : duelPanels)
+    if (d.panel && d.panel->activeSelf() && d.reward) reward_ = d.reward->text;
+
+  const LevelDialog* up = nullptr;
+  for (const LevelDialog& l : levelDialogs)
+    if (l.dialog && l.dialog->activeInHierarchy()) up = &l;
+  if (!up) return;
+  for (const DuelPanel& d : duelPanels)
+    if (d.panel) d.panel->setActive(false);
+  const bool paid = !reward_.empty();
+  engine::fields::show(up->coins, paid);
+  if (!paid) return;
+  // The total follows the saved coins, so a rewarded video watched on the
+  // dialog shows its coins at once.
+  engine::fields::setText(up->reward, reward_);
+  engine::fields::setText(up->total, std::to_string(SaveData::CurrentOrNew().Coins));
+}
+
+}  // namespace levelplay
