@@ -131,6 +131,7 @@ void Browser::updateView() {
   cssH_ = h;
   if (pw == view_.drawableW && ph == view_.drawableH) return;
   emscripten_set_canvas_element_size(kCanvas, pw, ph);
+  engine_->screen.setPixelRatio(static_cast<float>(ratio));
   engine_->screen.setSize(pw, ph);  // the layout fills the phone's own shape
   view_ = Viewport::fit(engine_->screen);
 }

@@ -102,6 +102,9 @@ void Desktop::updateView() {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
   if (w != view_.drawableW || h != view_.drawableH) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    engine_->screen.setPixelRatio(ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.0f);
     engine_->screen.setSize(w, h);
     view_ = Viewport::fit(engine_->screen);
   }

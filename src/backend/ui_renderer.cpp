@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/engine_parts.h"
 #include "engine/log.h"
 #include "engine/text_metrics.h"
 #include "engine/ui.h"
@@ -48,8 +49,12 @@ void UiRenderer::draw(const engine::Engine& engine, const Viewport& view, const 
   glScissor(static_cast<int>(std::lround(view.x)),
             view.drawableH - static_cast<int>(std::lround(view.y)) - static_cast<int>(std::lround(view.h)),
             static_cast<int>(std::lround(view.w)), static_cast<int>(std::lround(view.h)));
+  // The top layer (the card asking to turn the phone) goes over everything.
+  const engine::ModalState& layer = engine.parts().topLayer;
+  const engine::GameObject* top = layer.id && engine.byId(layer.id) == layer.root ? layer.root : nullptr;
   for (const auto& o : engine.objects())
-    if (!o->parent()) node(*o, 1, true, false);
+    if (!o->parent() && o.get() != top) node(*o, 1, true, false);
+  if (top) node(*top, 1, true, false);
 
   if (look.focusedButton) {
     const engine::GameObject* f = engine.byId(look.focusedButton);

@@ -20,6 +20,7 @@ struct EngineParts {
   PhysicsWorld physics;
   std::vector<Animator*> animators;  // in the order they woke
   ModalState modal;
+  ModalState topLayer;
   KeyState keys;
   AudioState audio;
   DeviceState device;

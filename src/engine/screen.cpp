@@ -16,6 +16,13 @@ void Screen::setSafeArea(Insets pixels) {
   update();
 }
 
+void Screen::setPixelRatio(float ratio) { ratio_ = ratio > 0.1f && ratio < 10.0f ? ratio : 1.0f; }
+
+bool Screen::tooSmallSideways() const {
+  // A hair of slack, so that exactly 360 CSS px counts as enough.
+  return width_ > height_ && cssScale() < kLeastReadableCssScale * 0.995f;
+}
+
 void Screen::update() {
   // Insets that leave less than half the screen are a mistake of the caller:
   // the safe area never shrinks below that.

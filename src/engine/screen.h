@@ -28,12 +28,24 @@ class Screen {
  public:
   void setSize(int widthPx, int heightPx);
   void setSafeArea(Insets pixels);
+  // Screen pixels per CSS pixel (a browser's device pixel ratio, a window's
+  // high-density factor); 1 unless the backend says otherwise. Sizes a
+  // finger or an eye cares about (a 44 px tap target, 12 px text) are in CSS
+  // pixels.
+  void setPixelRatio(float ratio);
+  float pixelRatio() const { return ratio_; }
   int width() const { return width_; }
   int height() const { return height_; }
   Insets safeInsets() const { return insets_; }
 
   // Screen pixels per layout unit.
   float scale() const { return scale_; }
+  // CSS pixels per layout unit.
+  float cssScale() const { return scale_ / ratio_; }
+  // Held sideways or squat: wider than tall and too small for the upright
+  // layout to keep its texts and tap targets at their least readable size
+  // (the game is authored so that 360 CSS px of width is just enough).
+  bool tooSmallSideways() const;
   // The whole screen and its safe part, in layout units from the top-left.
   Rect canvas() const;
   Rect safeArea() const;
@@ -45,6 +57,11 @@ class Screen {
   int width_ = static_cast<int>(kReferenceWidth), height_ = static_cast<int>(kReferenceHeight);
   Insets insets_;
   float scale_ = 1;
+  float ratio_ = 1;
 };
+
+// The least CSS pixels per layout unit the upright layout is made for: 360 CSS
+// px across the 1080 units of the reference width.
+inline constexpr float kLeastReadableCssScale = 360.0f / kReferenceWidth;
 
 }  // namespace engine

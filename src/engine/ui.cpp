@@ -204,12 +204,36 @@ GameObject* UiInput::modal() const {
   return m.root;
 }
 
+void UiInput::setTopLayer(GameObject* root) { engine_.parts().topLayer = {root, root ? root->id() : 0}; }
+
+GameObject* UiInput::topLayer() const {
+  const ModalState& m = engine_.parts().topLayer;
+  if (!m.id || engine_.byId(m.id) != m.root) return nullptr;
+  return m.root;
+}
+
+GameObject* UiInput::inputOwner() const {
+  for (GameObject* o : {topLayer(), modal()})
+    if (o && o->activeInHierarchy()) return o;
+  return nullptr;
+}
+
 bool Button::canPress() const {
   if (!interactable || !isActiveAndEnabled()) return false;
   for (const GameObject* o = &gameObject(); o; o = o->parent())
     if (auto* g = o->getComponent<ControlGroup>(); g && g->isActiveAndEnabled() && !g->interactable) return false;
-  if (GameObject* m = engine().uiInput().modal(); m && m->activeInHierarchy() && !isUnder(&gameObject(), m)) return false;
+  if (GameObject* m = engine().uiInput().inputOwner(); m && !isUnder(&gameObject(), m)) return false;
   return true;
+}
+
+Rect Button::touchRect() const {
+  const auto* rt = gameObject().getComponent<RectTransform>();
+  if (!rt) return {};
+  Rect r = rt->worldRect();
+  const float least = kLeastTouchCssPx / engine().screen.cssScale();
+  if (r.w < least) r = {r.x - (least - r.w) / 2, r.y, least, r.h};
+  if (r.h < least) r = {r.x, r.y - (least - r.h) / 2, r.w, least};
+  return r;
 }
 
 bool Button::press() {
@@ -228,8 +252,7 @@ bool Button::press() {
 
 Button* UiInput::buttonAt(float x, float y) const {
   Engine* e = &engine_;
-  GameObject* m = modal();
-  if (m && !m->activeInHierarchy()) m = nullptr;
+  GameObject* m = inputOwner();
   // Search from the top in the order the backend draws: roots in creation
   // order, each followed by its children. A child added later to an earlier
   // parent is drawn (and so touched) under the roots that came after it.
@@ -241,27 +264,40 @@ Button* UiInput::buttonAt(float x, float y) const {
   };
   for (const auto& root : e->objects())
     if (!root->parent()) visit(visit, root.get());
-  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
-    GameObject* o = *it;
-    if (o->destroying() || !o->activeInHierarchy()) continue;
-    if (m && !isUnder(o, m)) continue;
-    auto* rt = o->getComponent<RectTransform>();
-    if (!rt || !rt->worldRect().contains(x, y)) continue;
-    // A group that lets touches through makes its controls transparent to them.
-    bool transparent = false;
-    for (const GameObject* p = o; p; p = p->parent())
-      if (auto* g = p->getComponent<ControlGroup>(); g && g->isActiveAndEnabled() && !g->blocksRaycasts)
-        transparent = true;
-    if (transparent) continue;
-    // A label or icon inside a button presses that button.
-    if (auto* b = o->getComponentInParent<Button>()) {
-      if (b->canPress()) return b;
-      return nullptr;  // a disabled button still covers what lies under it
+  // First where the controls are drawn; a touch that lands on no control of
+  // its own (a panel, the tap surface) then goes to a control whose
+  // fingertip-sized touch area it is in, above whatever caught it.
+  auto search = [&](bool touchAreas) -> Button* {
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+      GameObject* o = *it;
+      if (o->destroying() || !o->activeInHierarchy()) continue;
+      if (m && !isUnder(o, m)) continue;
+      auto* rt = o->getComponent<RectTransform>();
+      if (!rt) continue;
+      auto* own = o->getComponent<Button>();
+      const Rect r = touchAreas && own && own->enabled() && !rt->fullScreen ? own->touchRect() : rt->worldRect();
+      if (!r.contains(x, y)) continue;
+      // A group that lets touches through makes its controls transparent to them.
+      bool transparent = false;
+      for (const GameObject* p = o; p; p = p->parent())
+        if (auto* g = p->getComponent<ControlGroup>(); g && g->isActiveAndEnabled() && !g->blocksRaycasts)
+          transparent = true;
+      if (transparent) continue;
+      // A label or icon inside a button presses that button.
+      if (auto* b = o->getComponentInParent<Button>()) {
+        if (b->canPress()) return b;
+        return nullptr;  // a disabled button still covers what lies under it
+      }
+      // Panels catch the touch too.
+      if (auto* img = o->getComponent<Image>(); img && img->raycastTarget && img->color.a > 0) return nullptr;
     }
-    // Panels catch the touch too.
-    if (auto* img = o->getComponent<Image>(); img && img->raycastTarget && img->color.a > 0) return nullptr;
+    return nullptr;
+  };
+  if (Button* b = search(false)) {
+    const auto* rt = b->gameObject().getComponent<RectTransform>();
+    if (!rt || !rt->fullScreen) return b;
   }
-  return nullptr;
+  return search(true);
 }
 
 bool UiInput::pressAt(float x, float y) {

@@ -128,6 +128,9 @@ class ControlGroup : public Component {
 
 enum class Key { Escape, Space };
 
+// The least touch area of a control, each way, in CSS pixels.
+inline constexpr float kLeastTouchCssPx = 44;
+
 class Button : public Component {
  public:
   bool interactable = true;
@@ -138,6 +141,10 @@ class Button : public Component {
   void removeAllListeners() { handlers_.clear(); }
   // Shown, interactable, not inside a group that refuses, and not under an overlay that owns input.
   bool canPress() const;
+  // Where a touch presses it, in layout units: where it is drawn, grown about
+  // its middle to at least a fingertip's 44 x 44 CSS pixels (a touch that
+  // lands on another control where it is drawn goes to that one).
+  Rect touchRect() const;
   // Runs the handlers when canPress(); returns whether it did.
   bool press();
   // Real time of the last press, for the pressed look.
@@ -163,6 +170,13 @@ class UiInput {
   // The object (of this engine) whose subtree alone receives input (an advert), or none.
   void setModal(GameObject* root);
   GameObject* modal() const;
+  // A root object drawn over everything, adverts included, that while shown
+  // alone takes input (the card asking to turn the phone upright).
+  void setTopLayer(GameObject* root);
+  GameObject* topLayer() const;
+  // The top layer when it is shown, else the modal overlay when it is shown:
+  // the one subtree input reaches, or none.
+  GameObject* inputOwner() const;
   // The topmost pressable button at a reference-layout point, or null. A
   // shown group that catches touches stops the search under it.
   Button* buttonAt(float x, float y) const;

@@ -122,6 +122,9 @@ class Velk_GameController : public engine::Component, public LevelReports {
   void ResumeGame();
   // Leaving the app mid-fight holds the fight under the pause menu.
   void onApplicationPause(bool paused) override;
+  // Stops a fight in progress where it stands under the pause menu (no
+  // advert); a level that is over, paused or leaving is left as it is.
+  void holdUnderPauseMenu();
   void RetryLevel();
   void NextLevel();
   void MainMenu();

@@ -30,7 +30,7 @@ void buildPanel(engine::Engine& e, engine::GameObject& manager, AdSdkManager& ga
   panel.listed = true;
   gate.consentObject = &panel;
 
-  engine::GameObject& card = w::panel(e, "", &panel, {70, 330, 940, 1260}, kCard, 56);
+  engine::GameObject& card = w::panel(e, "", &panel, {70, 320, 940, 1310}, kCard, 56);
   engine::GameObject& badge = w::panel(e, "", &card, {350, 60, 240, 240}, kBadge, 120);
   w::picture(e, "", &badge, {40, 40, 160, 160}, engine::sprites::Hand, kInk);
 
@@ -43,9 +43,9 @@ void buildPanel(engine::Engine& e, engine::GameObject& manager, AdSdkManager& ga
 
   w::button(e, "AcceptConsent", &card, {120, 840, 700, 150}, "Accept and play", kAccept)
       .addListener(engine::calls(gate, &AdSdkManager::AcceptConsent));
-  w::button(e, "OpenPrivacyPolicy", &card, {120, 1020, 700, 100}, "Read the privacy policy", kCard, kLink)
+  w::button(e, "OpenPrivacyPolicy", &card, {120, 1012, 700, 120}, "Read the privacy policy", kCard, kLink)
       .addListener(engine::calls(gate, &AdSdkManager::OpenPrivacyPolicy));
-  w::button(e, "Quit", &card, {320, 1140, 300, 90}, "Quit", kQuit, kInk)
+  w::button(e, "Quit", &card, {320, 1150, 300, 132}, "Quit", kQuit, kInk)
       .addListener(engine::calls(gate, &AdSdkManager::Quit));
 }
 }  // namespace

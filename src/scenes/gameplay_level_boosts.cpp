@@ -1,7 +1,8 @@
 // The level controller's extras on the duel screen, in the 1080 x 1920
 // layout: the audience display across the screen under the fighters' cards
 // (y 606..706, with the top band), the health boost at the left edge and the
-// power boost at the right edge beside the fighters' heads (y 740..990, with
+// power boost at the right edge beside the fighters' heads, narrow enough to
+// leave them clear on a 9:16 phone (y 740..990, with
 // the 3D view's middle) with their "+25" and "+15" flashes under them, and
 // the rate-us button on the win panel's card, left of its main-menu button.
 // It also binds the duel's power-hit offer and end-panel video offers to the
@@ -35,7 +36,7 @@ const Color kRateUs{1.0f, 0.76f, 0.18f, 1};
 
 using w::backdrop;
 
-constexpr float kBoostW = 290, kBoostY = 740;
+constexpr float kBoostW = 266, kBoostY = 740;
 // The price on a boost tile: a pale gold that stays readable on the tile's colour.
 const Color kPrice{1, 0.93f, 0.6f, 1};
 
@@ -57,11 +58,12 @@ Boost boostButton(engine::Engine& e, GameObject& screen, const std::string& pref
   Boost b;
   b.button = &o.addComponent<engine::Button>();
   b.button->normalColor = colour;
-  w::picture(e, prefix + "BoostSymbol", &o, {16, 14, 60, 60}, symbol);
-  w::label(e, prefix + "BoostGain", &o, {84, 14, 110, 60}, gain, 44, kWhite, true, TextAlign::Left);
-  backdrop(e, prefix + "BoostIconBack", &o, {194, 8, 80, 80}, {0, 0, 0, 0.25f}, 40);
-  b.icon = &w::picture(e, iconName, &o, {202, 16, 64, 64}, engine::sprites::Coin);
-  b.caption = &w::label(e, captionName, &o, {4, 100, kBoostW - 8, 56}, caption, 36, kWhite, true);
+  w::picture(e, prefix + "BoostSymbol", &o, {12, 18, 52, 52}, symbol);
+  w::label(e, prefix + "BoostGain", &o, {68, 14, kBoostW - 148, 60}, gain, 44, kWhite, true, TextAlign::Left);
+  backdrop(e, prefix + "BoostIconBack", &o, {kBoostW - 78, 8, 72, 72}, {0, 0, 0, 0.25f}, 36);
+  b.icon = &w::picture(e, iconName, &o, {kBoostW - 70, 16, 56, 56}, engine::sprites::Coin);
+  // Regular, not bold: "Watch Ads to" keeps its size on the narrow tile.
+  b.caption = &w::label(e, captionName, &o, {2, 100, kBoostW - 4, 56}, caption, 36, kWhite);
   b.price = &w::label(e, priceName, &o, {4, 160, kBoostW - 8, 70}, "", 48, kPrice, true);
   return b;
 }

@@ -44,7 +44,7 @@ void levelCard(engine::Engine& e, GameObject& panel, int number, engine::Rect r,
   w::label(e, name + "/Number", &card, {0, r.h * 0.08f + 50, r.w, numberH}, name, numberH * 0.8f, palette::kWhite,
            true);
   if (!levelTitle.empty())
-    w::label(e, name + "/Title", &card, {20, r.h - 110, r.w - 40, 80}, levelTitle, 36, palette::kWhite, true);
+    w::label(e, name + "/Title", &card, {12, r.h - 118, r.w - 24, 96}, levelTitle, 36, palette::kWhite, true);
   const float lockSize = std::min(100.0f, r.h * 0.3f);
   engine::Image& lock = w::picture(e, name + "/Lock", &card, {r.w - lockSize - 16, 16, lockSize, lockSize},
                                    engine::sprites::Lock, palette::kWhite);

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 #include "scenes/scenes.h"
 #include "scenes/scene_builders.h"
+#include "scenes/turn_card.h"
 
 namespace scenes {
 
@@ -12,6 +13,7 @@ bool loadContent(std::string& error) {
 
 void registerAll(engine::Engine& e) {
   for (auto& [name, build] : sceneBuilders()) e.registerScene(name, build);
+  installTurnCard(e);
 }
 
 }  // namespace scenes

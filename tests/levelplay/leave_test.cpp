@@ -118,3 +118,50 @@ TEST_F(Leaving, DuringAnAdvertKeepsTheGameSilentUnderThePauseMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// A phone turned sideways mid-fight: the card asking to turn it back covers
+// the screen and takes every touch and key, and the fight waits under the
+// pause menu; upright again, the pause menu is the screen to go on from.
+class TurningThePhone : public DuelScreenRun {};
+
+TEST_F(TurningThePhone, SidewaysHoldsTheFightUnderTheCard) {
+  eng->screen.setSize(412, 915);
+  start({});
+  skipIntro();
+  ASSERT_TRUE(playerController::action);
+  EXPECT_EQ(eng->uiInput().topLayer(), nullptr) << "upright, no card is even built";
+
+  eng->screen.setSize(2400, 1080);
+  eng->screen.setPixelRatio(2.625f);  // 915 x 412 CSS px
+  eng->step();
+  engine::GameObject* card = eng->uiInput().topLayer();
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->activeInHierarchy());
+  EXPECT_TRUE(shown("PauseMenu"));
+  EXPECT_EQ(eng->timeScale, 0.0f);
+  EXPECT_FALSE(button("ResumeGame")->canPress()) << "nothing under the card takes a touch";
+  EXPECT_FALSE(eng->uiInput().pressShortcut(engine::Key::Space));
+  const engine::Rect c = eng->screen.canvas();
+  EXPECT_FALSE(eng->uiInput().pressAt(c.w / 2, c.h / 2));
+
+  eng->screen.setSize(1080, 2400);  // upright again
+  eng->step();
+  EXPECT_FALSE(card->activeInHierarchy());
+  EXPECT_TRUE(shown("PauseMenu"));
+  ASSERT_TRUE(button("ResumeGame")->press());
+  EXPECT_EQ(eng->timeScale, 1.0f);
+  EXPECT_TRUE(playerController::action) << "the player's turn is still open";
+}
+
+TEST_F(TurningThePhone, ALandscapeWindowLargeEnoughPlaysOn) {
+  eng->screen.setSize(1280, 720);
+  start({});
+  skipIntro();
+  eng->step();
+  EXPECT_EQ(eng->uiInput().topLayer(), nullptr);
+  EXPECT_FALSE(shown("PauseMenu"));
+}
+
+}  // namespace

@@ -1,7 +1,9 @@
 // Every screen and dialog of the game, built as the game builds it and run
 // through the engine's loop on phones of several shapes: nothing a player
-// can press overlaps another, every label fits its box at a readable size,
-// and nothing leaves the screen or its safe area.
+// can press overlaps another or is smaller than a fingertip, every label fits
+// its box at a readable size, and nothing leaves the screen or its safe
+// area. A phone held sideways sees only the card asking to turn it upright;
+// a desktop window's landscape plays the upright layout at readable sizes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "duel/ai_fight.h"
+#include "duel/player_controller.h"
 #include "engine/engine.h"
+#include "engine/physics.h"
+#include "engine/render.h"
 #include "platform/advert_overlay.h"
 #include "platform/dialogs_standin.h"
 #include "platform/overlay_stack.h"
@@ -30,6 +36,9 @@ void PrintTo(const Phone& p, std::ostream* os) { *os << p.name; }
 
 const Phone kPhones[] = {
     {"360x640", 360, 640, {}},
+    {"390x844", 390, 844, {}},
+    {"412x915", 412, 915, {}},
+    {"915x412_sideways", 915, 412, {}},
     {"540x1170", 540, 1170, {}},
     {"1080x2400", 1080, 2400, {}},
     {"1280x720", 1280, 720, {}},
@@ -69,9 +78,41 @@ class Layout : public FreshRun, public ::testing::WithParamInterface<Phone> {
     o->setActive(shown);
   }
   engine::Rect rect(const std::string& name) const { return object(name)->getComponent<engine::RectTransform>()->worldRect(); }
+  // Where a fighter's head shows on the screen (the square round its sphere), in layout units.
+  engine::Rect head(engine::GameObject* h) const {
+    auto* sphere = h->getComponent<engine::SphereCollider>();
+    const engine::Vec3 c = sphere->worldCenter();
+    const float r = sphere->worldRadius();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (float dx : {-r, r})
+      for (float dy : {-r, r})
+        for (float dz : {-r, r}) {
+          float x = 0, y = 0;
+          EXPECT_TRUE(engine::Camera::active(*eng)->toScreen({c.x + dx, c.y + dy, c.z + dz}, eng->screen, x, y));
+          x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
+  // The fighters' faces are not under any shown panel of the duel's screen.
+  void expectFacesClear(const std::string& what) {
+    const engine::Rect heads[2] = {head(eng->findObjectOfType<playerController>()->Head),
+                                   head(eng->findObjectOfType<AiFight>()->Head)};
+    for (const char* panel : {"heathGetButton", "powerGetButton", "PlayerCard", "EnemyCard", "AudiencePanel", "MsgPanel",
+                              "MeterPanel", "TapPrompt"}) {
+      engine::GameObject* o = object(panel);
+      if (!o || !layout_check::visible(*o)) continue;
+      for (const engine::Rect& h : heads)
+        EXPECT_EQ(layout_check::overlapArea(rect(panel), h), 0)
+            << GetParam().name << ", " << what << ": " << panel << " " << layout_check::show(rect(panel))
+            << " covers a face at " << layout_check::show(h);
+    }
+  }
   // Checks the screen as it stands after one more frame.
   void check(const std::string& what) {
     eng->step();
+    const bool sideways = GetParam().w > GetParam().h && GetParam().h < 600;
+    engine::GameObject* card = eng->uiInput().topLayer();
+    EXPECT_EQ(card && card->activeInHierarchy(), sideways) << GetParam().name << ", " << what << ": the turn-your-phone card";
     for (const std::string& p : layout_check::problems(*eng)) ADD_FAILURE() << GetParam().name << ", " << what << ": " << p;
   }
   // Shows each of the objects in turn over the screen, checks, hides it again.
@@ -117,6 +158,7 @@ TEST_P(Layout, DuelScreen) {
   eng->runFor(4);
   ASSERT_TRUE(object("gamePannel")->activeInHierarchy());
   check("meter");
+  expectFacesClear("the player's turn");
   // Level 1's tips card comes up with the screen; the boost tiles stay clear of it.
   ASSERT_TRUE(object("MsgPanel")->activeInHierarchy());
   for (const char* tile : {"heathGetButton", "powerGetButton"})
@@ -180,9 +222,15 @@ TEST_P(Layout, AdvertsAndSystemDialogs) {
   platform::buildAdvertOverlay(*eng, true, 15, [] {});
   check("rewarded video");
   eng->destroy(object("Advertisement"));
+  // The banner on its own: no screen of the game shows one over its buttons.
+  std::vector<engine::GameObject*> roots;
+  for (auto& o : eng->objects())
+    if (!o->parent() && o->activeSelf() && !o->destroying()) roots.push_back(o.get());
+  for (engine::GameObject* o : roots) o->setActive(false);
   platform::buildBannerOverlay(*eng, platform::BannerPosition::BottomCenter, platform::MaxAdSize::ScreenWidthHeight50);
   check("banner");
   eng->destroy(object("AdBanner"));
+  for (engine::GameObject* o : roots) o->setActive(true);
   platform::OverlayStack overlays(*eng);
   platform::StandInDialogs dialogs(*eng, overlays);
   dialogs.showAlert("Not enough coins", "Watch a video or win a duel to earn more.", "OK");

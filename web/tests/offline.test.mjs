@@ -16,6 +16,7 @@ test('the game starts offline after the first visit, from the installed page', {
     return (await fetch(link.href)).json();
   });
   assert.equal(manifest.display, 'fullscreen');
+  assert.equal(manifest.orientation, 'portrait', 'the installed game asks to be held upright');
   assert.ok(manifest.icons.some((i) => i.sizes === '512x512'));
 
   // The worker is in charge once the whole build is in its cache.
