@@ -14,6 +14,7 @@
 #include "engine/widgets.h"
 #include "levelplay/duel_tasks.h"
 #include "levelplay/game_tutorial.h"
+#include "levelplay/tips_follow_turn.h"
 #include "levelplay/velk_game_controller.h"
 #include "persistence/save_data.h"
 #include "scenes/gameplay_level_parts.h"
@@ -27,7 +28,8 @@ using engine::GameObject;
 using namespace engine::palette;
 
 // The played level's tutorial: one card just above the power meter, opened
-// with the screen, a message at a time, each dismissed by its button. Kept
+// with the screen, a message at a time, each dismissed by its button, and
+// shown only while the player aims (it waits out the opponent's turn). Kept
 // low and tied to the meter's edge, it leaves the boost tiles and the heads
 // the slaps land on in sight on every screen shape.
 void buildTutorial(engine::Engine& e, const std::vector<std::string>& messages, GameObject& parent) {
@@ -37,6 +39,9 @@ void buildTutorial(engine::Engine& e, const std::vector<std::string>& messages, 
   w::anchor(panel, engine::AnchorX::Auto, engine::AnchorY::Bottom);
   panel.setActive(false);
   tutorial.MsgPanel = &panel;
+  TipsFollowTurn& follow = holder.addComponent<TipsFollowTurn>();
+  follow.tutorial = &tutorial;
+  follow.panel = &panel;
   // The turn ribbons would cover the card's buttons.
   for (TurnCues* cues : e.findObjectsOfType<TurnCues>(true)) {
     cues->tips = &tutorial;
@@ -49,9 +54,9 @@ void buildTutorial(engine::Engine& e, const std::vector<std::string>& messages, 
     message.listed = true;
     w::label(e, "Instruction_" + n + "/Step", &message, {40, 20, 820, 50},
              "TIP " + n + " OF " + std::to_string(messages.size()), 36, kGold, true);
-    w::label(e, "Instruction_" + n + "/Text", &message, {40, 70, 820, 140}, messages[i], 42);
+    w::label(e, "Instruction_" + n + "/Text", &message, {40, 70, 820, 132}, messages[i], 42);
     const bool last = number == static_cast<int>(messages.size());
-    w::button(e, "ShowInstruction_" + n, &message, {290, 220, 320, 100}, last ? "GOT IT" : "NEXT", kGreen)
+    w::button(e, "ShowInstruction_" + n, &message, {270, 206, 360, 124}, last ? "GOT IT" : "NEXT", kGreen)
         .addListener(engine::calls(tutorial, &GameTutorial::ShowInstruction, number));
     message.setActive(false);
     tutorial.Instruction.push_back(&message);

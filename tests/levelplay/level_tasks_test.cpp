@@ -137,6 +137,40 @@ TEST_F(LevelTasks, TheTutorialTeachesTheSlapThenAsksForTheKnockOut) {
   EXPECT_FALSE(shown("MsgPanel"));
 }
 
+// A tip belongs to the player's turn: touches on its card never slap, a slap
+// made with a tip up puts the card away for the strike and the opponent's
+// turn, and the same tip is back, waiting for its button, when the turn
+// comes round again; the one after it follows 3 s after that button.
+TEST_F(LevelTasks, ATipWaitsOutTheOpponentsTurnAndComesBackWithTheNext) {
+  eng->screen.setSize(360, 640);
+  start({.level = 1, .playerHealth = 900});
+  skipToDuel();
+  eng->step();
+  ASSERT_TRUE(shown("Instruction_1"));
+  const engine::Rect card = obj("MsgPanel")->getComponent<engine::RectTransform>()->worldRect();
+  for (float fx : {0.05f, 0.5f, 0.95f})
+    for (float fy : {0.1f, 0.4f})
+      EXPECT_FALSE(eng->uiInput().pressAt(card.x + card.w * fx, card.y + card.h * fy)) << fx << ", " << fy;
+  EXPECT_TRUE(playerController::action) << "no touch on the card slapped";
+
+  strike();
+  eng->step();
+  EXPECT_FALSE(shown("MsgPanel"));
+  bool seen = false;
+  ASSERT_TRUE(runUntil([&] {
+    if (playerController::action) return true;
+    seen = seen || shown("MsgPanel");
+    return false;
+  }, 20));
+  EXPECT_FALSE(seen) << "the card stayed away through the opponent's turn";
+  eng->step();
+  EXPECT_TRUE(shown("Instruction_1")) << "the same tip is back with the turn";
+  ASSERT_TRUE(button("ShowInstruction_1")->press());
+  const double dismissed = eng->time();
+  ASSERT_TRUE(runUntil([&] { return shown("Instruction_2"); }, 4));
+  EXPECT_NEAR(eng->time() - dismissed, 3.0, 0.05);
+}
+
 // A player who wins without reading the tips still completes the level.
 TEST_F(LevelTasks, WinningBeforeTheTutorialEndsStillCompletesTheLevel) {
   start({.level = 1, .playerHealth = 900, .playerPower = 400});
