@@ -62,6 +62,10 @@ class Browser final : public Backend {
   // Where the shown object `name` is drawn, in CSS pixels of the canvas, as
   // "[x, y, w, h]"; "null" when no such object is shown.
   std::string rectOf(const std::string& name) const;
+  // The page is going away (hidden, put in the back-forward cache, closed, or
+  // handed to another tab): the game leaves as it does in the background,
+  // saving what it holds before this returns.
+  void leave();
 
   ~Browser() override { close(); }
   const char* name() const override { return "browser"; }
@@ -249,6 +253,13 @@ EM_BOOL Browser::onVisibility(int, const EmscriptenVisibilityChangeEvent* e, voi
   return EM_FALSE;
 }
 
+void Browser::leave() {
+  if (hidden_ || !engine_) return;
+  hidden_ = true;
+  input_->setHidden(true);
+  lastMs_ = 0;
+}
+
 std::string Browser::rectOf(const std::string& name) const {
   if (!engine_ || cssW_ <= 0) return "null";
   for (auto& o : engine_->objects()) {
@@ -358,6 +369,11 @@ void Browser::close() {
 std::unique_ptr<Backend> makeWindowed() { return std::make_unique<Browser>(); }
 
 }  // namespace backend
+
+// For the page: it is being hidden, closed or handed to another tab.
+extern "C" EMSCRIPTEN_KEEPALIVE void slapduel_leave() {
+  if (backend::shownPage()) backend::shownPage()->leave();
+}
 
 // For the browser tests, which tap where a player would.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* slapduel_rect(const char* name) {

@@ -10,41 +10,46 @@
 
 namespace {
 
-EM_JS(void, slapduel_flush_save, (), {
-  if (Module['slapduelFlushSave']) Module['slapduelFlushSave']();
+// Synchronous: the page's journal holds the file before the save returns.
+EM_JS(void, slapduel_keep_file, (const char* path), {
+  if (Module['slapduelKeep']) Module['slapduelKeep'](UTF8ToString(path));
 });
 
-// The storage's first error as a fresh C string (freed by the caller), or null.
-EM_JS(char*, slapduel_storage_error, (), {
+// Why the progress is not being kept right now, as a fresh C string (freed by
+// the caller); empty while it is.
+EM_JS(char*, slapduel_storage_problem, (), {
   var state = Module['slapduelSave'];
-  if (!state || !state.error) return 0;
-  var size = lengthBytesUTF8(state.error) + 1;
+  var text = (state && state.problem) || "";
+  var size = lengthBytesUTF8(text) + 1;
   var out = _malloc(size);
-  stringToUTF8(state.error, out, size);
+  stringToUTF8(text, out, size);
   return out;
 });
 
-void flushIfSaved(const std::string& path) {
+void keepIfSaved(const std::string& path) {
   const std::string dir = backend::BrowserStorage::kDataDir;
-  if (path.compare(0, dir.size() + 1, dir + "/") == 0) slapduel_flush_save();
+  if (path.compare(0, dir.size() + 1, dir + "/") == 0) slapduel_keep_file(path.c_str());
 }
 
 }  // namespace
 
 namespace backend {
 
-void BrowserStorage::install() { engine::setDurableWriteHook(flushIfSaved); }
+void BrowserStorage::install() { engine::setDurableWriteHook(keepIfSaved); }
 
 void BrowserStorage::uninstall() { engine::setDurableWriteHook(nullptr); }
 
 void BrowserStorage::poll() {
-  if (warned_) return;
-  char* error = slapduel_storage_error();
-  if (!error) return;
-  warned_ = true;
-  engine::Log::warning(std::string("The progress cannot be kept in this browser: ") + error +
-                       "; the game goes on with the progress in memory");
-  std::free(error);
+  char* raw = slapduel_storage_problem();
+  const std::string problem = raw ? raw : "";
+  std::free(raw);
+  if (problem == problem_) return;
+  if (!problem.empty())
+    engine::Log::warning("The progress cannot be kept in this browser: " + problem +
+                         "; the game goes on with the progress in memory");
+  else
+    engine::Log::info("The progress is kept in this browser again");
+  problem_ = problem;
 }
 
 }  // namespace backend

@@ -1,9 +1,12 @@
 #pragma once
-// The data folder in the browser: /save, kept in IndexedDB by the page (see
-// web/pre.js). Every file the game puts in place through its crash-safe write
-// is sent on to IndexedDB at once; storage that cannot be opened, read or
-// written (full, refused, private browsing) gives one warning, and the game
-// plays on with its progress in memory.
+// The data folder in the browser: /save, kept by the page (web/pre.js) in a
+// journal and in IndexedDB. Every file the game puts in place through its
+// crash-safe write reaches the journal before the write returns; storage that
+// cannot be opened, read or written (full, refused, cleared, private browsing)
+// gives one warning each time it fails, and the game plays on with its
+// progress in memory.
+#include <string>
+
 namespace backend {
 
 class BrowserStorage {
@@ -12,11 +15,12 @@ class BrowserStorage {
   // Hooks the flush into the crash-safe write.
   void install();
   void uninstall();
-  // Once a frame: warns (once) when the storage has failed.
+  // Once a frame: warns when the storage starts failing, and says when it
+  // works again.
   void poll();
 
  private:
-  bool warned_ = false;
+  std::string problem_;
 };
 
 }  // namespace backend

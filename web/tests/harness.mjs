@@ -2,6 +2,7 @@
 // Chromium started headless in a fresh profile and driven over the DevTools
 // protocol, and the game's own view of itself (the state line) read through
 // the page.
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -26,19 +27,60 @@ export async function openBrowser() {
     '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
   ];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile });
+  const launch = () => puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile });
   // The network goes away: the server stops and drops the connections the
   // browser keeps open.
   const stopServer = () => new Promise((r) => {
     server.close(() => r());
     server.closeAllConnections();
   });
-  const close = async () => {
-    await browser.close().catch(() => {});
+  const session = { browser: await launch(), url, stopServer };
+  // The browser ends (closed, or killed at once with `kill`, as a crash or a
+  // phone would) and starts again on the same profile.
+  session.restart = async ({ kill = false } = {}) => {
+    const old = session.browser, proc = old.process();
+    if (kill && proc) {
+      const gone = proc.exitCode !== null ? Promise.resolve() : new Promise((r) => proc.once('exit', r));
+      proc.kill('SIGKILL');
+      await gone;
+    } else {
+      await old.close().catch(() => {});
+    }
+    session.browser = await launch();
+  };
+  session.close = async () => {
+    await session.browser.close().catch(() => {});
     if (server.listening) await stopServer();
     fs.rmSync(profile, { recursive: true, force: true });
   };
-  return { browser, url, close, stopServer };
+  return session;
+}
+
+export const origin = (url) => new URL(url).origin;
+
+// A save file as the game writes it: the record's values with their digest.
+export function saveFileText(values = {}) {
+  const record = { Level: 1, Coins: 0, PlayerHealth: 100, PlayerPower: 40, EnemyHealth: 0, EnemyPower: 0,
+                   PowerPrice: 50, HealthPrice: 50, ...values, hashOfSaveData: '' };
+  record.hashOfSaveData = crypto.createHash('sha256').update(JSON.stringify(record, null, 4)).digest('hex');
+  return JSON.stringify(record, null, 4);
+}
+
+// The site's storage emptied, then a saved game with `values` put in the
+// page's journal, as a save of this browser's would leave it.
+export async function seedSave(page, url, values) {
+  const text = saveFileText(values);
+  const copy = { generation: 1, time: Date.now(), digest: crypto.createHash('sha256').update(text).digest('hex'), text };
+  await page.goto(url + 'manifest.webmanifest');
+  await page.evaluate(async (c) => {
+    localStorage.clear();
+    await new Promise((r) => {
+      const q = indexedDB.deleteDatabase('slapduel-save');
+      q.onsuccess = q.onerror = q.onblocked = () => r();
+    });
+    localStorage.setItem('slapduel:file:SavedGame.json', JSON.stringify(c));
+    localStorage.setItem('slapduel:generation', '1');
+  }, copy);
 }
 
 // A phone-shaped tab with touch, `scale` device pixels to a CSS pixel. `log`

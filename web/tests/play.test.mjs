@@ -97,6 +97,8 @@ test('a browser that refuses its storage gets one warning and the game plays on 
   const page = await openPhone(session.browser);
   await page.evaluateOnNewDocument(() => {
     Object.defineProperty(window, 'indexedDB', { get() { return undefined; }, configurable: true });
+    Object.defineProperty(window, 'localStorage', {
+      get() { throw new DOMException('The page may not use storage', 'SecurityError'); }, configurable: true });
   });
   await gotoGame(page, session.url, '?seed=1&offline=0');
   await tap(page, 'AcceptConsent');  // writes the preferences: another refused flush
