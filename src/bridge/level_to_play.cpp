@@ -8,6 +8,7 @@
 
 int settleLevelToPlay(int configuredLevels) {
   SaveData& save = SaveData::Current();
+  const int savedBefore = save.Level;
   // A save from a version with more levels than this content (or one edited
   // with its digest) plays this content's last level, at that level's rates.
   if (configuredLevels > 0 && save.Level > configuredLevels) {
@@ -17,6 +18,7 @@ int settleLevelToPlay(int configuredLevels) {
   }
   GameManager& bridge = GameManager::Instance();
   int level = bridge.LevelChosen ? bridge.CurrentLevel : save.Level;
+  if (level == savedBefore) level = save.Level;  // the saved level picked as it was (CONTINUE)
   if (save.Level >= 1 && level > save.Level) {
     engine::Log::warning("Level " + std::to_string(level) + " is not unlocked yet (the saved level is " +
                          std::to_string(save.Level) + "): level " + std::to_string(save.Level) + " is played");

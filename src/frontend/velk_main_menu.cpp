@@ -2,11 +2,14 @@
 
 #include <memory>
 
+#include "bridge/game_manager.h"
 #include "bridge/scene_start.h"
 #include "engine/back_key.h"
 #include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/input.h"
+#include "engine/prefs.h"
+#include "frontend/last_fighter.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
 #include "platform/services.h"
@@ -32,6 +35,22 @@ void Velk_MainMenu::update() {
 }
 
 void Velk_MainMenu::PlayBtn() { engine().loadScene(sceneName(NextScene)); }
+
+void Velk_MainMenu::ContinueBtn() {
+  GameManager& bridge = GameManager::Instance();
+  bridge.CurrentLevel = SaveData::CurrentOrNew().Level;
+  bridge.LevelChosen = true;
+  bridge.CurrentPlayer = continueFighter();
+  bridge.SessionStatus = 1;
+  engine().loadScene(sceneName(Scenes::GamePlay));
+}
+
+int Velk_MainMenu::continueFighter() const {
+  const int n = engine::Prefs::getInt(frontend::kLastFighterKey, 1);
+  const int fighters = static_cast<int>(FighterLevelRequired.size());
+  if (n < 1 || n > fighters || SaveData::CurrentOrNew().Level < FighterLevelRequired[n - 1]) return 1;
+  return n;
+}
 
 void Velk_MainMenu::ShowRateUs() { platform::dialogs(engine()).showReviewPrompt(); }
 

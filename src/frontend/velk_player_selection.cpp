@@ -2,7 +2,9 @@
 
 #include "bridge/game_manager.h"
 #include "bridge/scene_start.h"
+#include "engine/prefs.h"
 #include "frontend/background_load.h"
+#include "frontend/last_fighter.h"
 #include "persistence/save_data.h"
 
 void Velk_PlayerSelection::start() {
@@ -62,6 +64,7 @@ void Velk_PlayerSelection::PlayLevel() {
   GameManager& bridge = GameManager::Instance();
   bridge.SessionStatus = 1;
   bridge.CurrentPlayer = current + 1;
+  engine::Prefs::setInt(frontend::kLastFighterKey, bridge.CurrentPlayer);
   if (Selection_UI.LoadingScreen) Selection_UI.LoadingScreen->setActive(true);
   startRoutine(LevelStart());
 }

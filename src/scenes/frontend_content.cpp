@@ -43,7 +43,7 @@ void readMenu(const JsonAt& j, MenuContent& c) {
              {"helpClose", &c.helpClose}, {"exitTitle", &c.exitTitle},     {"exitMessage", &c.exitMessage},
              {"exitYes", &c.exitYes},     {"exitNo", &c.exitNo},           {"resetTitle", &c.resetTitle},
              {"resetMessage", &c.resetMessage}, {"resetYes", &c.resetYes}, {"resetNo", &c.resetNo},
-             {"settings", &c.settings}})
+             {"settings", &c.settings},   {"continue", &c.continuePlay}})
       text(t, key, *field);
   });
 }

@@ -32,6 +32,7 @@ struct MenuContent {
   std::string title = "SLAP DUEL", subtitle = "The slapping championship";
   std::string play = "PLAY", rate = "RATE US", help = "HOW TO PLAY", quit = "QUIT", reset = "Reset progress";
   std::string settings = "SETTINGS";
+  std::string continuePlay = "CONTINUE";
   std::string helpTitle = "HOW TO PLAY";
   std::string helpText = "Tap when the power meter is near the middle for your hardest slap.";
   std::string helpClose = "GOT IT";

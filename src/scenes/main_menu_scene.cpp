@@ -62,8 +62,13 @@ void buildMainMenu(engine::Engine& e) {
                                               engine::shows(settings, true), palette::kSoftText);
   w::anchor(openSettings.gameObject(), engine::AnchorX::Left, engine::AnchorY::Top);  // level with the store's pill
 
-  menu::button(e, "PlayBtn", &column, {0, 0, 700, 200}, c.play, palette::kGreen,
+  // PLAY goes through the fighter and level selection; CONTINUE beside it
+  // goes straight back into the next unbeaten level with the last fighter.
+  menu::button(e, "PlayBtn", &column, {0, 0, 340, 200}, c.play, palette::kGreen,
                engine::calls(m, &Velk_MainMenu::PlayBtn));
+  menu::button(e, "ContinueBtn", &column, {360, 0, 340, 200}, c.continuePlay, palette::kOrange,
+               engine::calls(m, &Velk_MainMenu::ContinueBtn));
+  for (const SelectableFighter& f : frontendContent().players.Players) m.FighterLevelRequired.push_back(f.LevelRequired);
   menu::button(e, "OpenHelp", &column, {0, 250, 700, 140}, c.help, palette::kBlue, engine::shows(help, true));
   menu::button(e, "ShowRateUs", &column, {0, 430, 700, 140}, c.rate, palette::kGold,
                engine::calls(m, &Velk_MainMenu::ShowRateUs), palette::kInk);

@@ -94,3 +94,40 @@ TEST_F(MainMenu, RateQuitAndHelpControls) {
 }
 
 }  // namespace
+
+namespace {
+
+// CONTINUE: one tap from the menu into the next unbeaten level with the
+// fighter last picked (remembered across runs), or the first fighter when
+// that one is locked at the saved level.
+TEST_F(MainMenu, ContinuePlaysTheSavedLevelWithTheLastFighter) {
+  progress(3);
+  open("PlayerSelection");
+  ASSERT_TRUE(click("NextBtn"));  // Rocky, unlocked at level 3
+  ASSERT_TRUE(click("PlayBtn"));
+  EXPECT_EQ(engine::Prefs::getInt("LastFighter"), 2);
+
+  struct Case {
+    int saved;
+    int lastFighter;  // 0: never picked
+    int fighter;
+  };
+  for (const Case& k : {Case{3, 2, 2}, Case{2, 2, 1}, Case{5, 3, 3}, Case{4, 0, 1}, Case{4, 9, 1}}) {
+    SCOPED_TRACE(testing::Message() << k.saved << "/" << k.lastFighter);
+    GameManager::Instance() = GameManager();
+    progress(k.saved);
+    engine::Prefs::setInt("LastFighter", k.lastFighter);
+    open("MainMenu");
+    ASSERT_TRUE(click("ContinueBtn"));
+    eng->step();
+    EXPECT_EQ(eng->activeScene(), "GamePlay");  // straight in, no selection screens
+    const GameManager& b = GameManager::Instance();
+    EXPECT_EQ(b.CurrentLevel, k.saved);
+    EXPECT_TRUE(b.LevelChosen);
+    EXPECT_EQ(b.CurrentPlayer, k.fighter);
+    EXPECT_EQ(b.SessionStatus, 1);
+    EXPECT_TRUE(shown("GamePlayStandIn"));
+  }
+}
+
+}  // namespace
