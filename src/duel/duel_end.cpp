@@ -42,37 +42,68 @@ void GameController::lossBranch() {
   if (ads::rewardedVideoReady()) show(GetRewardFail, true);
 }
 
-engine::Routine GameController::completeTime() {
-  co_await engine::wait(2.0);
+// The knock-out comes seconds before its payout (the slow motion, the turn's
+// end, the 2 s before the panel). An app sent away in that time may never
+// run again, so leaving settles the duel there and then; the end sequence
+// later finds it settled and only shows it. A fight still going on is the
+// level's to pause.
+void GameController::onApplicationPause(bool paused) {
+  if (!paused) return;
+  if (AiFight::death)
+    settleWin();
+  else if (playerController::death)
+    settleLoss();
+}
+
+bool GameController::settleWin() {
+  if (settled_) return false;
   // Unlocking first: a win that opens the next level pays at that level's rate.
   const int rate = levelWon ? levelWon() : playedLevel;
-  const int health = p_controller ? p_controller->playerHealth : 0;
-  const std::int64_t payout = health + 50LL * rate + 100;
-  setNumber(rewardCoinsText, payout);
+  settle(50LL * rate + 100);
+  return true;
+}
+
+// The loss payout is saved at once, like the win's: a restart right after a
+// lost duel keeps its coins.
+bool GameController::settleLoss() {
+  if (settled_) return false;
+  settle(10LL * playedLevel + 50);
+  return true;
+}
+
+void GameController::settle(std::int64_t payoutBeyondHealth) {
+  settled_ = true;
+  payout_ = (p_controller ? p_controller->playerHealth : 0) + payoutBeyondHealth;
   if (SaveData* save = SaveData::Loaded()) {
-    persistence::addCoins(*save, payout);
+    persistence::addCoins(*save, payout_);
+    Velk_SaveLoad::SaveProgress();
+  }
+}
+
+engine::Routine GameController::completeTime() {
+  co_await engine::wait(2.0);
+  // Settled on leaving: the level's part of a win runs again now, after the
+  // win branch has shown the next button (the last level swaps it for the
+  // reset button); it unlocks nothing a second time.
+  if (!settleWin() && levelWon) levelWon();
+  setNumber(rewardCoinsText, payout_);
+  if (const SaveData* save = SaveData::Loaded()) {
     setNumber(totalCoinsText, save->Coins);
     setNumber(coinsText, save->Coins);
-    Velk_SaveLoad::SaveProgress();
   }
   show(completePannel, true);
   showInterstitial();
 }
 
-// The loss payout is saved at once, like the win's: a restart right after a
-// lost duel keeps its coins.
 engine::Routine GameController::FailedTime() {
   co_await engine::wait(2.0);
   show(failPannel, true);
   if (audioSource) audioSource->playOneShot(cheeringSound);
-  const int health = p_controller ? p_controller->playerHealth : 0;
-  const std::int64_t payout = health + 10LL * playedLevel + 50;
-  setNumber(rewardCoinsTextFail, payout);
-  if (SaveData* save = SaveData::Loaded()) {
-    persistence::addCoins(*save, payout);
+  settleLoss();
+  setNumber(rewardCoinsTextFail, payout_);
+  if (const SaveData* save = SaveData::Loaded()) {
     setNumber(totalCoinsTextFail, save->Coins);
     setNumber(coinsText, save->Coins);  // the coin counter shows the payout at once, as after a win
-    Velk_SaveLoad::SaveProgress();
   }
   showInterstitial();
 }

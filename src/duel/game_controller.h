@@ -74,6 +74,8 @@ class GameController : public engine::Component {
   void start() override;
   void update() override;  // the power-hit offer and the end panels' coin labels
   void fixedUpdate() override { powerBarMove(); }
+  // Leaving the app after a knock-out settles the duel at once (duel_end.cpp).
+  void onApplicationPause(bool paused) override;
 
   // ---- operations
   void powerBarMove();
@@ -98,6 +100,16 @@ class GameController : public engine::Component {
   engine::Routine completeTime();
   engine::Routine FailedTime();
   void endCoinLabels();
+  // The unlock and the payout of a won or lost duel, made and saved once:
+  // by the end sequence, or sooner when the app leaves after the knock-out.
+  // True when this call made them.
+  bool settleWin();
+  bool settleLoss();
+  // Pays the player's health plus this, and saves.
+  void settle(std::int64_t payoutBeyondHealth);
+
+  bool settled_ = false;
+  std::int64_t payout_ = 0;  // what the settled duel paid
 
   bool sliderCheck = true;  // meter direction: true = rising
   bool windingUp = false;

@@ -15,11 +15,11 @@ bool shown(const engine::GameObject* o) { return o && o->activeInHierarchy(); }
 // Remembered by id: a scan of every object for it, each frame, was half of
 // what a duel's frame cost. A controller that is hidden or going is looked
 // for again, as before.
-const Velk_GameController* DuelTasks::levelController() {
-  const engine::GameObject* o = engine().byId(levelId_);
+Velk_GameController* DuelTasks::levelController() {
+  engine::GameObject* o = engine().byId(levelId_);
   if (o && !o->destroying() && o->activeInHierarchy())
-    if (const auto* level = o->getComponent<Velk_GameController>()) return level;
-  const Velk_GameController* level = engine().findObjectOfType<Velk_GameController>();
+    if (auto* level = o->getComponent<Velk_GameController>()) return level;
+  Velk_GameController* level = engine().findObjectOfType<Velk_GameController>();
   levelId_ = level ? level->gameObject().id() : 0;
   return level;
 }
@@ -63,4 +63,18 @@ void DuelTasks::update() {
       break;
   }
   if (done) bridge.TaskComplete(engine());
+}
+
+bool DuelTasks::winCompletesLevel(const Velk_GameController& level) const {
+  const GameManager& bridge = GameManager::Instance();
+  if (!level.levelReady() || bridge.GameStatus == "Loose" || bridge.Objectives <= 0) return false;
+  const int n = level.currentLevelNumber();
+  const int task = level.finishCount() - 1;
+  return n >= 1 && n <= static_cast<int>(Goals.size()) && task >= 0 &&
+         task < static_cast<int>(Goals[n - 1].size());
+}
+
+void DuelTasks::onApplicationPause(bool paused) {
+  if (!paused || !AiFight::death) return;
+  if (Velk_GameController* level = levelController(); level && winCompletesLevel(*level)) level->payTimeBonus();
 }

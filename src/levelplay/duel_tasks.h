@@ -25,9 +25,15 @@ class DuelTasks : public engine::Component {
   int KnockOutReason = 1;  // the loss reason of a knocked-out player
 
   void update() override;
+  // Leaving the app after the player's knock-out, before the win panel: a
+  // win that will complete the level pays its fast-win bonus now.
+  void onApplicationPause(bool paused) override;
 
  private:
-  const Velk_GameController* levelController();
+  Velk_GameController* levelController();
+  // Whether a won duel will complete the level: every task left is one the
+  // win fulfils (each goal is), and the level is not lost.
+  bool winCompletesLevel(const Velk_GameController& level) const;
 
   bool lossReported_ = false;
   std::uint64_t levelId_ = 0;

@@ -112,6 +112,10 @@ class Velk_GameController : public engine::Component, public LevelReports {
   engine::Routine OnLevelStatus();
   void GiveRewards();
   void CalculateRewardAmount(int index);
+  // Pays and saves the coins of the time brackets that apply now, once a
+  // level: from GiveRewards, or as the app leaves after the knock-out that
+  // will complete the level (the countdown stands still from the knock-out).
+  void payTimeBonus();
   void UpdateLevel();
   // The level whose rate a won duel pays: the level played, or the next one
   // when this win unlocked it.
@@ -178,6 +182,10 @@ class Velk_GameController : public engine::Component, public LevelReports {
   // Writes the error line and goes back to the main menu.
   void rejectLevel(int level, const char* which);
   void playOnFx(const std::string& clip);
+  // The share of the level's time still left, in percent, and whether a
+  // bracket applies to it (its bounds are whole percents, the share truncated).
+  float timeLeftPercent() const;
+  bool bracketApplies(const Reward_Data& bracket) const;
   // Coins short of a boost: the rewarded video that pays coins instead, when one is ready.
   void offerCoinsVideo();
   static void setControls(engine::ControlGroup* group, bool on);
@@ -200,5 +208,6 @@ class Velk_GameController : public engine::Component, public LevelReports {
   bool levelReady_ = false;
   std::int64_t timeBonus_ = 0;  // coins the time brackets paid at completion (several may apply)
   bool unlockedNext_ = false;  // UpdateLevel advanced the saved level in this scene
+  bool timeBonusPaid_ = false;
   platform::AdSubscriptions adSubscriptions_;
 };

@@ -131,12 +131,7 @@ void Velk_GameController::GiveRewards() {
   }
   timeBonus_ = 0;
   for (int i = 0; i < static_cast<int>(level->RewardLevels.size()); ++i) CalculateRewardAmount(i);
-  // The coins a bracket names are paid, so that a level's promise of a
-  // fast-win bonus holds; other rewards stay in the log.
-  if (SaveData* save = SaveData::Loaded(); save && timeBonus_ > 0) {
-    persistence::addCoins(*save, timeBonus_);
-    Velk_SaveLoad::SaveProgress();
-  }
+  payTimeBonus();
   for (engine::Text* label : {LevelCompleteBonusText, FinalCompleteBonusText}) {
     if (!label) continue;
     label->text = "FAST WIN BONUS +" + std::to_string(timeBonus_);
@@ -144,15 +139,43 @@ void Velk_GameController::GiveRewards() {
   }
 }
 
+// The coins a bracket names are paid, so that a level's promise of a
+// fast-win bonus holds; other rewards stay in the log. Once a level: a
+// second completion report, or a completion after the app left on the
+// knock-out that brought it, pays nothing more.
+void Velk_GameController::payTimeBonus() {
+  const Level_Data* level = currentLevelData();
+  if (timeBonusPaid_ || !level || !level->GiveReward) return;
+  timeBonusPaid_ = true;
+  std::int64_t coins = 0;
+  for (const Reward_Data& bracket : level->RewardLevels)
+    if (bracketApplies(bracket))
+      for (const Reward_Info& info : bracket.RewardInfo)
+        if (info.RewardType == RewardTypes::Coins) coins += info.RewardAmount;
+  if (SaveData* save = SaveData::Loaded(); save && coins > 0) {
+    persistence::addCoins(*save, coins);
+    Velk_SaveLoad::SaveProgress();
+  }
+}
+
+float Velk_GameController::timeLeftPercent() const {
+  const Level_Data* level = currentLevelData();
+  const int total = level ? 60 * level->Minutes + level->Seconds : 0;
+  // A level configured with no time at all has all of it left.
+  return total == 0 ? 100.0f : LevelTime / static_cast<float>(total) * 100.0f;
+}
+
+bool Velk_GameController::bracketApplies(const Reward_Data& bracket) const {
+  const int p = static_cast<int>(timeLeftPercent());
+  return p >= bracket.MinTime && p <= bracket.MaxTime;
+}
+
 void Velk_GameController::CalculateRewardAmount(int index) {
   const Level_Data* level = currentLevelData();
   if (!level || index < 0 || index >= static_cast<int>(level->RewardLevels.size())) return;
-  const int total = 60 * level->Minutes + level->Seconds;
-  // A level configured with no time at all has all of it left.
-  TimePerct = total == 0 ? 100.0f : LevelTime / static_cast<float>(total) * 100.0f;
-  const int p = static_cast<int>(TimePerct);
+  TimePerct = timeLeftPercent();
   const Reward_Data& bracket = level->RewardLevels[index];
-  if (p < bracket.MinTime || p > bracket.MaxTime) return;
+  if (!bracketApplies(bracket)) return;
   for (std::size_t k = 0; k < bracket.RewardInfo.size(); ++k) {
     const Reward_Info& info = bracket.RewardInfo[k];
     reward = info.RewardAmount;

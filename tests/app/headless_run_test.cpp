@@ -53,6 +53,14 @@ class HeadlessRun : public FreshRun {
     r.log = read(work("log"));
     return r;
   }
+  // Every state line the run printed, in order.
+  static std::vector<nlohmann::ordered_json> stateLines(const GameRun& r) {
+    std::istringstream lines(r.out);
+    std::vector<nlohmann::ordered_json> states;
+    for (std::string line; std::getline(lines, line);)
+      if (!line.empty() && line[0] == '{') states.push_back(nlohmann::ordered_json::parse(line));
+    return states;
+  }
   static nlohmann::ordered_json stateLine(const GameRun& r) {
     std::istringstream in(r.out);
     for (std::string line; std::getline(in, line);)
@@ -195,10 +203,7 @@ TEST_F(HeadlessRun, LeavingMidDuelAndStartingAgainKeepsBoostsAndSettings) {
                            "click ToggleMusic\nstate\n",
                            "--headless --data-dir {data} --scene GamePlay");
   ASSERT_EQ(left.status, 0) << left.err;
-  std::istringstream lines(left.out);
-  std::vector<nlohmann::ordered_json> states;
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && line[0] == '{') states.push_back(nlohmann::ordered_json::parse(line));
+  const std::vector<nlohmann::ordered_json> states = stateLines(left);
   ASSERT_EQ(states.size(), 2u);
   EXPECT_EQ(states[0]["device"]["background"], true);
   EXPECT_EQ(states[0]["timeScale"], 0);
@@ -341,4 +346,58 @@ TEST_F(HeadlessRun, RelativeDataFoldersAreTakenFromTheWorkingFolderAndLoggedInFu
   }
   fs::remove_all(cwd);
   fs::remove_all(home);
+}
+
+// The driver's background a second after a knock-out, well before the end
+// panel pays: the win's unlock and coins (or the loss's coins) are in the
+// save at once. Coming back and playing on shows the panel with the same
+// figures and pays nothing twice, and the next start has them.
+TEST_F(HeadlessRun, LeavingJustAfterAKnockOutKeepsTheDuelsCoinsAndUnlock) {
+  struct Case {
+    const char* what;
+    SaveData progress;
+    std::string toLeave;  // from the tap that strikes to the background
+    int level;            // saved at the leave
+    const char* panel;    // the duel's, not up yet at the leave
+    const char* card;     // the level's result card that follows it, with its coin rows
+  };
+  const Case cases[] = {
+      {"a win", SaveData(1, 5, 900, 400, 0, 0, 50, 50), "wait 1.5\n", 2, "completePannel", "LevelComplete"},
+      {"a loss", SaveData(2, 10, 1, 1, 0, 0, 50, 50), "wait 8.5\n", 2, "failPannel", "LevelFailed"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    SaveData::Instance = std::make_unique<SaveData>(k.progress);
+    Velk_SaveLoad::SaveProgress();
+    SaveData::Instance.reset();
+    engine::DataLock::release();
+
+    const GameRun played = run("wait 6\nkey space\n" + k.toLeave + "background\nstate\nforeground\nwait 8\nstate\n",
+                               "--headless --data-dir {data} --scene GamePlay");
+    ASSERT_EQ(played.status, 0) << played.err;
+    const std::vector<nlohmann::ordered_json> states = stateLines(played);
+    ASSERT_EQ(states.size(), 2u);
+    const auto& left = states[0];
+    const auto& after = states[1];
+    ASSERT_EQ(left["objects"][k.panel]["active"], false) << "left before the panel";
+    const int health = left["duel"]["playerHealth"];
+    const int payout = k.panel == std::string("completePannel") ? health + 50 * k.level + 100 : health + 10 * k.level + 50;
+    const int coins = k.progress.Coins + payout;
+    EXPECT_EQ(left["save"]["Level"], k.level);
+    EXPECT_EQ(left["save"]["Coins"], coins);
+
+    const std::string card = k.card;
+    EXPECT_EQ(after["objects"][card]["active"], true);
+    EXPECT_EQ(after["objects"][card + "Reward"]["text"], std::to_string(payout));
+    EXPECT_EQ(after["objects"][card + "Total"]["text"], std::to_string(coins));
+    EXPECT_EQ(after["save"]["Coins"], coins) << "paid once";
+    EXPECT_EQ(after["save"]["Level"], k.level);
+
+    const GameRun again = run(kStateScript);
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(stateLine(again)["save"]["Coins"], coins);
+    EXPECT_EQ(stateLine(again)["save"]["Level"], k.level);
+  }
 }

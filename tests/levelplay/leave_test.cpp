@@ -80,6 +80,85 @@ TEST_F(Leaving, OnTheLossPanelSavesItsCoinsAndShowsNoPauseMenu) {
   EXPECT_EQ(reloaded().Coins, 72);
 }
 
+// The knock-out comes seconds before the end panel and its payout. Leaving
+// in between settles the duel at once: the win's unlock, its coins and a
+// fast win's bonus (or the loss's coins) are in the save file before the
+// leave returns. A player who comes back sees the panel at its usual time
+// with the same figures, and nothing is paid a second time.
+TEST_F(Leaving, SoonAfterAKnockOutSavesTheDuelsOutcomeAndPaysItOnce) {
+  struct Case {
+    const char* what;
+    Progress progress;
+    bool win;
+    double leaveAfterKnockOut;  // seconds
+    int level;                  // saved at the leave
+    int bonus;                  // the fast-win bonus, also saved at the leave
+    const char* panel;
+    const char* reward;
+    const char* levelDialog;
+  };
+  const Case cases[] = {
+      {"a fast win on a bonus level", {.level = 4, .coins = 5, .playerHealth = 2000, .playerPower = 400}, true, 1, 5,
+       200, "completePannel", "rewardCoinsText", "LevelComplete"},
+      {"a win left during the end sequence", {.level = 1, .coins = 5, .playerHealth = 900, .playerPower = 400}, true,
+       4.5, 2, 0, "completePannel", "rewardCoinsText", "LevelComplete"},
+      {"a win on the last level", {.level = 6, .coins = 5, .playerHealth = 2000, .playerPower = 400}, true, 1, 6, 500,
+       "completePannel", "rewardCoinsText", "FinalComplete"},
+      {"a loss", {.level = 2, .coins = 10, .playerHealth = 30, .playerPower = 2}, false, 1, 2, 0, "failPannel",
+       "rewardCoinsTextFail", "LevelFailed"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    TearDown();
+    SetUp();
+    start(k.progress);
+    Velk_SaveLoad::SaveProgress();
+    skipIntro();
+    const double struck = strike();
+    double sinceStrike = 6;  // to the end panel
+    if (!k.win) {
+      ASSERT_TRUE(runUntil([&] { return strikes(enemyAnimator()) == 1; }));
+      player->playerHealth = AiFight::power - 8;  // the blow leaves -8
+      sinceStrike = 12;
+    }
+    ASSERT_TRUE(runUntil([&] { return k.win ? AiFight::death : playerController::death; }, 10));
+    eng->runFor(k.leaveAfterKnockOut);
+    ASSERT_FALSE(shown(k.panel)) << "still before the panel";
+    // A win pays at the rate of the level it unlocks.
+    const int payout = k.win ? player->playerHealth + 50 * k.level + 100 : -8 + 10 * k.level + 50;
+    const int coins = k.progress.coins + payout + k.bonus;
+
+    eng->setApplicationPaused(true);
+    const nlohmann::json file = savedFile();
+    EXPECT_EQ(file["Level"], k.level);
+    EXPECT_EQ(file["Coins"], coins);
+    EXPECT_FALSE(shown("PauseMenu")) << "a settled duel is not paused";
+
+    eng->setApplicationPaused(false);
+    const double panelAt = timeWhen([&] { return shown(k.panel); });
+    EXPECT_NEAR(panelAt - struck, sinceStrike, 0.05) << "the panel comes at its usual time";
+    EXPECT_EQ(label(k.reward), std::to_string(payout));
+    if (k.progress.level == 6) {
+      EXPECT_TRUE(shown("ReSetButton"));
+      EXPECT_FALSE(shown("nextButton"));
+    }
+    // The level's dialog then takes the panel's place, with the same figures.
+    const std::string card = k.levelDialog;
+    ASSERT_TRUE(runUntil([&] { return shown(card); }, 5));
+    eng->step();
+    EXPECT_EQ(label(card + "Reward"), std::to_string(payout));
+    EXPECT_EQ(label(card + "Total"), std::to_string(coins));
+    EXPECT_EQ(record().Coins, coins) << "nothing paid twice";
+    EXPECT_EQ(record().Level, k.level);
+    if (k.bonus) {
+      EXPECT_EQ(label(card + "BonusText"), "FAST WIN BONUS +" + std::to_string(k.bonus));
+    }
+    const SaveData again = reloaded();
+    EXPECT_EQ(again.Coins, coins);
+    EXPECT_EQ(again.Level, k.level);
+  }
+}
+
 // Leaving twice (focus lost, then minimised) or while the pause menu is up
 // changes nothing more; a new level does not carry the pause over.
 TEST_F(Leaving, IsHarmlessWhenAlreadyPaused) {
