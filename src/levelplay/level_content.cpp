@@ -44,9 +44,9 @@ class Reader {
     c_.GameLooseDelay = root.numberOr("GameLooseDelay", 0, 0, 60);
     c_.SequenceID = root.integerOr("SequenceID", 0);
 
-    const JsonAt players = root["Players"];
-    for (auto& p : players.elements()) readFighter(p);
-    if (c_.Players.empty()) players.fail("at least one fighter");
+    // No fighter at all, or a spawn naming one that is not here, is the
+    // level set-up's to report (it writes its error and places none).
+    for (auto& p : root["Players"].elements()) readFighter(p);
 
     for (auto& s : root["States"].elements()) c_.States.push_back({s["Icon"].string(), s["Reason"].string()});
     readSounds(root["Sounds"]);
@@ -135,7 +135,7 @@ class Reader {
 
   SpawnDef readSpawn(const JsonAt& j) {
     SpawnDef s;
-    s.PlayerIndex = j["PlayerIndex"].integer(0, static_cast<int>(c_.Players.size()) - 1);
+    s.PlayerIndex = j["PlayerIndex"].integer();
     s.SpawnPoint = readPlace(j["SpawnPoint"]);
     return s;
   }
@@ -182,9 +182,11 @@ class Reader {
     if (tutorialTask && l.Tutorial.empty()) j["Tutorial"].fail("the messages of the tutorial that a task waits for");
     l.isTimeBased = j.booleanOr("isTimeBased", false);
     // The level's time, 60 * Minutes + Seconds, is counted in whole seconds
-    // and shown as "mm:ss": a day at most in each part keeps it exact.
-    l.Minutes = j.integerOr("Minutes", 0, 0, kMaxMinutes);
-    l.Seconds = j.integerOr("Seconds", 0, 0, kMaxSeconds);
+    // and shown as "mm:ss": a day at most in each part, either way, keeps it
+    // exact. A time of 0 s or less is played as it stands: the countdown
+    // never runs out.
+    l.Minutes = j.integerOr("Minutes", 0, -kMaxMinutes, kMaxMinutes);
+    l.Seconds = j.integerOr("Seconds", 0, -kMaxSeconds, kMaxSeconds);
     l.GiveReward = j.booleanOr("GiveReward", false);
     if (j.has("RewardLevels"))
       for (auto& r : j["RewardLevels"].elements()) l.RewardLevels.push_back(readBracket(r));

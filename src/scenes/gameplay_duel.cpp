@@ -118,7 +118,9 @@ void buildDuelStage(engine::Engine& e, GamePlayRefs& refs) {
   if (!c) return;  // the loader has written why
   const levelplay::LevelContent* levels = levelplay::levelContent();
   const Casting cast = casting(levels);
-  const FighterDef& me = look(*c, levels ? levels->Players[cast.placed].name : "", false);
+  // Without fighters in the level content the duel's own look stands in.
+  const bool fighters = levels && !levels->Players.empty();
+  const FighterDef& me = look(*c, fighters ? levels->Players[cast.placed].name : "", false);
   const FighterDef& them = look(*c, cast.opponent, true);
 
   engine::GameObject& referee = e.create("gameController");

@@ -76,15 +76,11 @@ TEST_F(LevelContentTest, BrokenFilesNameTheFileThePathAndWhatWasExpected) {
   };
   const Case cases[] = {
       {"wrong type", [](Json& j) { j["Levels"][1]["Minutes"] = "ninety"; },
-       "$.Levels[1].Minutes: expected an integer from 0 to 1440, found the text \"ninety\""},
+       "$.Levels[1].Minutes: expected an integer from -1440 to 1440, found the text \"ninety\""},
       {"missing member", [](Json& j) { j["Levels"][0].erase("Objectives"); },
        "$.Levels[0].Objectives: expected a member \"Objectives\", found none"},
-      {"fighter index out of range", [](Json& j) { j["Levels"][2]["PrimaryPlayer"]["PlayerIndex"] = 5; },
-       "$.Levels[2].PrimaryPlayer.PlayerIndex: expected an integer from 0 to 2, found 5"},
-      {"secondary fighter out of range",
-       [](Json& j) { j["Levels"][3]["SecondaryPlayers"] = Json::parse(R"([{"PlayerIndex": -1, "SpawnPoint": {"position": [0,0,0]}}])"); },
-       "$.Levels[3].SecondaryPlayers[0].PlayerIndex: expected an integer from 0 to 2, found -1"},
-      {"no fighters", [](Json& j) { j["Players"] = Json::array(); }, "$.Players: expected at least one fighter"},
+      {"fighter index that no integer holds", [](Json& j) { j["Levels"][2]["PrimaryPlayer"]["PlayerIndex"] = 1e10; },
+       "$.Levels[2].PrimaryPlayer.PlayerIndex: expected an integer"},
       {"bad colour", [](Json& j) { j["Levels"][0]["environment"][0]["color"] = "green"; },
        "$.Levels[0].environment[0].color: expected a colour"},
       {"unknown scene", [](Json& j) { j["NextScene"] = "Shop"; }, "$.NextScene: expected one of \"SplashScreen\""},
@@ -98,9 +94,11 @@ TEST_F(LevelContentTest, BrokenFilesNameTheFileThePathAndWhatWasExpected) {
        "$.Players[2].PlayerObject: expected an object no other fighter uses"},
       // 60 * Minutes + Seconds must not overflow.
       {"minutes beyond a day", [](Json& j) { j["Levels"][1]["Minutes"] = 2147483647; },
-       "$.Levels[1].Minutes: expected an integer from 0 to 1440, found 2147483647"},
+       "$.Levels[1].Minutes: expected an integer from -1440 to 1440, found 2147483647"},
       {"seconds beyond a day", [](Json& j) { j["Levels"][1]["Seconds"] = 86401; },
-       "$.Levels[1].Seconds: expected an integer from 0 to 86400, found 86401"},
+       "$.Levels[1].Seconds: expected an integer from -86400 to 86400, found 86401"},
+      {"seconds beyond a day back", [](Json& j) { j["Levels"][1]["Seconds"] = -86401; },
+       "$.Levels[1].Seconds: expected an integer from -86400 to 86400, found -86401"},
       {"more levels than can be shown",
        [](Json& j) {
          while (j["Levels"].size() <= 1000) j["Levels"].push_back(nullptr);
@@ -132,6 +130,71 @@ TEST_F(LevelContentTest, BrokenFilesNameTheFileThePathAndWhatWasExpected) {
   EXPECT_NE(error.find("cannot be read"), std::string::npos);
 }
 
+// What the level set-up has its own words for is no reason to refuse the
+// file: the gameplay scene is built, the set-up writes its line, and the
+// level plays on.
+TEST_F(LevelContentTest, ProblemsTheSetUpReportsAreReadAndPlayedThrough) {
+  struct Case {
+    const char* what;
+    std::function<void(Json&)> change;
+    int level;  // saved and chosen
+    std::vector<std::string> errors;
+    const char* timer;  // the countdown after 5 s of play; null: no countdown
+  };
+  const Case cases[] = {
+      {"no fighters", [](Json& j) { j["Players"] = Json::array(); }, 1,
+       {"No Players have been assigned in the inspector !"}, nullptr},
+      {"primary fighter out of range", [](Json& j) { j["Levels"][0]["PrimaryPlayer"]["PlayerIndex"] = 5; }, 1,
+       {"Player at Index->5 has not been assigned in the inspector !"}, nullptr},
+      {"secondary fighters out of range",
+       [](Json& j) {
+         j["Levels"][1]["SecondaryPlayers"][0]["PlayerIndex"] = -1;
+         j["Levels"][1]["SecondaryPlayers"][1]["PlayerIndex"] = 3;
+       },
+       2,
+       {"Player at Index->-1 has not been assigned in the inspector !",
+        "Player at Index->3 has not been assigned in the inspector !"},
+       "01:24"},
+      {"secondary fighters ignored when their spawns are off",
+       [](Json& j) {
+         j["Levels"][1]["EnableSecondarySpawns"] = false;
+         j["Levels"][1]["SecondaryPlayers"][0]["PlayerIndex"] = 99;
+       },
+       2, {}, "01:24"},
+      // The countdown stands at a negative time and never runs out.
+      {"negative time", [](Json& j) { j["Levels"][1]["Minutes"] = -1; j["Levels"][1]["Seconds"] = -30; }, 2, {},
+       "-01:-30"},
+      {"negative seconds taken from the minutes",
+       [](Json& j) { j["Levels"][1]["Minutes"] = 1; j["Levels"][1]["Seconds"] = -30; }, 2, {}, "00:24"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    fresh();
+    Json j = bundledJson();
+    k.change(j);
+    LevelContent content;
+    std::string error;
+    ASSERT_TRUE(levelplay::readLevelContent(writeCopy(j.dump(2)), content, error)) << error;
+    levelplay::setLevelContent(std::move(content));
+    scenes::registerAll(*eng);
+    prepare(k.level, k.level);
+    log.clear();
+    eng->loadScene("GamePlay");
+    eng->runFor(5);
+    std::vector<std::string> errors;
+    for (const auto& line : log.lines())
+      if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
+    EXPECT_EQ(errors, k.errors);
+    const Velk_GameController& c = controller();
+    EXPECT_TRUE(c.levelReady());
+    EXPECT_TRUE(shown("touchPannel")) << "the duel is on";
+    if (k.timer) {
+      EXPECT_EQ(timerText(), k.timer);
+    }
+    EXPECT_FALSE(GameManager::Instance().GameStatus.has_value());
+  }
+}
+
 TEST_F(LevelContentTest, FailedLoadKeepsTheContentThatWasLoaded) {
   engine::Paths::setContentDir(fs::path(kBundled).parent_path().string());
   std::string error;
@@ -160,7 +223,7 @@ TEST_F(LevelContentTest, GameStopsWithStatusTwoOnABrokenLevelsFile) {
   ASSERT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(WEXITSTATUS(raw), 2);
   const std::string message = (content / "levels.json").string() +
-                              ": $.Levels[1].Minutes: expected an integer from 0 to 1440, found the text \"ninety\"";
+                              ": $.Levels[1].Minutes: expected an integer from -1440 to 1440, found the text \"ninety\"";
   std::string logText, errText;
   engine::readWholeFile(logFile.string(), logText);
   engine::readWholeFile(err.string(), errText);
