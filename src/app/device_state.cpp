@@ -37,6 +37,7 @@ Json settingsState(engine::Engine& e) {
   j["SoundEffects"] = v.soundEffects;
   j["Vibration"] = v.vibration;
   j["Volume"] = v.volume;
+  j["ReduceMotion"] = v.reduceMotion;
   j["AdConsent"] = consentName(AdSdkManager::consent());
   return j;
 }

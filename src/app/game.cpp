@@ -11,6 +11,7 @@
 #include "app/run.h"
 #include "app/run_identity.h"
 #include "backend/backend.h"
+#include "backend/reduced_motion.h"
 #include "engine/audio.h"
 #include "engine/data_lock.h"
 #include "engine/device.h"
@@ -77,6 +78,7 @@ int runGame(const Options& given, std::istream& scriptIn, std::ostream& out, std
   engine::Engine eng;
   // The phone and the player's settings belong to the run, so they come with its engine.
   eng.device().setPlatform(o.platform);
+  if (!o.headless) eng.device().setSystemPrefersReducedMotion(backend::systemPrefersReducedMotion());
   GameSettings::load(eng);
   eng.screen.setSize(o.width, o.height);  // the window sets its own once open
   Run run(eng);

@@ -8,6 +8,7 @@
 #include "duel/player_controller.h"
 #include "duel/strike_rating.h"
 #include "duel/strike_request.h"
+#include "engine/device.h"
 #include "engine/render.h"
 #include "engine/ui.h"
 
@@ -39,7 +40,7 @@ double HitFeel::hitStopSeconds(int damage, int totalHealth, bool knockOut) {
 }
 
 float HitFeel::shakeAmplitude(int damage, int totalHealth, bool knockOut) {
-  const float a = 0.03f + 0.25f * share(damage, totalHealth);
+  const float a = 0.02f + 0.12f * share(damage, totalHealth);
   return knockOut ? a + 0.08f : a;
 }
 
@@ -74,24 +75,29 @@ void HitFeel::update() {
 void HitFeel::blow(engine::GameObject* head, int damage, int totalHealth, bool onEnemy, bool knockedOut) {
   const double now = engine().time();
   const bool newKnockOut = knockedOut && knockOutAt < 0;
-  const double stop = hitStopSeconds(damage, totalHealth, newKnockOut);
+  // "Reduce motion": a shorter hold, no shake, no flash and no slow motion.
+  const bool calm = engine().device().reduceMotion();
+  const double stop = hitStopSeconds(damage, totalHealth, newKnockOut) * (calm ? 0.5 : 1.0);
   engine().setAnimationPace(0, stop);
   blowAt = now;
-  shake = shakeAmplitude(damage, totalHealth, newKnockOut);
+  shake = calm ? 0.0f : shakeAmplitude(damage, totalHealth, newKnockOut);
   engine::Camera* view = engine::Camera::active(engine());
   if (engine::GameObject* before = engine().byId(shakenCamera); before && view && &view->gameObject() != before)
     if (auto* c = before->getComponent<engine::Camera>()) c->shakeOffset = {};
   shakenCamera = view ? view->gameObject().id() : 0;
-  flashPeak = newKnockOut ? 0.8f : onEnemy ? 0.5f : 0.45f;
-  flashSeconds = newKnockOut ? 0.5 : 0.2;
-  if (flash) {
+  // Never more than three flashes a second over the screen, whatever lands:
+  // a blow close behind the last one does without.
+  if (flash && !calm && (flashAt < 0 || now - flashAt >= kFlashSpacing)) {
+    flashAt = now;
+    flashPeak = newKnockOut ? 0.8f : onEnemy ? 0.5f : 0.45f;
+    flashSeconds = newKnockOut ? 0.5 : 0.2;
     const engine::Color c = onEnemy ? kWhiteFlash : kRedFlash;
     flash->color = {c.r, c.g, c.b, flashPeak};
     flash->gameObject().setActive(true);
   }
   if (newKnockOut) {
     knockOutAt = now;
-    slowFrom = now + stop;
+    slowFrom = calm ? -1 : now + stop;
     slowStarted = false;
     if (knockOutLine) knockOutLine->text = onEnemy ? "WHAT A SLAP!" : "YOU'RE OUT COLD!";
     knockOutGroup = knockOut ? knockOut->getComponent<engine::ControlGroup>() : nullptr;
@@ -151,21 +157,23 @@ void HitFeel::animate(double now) {
     slowStarted = true;
   }
   const double age = blowAt >= 0 ? now - blowAt : 1e9;
+  const double flashAge = flashAt >= 0 ? now - flashAt : 1e9;
 
   // The camera of the blow, by its id: the shake settles on it even if another has taken the view.
   const float left = static_cast<float>(std::max(0.0, 1.0 - age / kShakeSeconds));
   if (left > 0 || shaking) {
     engine::GameObject* camObject = engine().byId(shakenCamera);
     if (auto* cam = camObject ? camObject->getComponent<engine::Camera>() : nullptr) {
+      // A jolt that dies in about a swing and a half: a faster shake would flicker.
       const float a = shake * left * left, t = static_cast<float>(age);
-      cam->shakeOffset = left > 0 ? engine::Vec3{std::sin(t * 83.0f) * a, std::sin(t * 67.0f + 1.1f) * a * 0.8f, 0}
+      cam->shakeOffset = left > 0 ? engine::Vec3{std::sin(t * 26.0f) * a, std::sin(t * 21.0f + 1.1f) * a * 0.8f, 0}
                                   : engine::Vec3{};
     }
     shaking = left > 0;
   }
 
   if (flash && flash->gameObject().activeSelf()) {
-    const float a = flashPeak * static_cast<float>(std::max(0.0, 1.0 - age / flashSeconds));
+    const float a = flashPeak * static_cast<float>(std::max(0.0, 1.0 - flashAge / flashSeconds));
     flash->color.a = a;
     flash->gameObject().setActive(a > 0.01f);
   }

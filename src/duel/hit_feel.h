@@ -3,7 +3,10 @@
 // rising from the struck head, a call-out for how well the tap caught the
 // meter, a hit-stop (every pose held for a moment), a flash and a shake that
 // grow with the blow, and on the knock-out a longer stop, slow motion and a
-// "K.O.!" banner that stays until the end panel opens.
+// "K.O.!" banner that stays until the end panel opens. Flashes start at
+// least a third of a second apart (never more than three a second); with
+// "Reduce motion" there is no flash, no shake and no slow motion, and the
+// hold is shorter.
 //
 // Presentation only: it watches the fighters' health and the duel state and
 // never writes them. The stop and the slow motion slow the animators alone
@@ -47,6 +50,8 @@ class HitFeel : public engine::Component {
 
   static constexpr double kKnockOutSlowSeconds = 1.2;
   static constexpr float kKnockOutSlowRate = 0.3f;
+  // The least time between two flashes' starts: at most three a second.
+  static constexpr double kFlashSpacing = 0.34;
 
   void update() override;
   void onDestroy() override;
@@ -67,6 +72,7 @@ class HitFeel : public engine::Component {
   bool shaking = false;
   std::uint64_t shakenCamera = 0;  // object id
   float flashPeak = 0;
+  double flashAt = -1;
   double flashSeconds = 0.2;
   float popupX = 0, popupY = 0, popupSize = 0, popupTop = 0;
   engine::RectTransform* popupRect = nullptr;

@@ -15,6 +15,10 @@ void Device::vibrate() {
 int Device::vibrations() const { return engine_.parts().device.vibrations; }
 void Device::setVibrationEnabled(bool on) { engine_.parts().device.vibrationOn = on; }
 bool Device::vibrationEnabled() const { return engine_.parts().device.vibrationOn; }
+void Device::setReduceMotion(bool on) { engine_.parts().device.reduceMotion = on; }
+bool Device::reduceMotion() const { return engine_.parts().device.reduceMotion; }
+void Device::setSystemPrefersReducedMotion(bool asks) { engine_.parts().device.systemReducedMotion = asks; }
+bool Device::systemPrefersReducedMotion() const { return engine_.parts().device.systemReducedMotion; }
 void Device::setVibrateHandler(std::function<void()> handler) { engine_.parts().device.vibrate = std::move(handler); }
 
 void Device::openURL(const std::string& url) {

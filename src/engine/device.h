@@ -29,6 +29,16 @@ class Device {
   bool vibrationEnabled() const;
   void setVibrateHandler(std::function<void()> handler);
 
+  // The player's "Reduce motion": no shaking view, no slow-motion zoom, no
+  // full-screen flash, softer hits. Every presentation honours it.
+  void setReduceMotion(bool on);
+  bool reduceMotion() const;
+  // Whether the system asks apps for less motion (the browser's
+  // prefers-reduced-motion); the backend tells it before the settings load,
+  // and it is the setting's default.
+  void setSystemPrefersReducedMotion(bool asks);
+  bool systemPrefersReducedMotion() const;
+
   void openURL(const std::string& url);
   void setOpenURLHandler(std::function<void(const std::string&)> handler);
 
@@ -44,6 +54,8 @@ class Device {
 struct DeviceState {
   int vibrations = 0;
   bool vibrationOn = true;
+  bool reduceMotion = false;
+  bool systemReducedMotion = false;
   std::function<void()> vibrate;
   std::function<void(const std::string&)> openURL;
   Platform platform = Platform::Android;

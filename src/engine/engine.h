@@ -5,7 +5,8 @@
 //  0. Input's begin-frame: key presses reported since the last frame become
 //     visible to getKeyDown for this frame.
 //  1. FrameStart hooks: notifications queued by the platform stand-ins are
-//     delivered.
+//     delivered; moves made for the last picture only are undone
+//     (PoseOverlay).
 //  2. A scene load requested during the previous frame is carried out: the old
 //     scene's objects are destroyed (persistent ones survive) and the new
 //     scene's builder creates its objects; then awake and, if shown, onEnable.

@@ -29,6 +29,7 @@ GameSettings::Values GameSettings::load(engine::Engine& engine) {
   v.soundEffects = stored(kSoundEffectsKey, 0, 1, d.soundEffects) == 1;
   v.vibration = stored(kVibrationKey, 0, 1, d.vibration) == 1;
   v.volume = stored(kVolumeKey, 0, 100, d.volume);
+  v.reduceMotion = stored(kReduceMotionKey, 0, 1, engine.device().systemPrefersReducedMotion() ? 1 : 0) == 1;
   apply(engine, v);
   return v;
 }
@@ -40,12 +41,14 @@ GameSettings::Values GameSettings::current(engine::Engine& engine) {
   v.soundEffects = a.effects;
   v.vibration = engine.device().vibrationEnabled();
   v.volume = static_cast<int>(std::lround(a.volume * 100));
+  v.reduceMotion = engine.device().reduceMotion();
   return v;
 }
 
 void GameSettings::apply(engine::Engine& engine, const Values& v) {
   engine.audio().setSettings({v.music, v.soundEffects, static_cast<float>(v.volume) / 100.0f});
   engine.device().setVibrationEnabled(v.vibration);
+  engine.device().setReduceMotion(v.reduceMotion);
 }
 
 // One setting changed: applied, then stored as the integer `edit` answers.
@@ -66,6 +69,10 @@ void GameSettings::setSoundEffects(engine::Engine& engine, bool on) {
 
 void GameSettings::setVibration(engine::Engine& engine, bool on) {
   change(engine, kVibrationKey, [on](Values& v) { return (v.vibration = on) ? 1 : 0; });
+}
+
+void GameSettings::setReduceMotion(engine::Engine& engine, bool on) {
+  change(engine, kReduceMotionKey, [on](Values& v) { return (v.reduceMotion = on) ? 1 : 0; });
 }
 
 void GameSettings::setVolume(engine::Engine& engine, int percent) {

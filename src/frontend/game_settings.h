@@ -4,6 +4,7 @@
 // "Vibration" 1 or 0, "Volume" 0 to 100) and take effect at once in the
 // engine's sound and vibration, which every presentation honours. A value
 // that is missing or damaged reads as its default: everything on, full volume.
+// "ReduceMotion" (1 or 0) is off unless the system asks for less motion.
 #include <string>
 
 namespace engine {
@@ -17,6 +18,7 @@ class GameSettings {
     bool soundEffects = true;
     bool vibration = true;
     int volume = 100;  // percent
+    bool reduceMotion = false;
     bool operator==(const Values&) const = default;
   };
   static constexpr int kVolumeStep = 10;
@@ -32,11 +34,13 @@ class GameSettings {
   static void setSoundEffects(engine::Engine& engine, bool on);
   static void setVibration(engine::Engine& engine, bool on);
   static void setVolume(engine::Engine& engine, int percent);  // clamped to 0..100
+  static void setReduceMotion(engine::Engine& engine, bool on);
 
   static constexpr const char* kMusicKey = "Music";
   static constexpr const char* kSoundEffectsKey = "SoundEffects";
   static constexpr const char* kVibrationKey = "Vibration";
   static constexpr const char* kVolumeKey = "Volume";
+  static constexpr const char* kReduceMotionKey = "ReduceMotion";
 
  private:
   static void apply(engine::Engine& engine, const Values& v);

@@ -2,6 +2,7 @@
 // the turn ribbon across the middle, the damage number with its call-out
 // (placed over the struck head each blow), a full-screen flash and the
 // knock-out banner. None of it catches a touch; all of it starts hidden.
+#include "duel/duel_staging.h"
 #include "duel/hit_feel.h"
 #include "duel/turn_cues.h"
 #include "engine/engine.h"
@@ -58,12 +59,25 @@ void buildDuelFeel(engine::Engine& e, GameObject& root, GameObject& duelScreen, 
   feel.damageShadow = &w::label(e, "", &popup, {7, 87, 440, 180}, "", 110, shadow, true);
   feel.damageText = &w::label(e, "DamageNumber", &popup, {0, 80, 440, 180}, "", 110, kGold, true);
 
-  // ---- the knock-out banner, under the boosts (the meter has gone by then)
-  GameObject& ko = fadingNode(e, "KnockOutBanner", &layer, {0, 1000, engine::kReferenceWidth, 380});
-  w::backdrop(e, "KnockOutRibbon", &ko, {0, 0, engine::kReferenceWidth, 380}, kShade, 0);
-  w::label(e, "KnockOutText", &ko, {40, 10, 1000, 270}, "K.O.!", 210, kGold, true);
+  // ---- the knock-out banner, low on the screen where the meter was, so the
+  // fall stays in sight above it
+  GameObject& ko = fadingNode(e, "KnockOutBanner", &layer, {0, 1480, engine::kReferenceWidth, 300});
+  w::anchor(ko, engine::AnchorX::Auto, engine::AnchorY::Bottom);
+  w::backdrop(e, "KnockOutRibbon", &ko, {0, 0, engine::kReferenceWidth, 300}, kShade, 0);
+  w::label(e, "KnockOutText", &ko, {40, 5, 1000, 210}, "K.O.!", 170, kGold, true);
   feel.knockOut = &ko;
-  feel.knockOutLine = &w::label(e, "KnockOutLine", &ko, {40, 290, 1000, 70}, "", 46, kWhite, true);
+  feel.knockOutLine = &w::label(e, "KnockOutLine", &ko, {40, 220, 1000, 64}, "", 44, kWhite, true);
+
+  // ---- "ROUND 1" then "FIGHT!" at the end of the intro, over the fighters
+  GameObject& round = fadingNode(e, "RoundBanner", &layer, {0, 760, engine::kReferenceWidth, 260});
+  w::backdrop(e, "RoundRibbon", &round, {0, 0, engine::kReferenceWidth, 260}, kShade, 0);
+  auto& staging = layer.addComponent<DuelStaging>();
+  staging.game = &game;
+  staging.player = &player;
+  staging.enemy = &enemy;
+  staging.duelScreen = &duelScreen;
+  staging.roundBanner = &round;
+  staging.roundText = &w::label(e, "RoundText", &round, {40, 10, 1000, 240}, "", 170, kGold, true);
 
   // ---- the flash over the whole screen
   GameObject& flash = w::backdrop(e, "HitFlash", &layer, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight},

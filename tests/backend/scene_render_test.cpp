@@ -15,20 +15,8 @@
 namespace backend_test {
 namespace {
 
-class SceneRender : public WindowTest {
+class SceneRender : public GameWindowTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    std::string error;
-    ASSERT_TRUE(scenes::loadContent(error)) << error;
-    scenes::registerAll(*eng);
-    platform::install(*eng, {true, std::nullopt, std::nullopt});
-  }
-  void TearDown() override {
-    window->close();
-    platform::uninstall(*eng);
-    WindowTest::TearDown();
-  }
   void play(const std::string& scene, double seconds) {
     eng->loadScene(scene);
     frames(static_cast<int>(seconds * 60));

@@ -1,7 +1,11 @@
 #include "backend/window_fixture.h"
 
 #include <cstdlib>
+#include <optional>
 #include <set>
+
+#include "platform/platform.h"
+#include "scenes/scenes.h"
 
 namespace backend_test {
 
@@ -107,6 +111,20 @@ Picture WindowTest::shot() {
   EXPECT_TRUE(window->capture(p.rgb, p.w, p.h));
   p.view = backend::Viewport::fit(p.w, p.h);
   return p;
+}
+
+void GameWindowTest::SetUp() {
+  WindowTest::SetUp();
+  std::string error;
+  ASSERT_TRUE(scenes::loadContent(error)) << error;
+  scenes::registerAll(*eng);
+  platform::install(*eng, {true, std::nullopt, std::nullopt});
+}
+
+void GameWindowTest::TearDown() {
+  window->close();
+  platform::uninstall(*eng);
+  WindowTest::TearDown();
 }
 
 }  // namespace backend_test

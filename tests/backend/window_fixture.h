@@ -93,6 +93,14 @@ class WindowTest : public FreshRun {
   int presses = 0;
 };
 
+// The same with the game's content, scenes and platform stand-ins, for
+// pictures of the game as it builds its scenes.
+class GameWindowTest : public WindowTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
 }  // namespace backend_test
 
 #define OPEN_WINDOW_OR_SKIP(...)                                                                 \

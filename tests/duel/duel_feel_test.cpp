@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/duel_state.h"
+#include "duel/duel_staging.h"
 #include "duel/hit_feel.h"
 #include "duel/strike_rating.h"
 #include "duel/turn_cues.h"
@@ -207,13 +209,16 @@ TEST_F(DuelFeel, BlowsHoldFlashShakeAndTheKnockOutWaitsForThePanel) {
 }
 
 // One duel, played twice with the same seed and the same taps at the same
-// moments: with the cues and effects, and with them switched off. Every
-// frame's health, turn flags, strike powers and game time agree, so blows,
-// turn times and the outcome are the effects' to show and never to change.
+// moments: with the cues, effects and camera work, and with them switched
+// off. Every frame's health, turn flags, strike powers, game time and the
+// duel's whole state line agree, and so does the saved record at the end,
+// so blows, turn times and the outcome are the effects' to show and never to
+// change.
 struct Track {
   double time;
   int aiHealth, playerHealth, power, aiPower;
   bool action, playerDown, aiDown;
+  std::string duelLine;
   bool operator==(const Track&) const = default;
 };
 
@@ -227,26 +232,40 @@ class DuelFeelOutcome : public DuelFeel, public ::testing::WithParamInterface<in
     if (!effects) {
       eng->find("DuelFeel")->getComponent<HitFeel>()->setEnabled(false);
       eng->find("DuelFeel")->getComponent<TurnCues>()->setEnabled(false);
+      eng->find("DuelFeel")->getComponent<DuelStaging>()->setEnabled(false);
     }
     std::vector<Track> out;
     std::mt19937 aim(static_cast<unsigned>(level));
     int wait = static_cast<int>(aim() % 90);
+    bool perfectDone = false;  // the first slap is PERFECT: its slow motion and zoom play too
     for (int f = 0; f < 60 * 200 && !(shown("completePannel") || shown("failPannel")); ++f) {
-      if (TurnCues::tapStrikes(*game) && wait-- == 0) {
+      if (!perfectDone && TurnCues::tapStrikes(*game)) {
+        if (game->meterRising() && game->slider->value() >= 0.47f && game->slider->value() <= 0.5f) {
+          tap();
+          perfectDone = true;
+        }
+      } else if (TurnCues::tapStrikes(*game) && wait-- == 0) {
         tap();
         wait = static_cast<int>(aim() % 90);
       }
       eng->step();
       out.push_back({eng->time(), enemy->AiHealth, player->playerHealth, GameController::power, AiFight::power,
-                     playerController::action, playerController::death, AiFight::death});
+                     playerController::action, playerController::death, AiFight::death,
+                     app::duelState(*eng).dump()});
     }
+    endCoins = SaveData::Instance->Coins;
+    endLevel = SaveData::Instance->Level;
     return out;
   }
+  int endCoins = 0, endLevel = 0;
 };
 
 TEST_P(DuelFeelOutcome, EffectsChangeNothingInTheDuel) {
   const std::vector<Track> plain = play(GetParam(), false);
+  const int plainCoins = endCoins, plainLevel = endLevel;
   const std::vector<Track> felt = play(GetParam(), true);
+  EXPECT_EQ(endCoins, plainCoins);
+  EXPECT_EQ(endLevel, plainLevel);
   ASSERT_FALSE(plain.empty());
   EXPECT_TRUE(plain.back().aiDown || plain.back().playerDown) << "the duel ends";
   ASSERT_EQ(felt.size(), plain.size()) << "the end panel opens on the same frame";

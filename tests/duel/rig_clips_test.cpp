@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "duel/duel_staging.h"
 #include "duel_fixture.h"
 #include "engine/device.h"
 
@@ -18,6 +19,8 @@ double distance(const engine::Vec3& a, const engine::Vec3& b) { return (a - b).l
 // the struck fighter's reactions are part of the picture.
 TEST_F(RigClips, EachStrikeMeetsTheOtherHeadOnceAndComesBack) {
   startDuel(1);
+  // The game's own pose, without the breathing and sway drawn over it.
+  eng->find("DuelFeel")->getComponent<DuelStaging>()->setEnabled(false);
   eng->step();
   playerController::action = false;  // the meter stands still at no power
   GameController::power = 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "ads/ad_sdk_manager.h"
 #include "app/device_state.h"
@@ -118,6 +119,36 @@ TEST_F(Settings, MissingOrDamagedValuesReadAsTheDefaults) {
       warnings += l.level == engine::LogLevel::Warning && l.text.rfind("Setting ", 0) == 0;
     EXPECT_EQ(warnings, c.warnings);
   }
+}
+
+// "Reduce motion" follows the system's ask until the player chooses, and
+// the choice is kept in the preferences, never in the save record.
+TEST_F(Settings, ReduceMotionDefaultsToTheSystemsAskAndKeepsThePlayersChoice) {
+  struct Case {
+    const char* name;
+    bool systemAsks;
+    const char* prefs;
+    bool expected;
+  };
+  for (const Case& c : {Case{"nothing asked", false, "{}", false}, Case{"the system asks", true, "{}", true},
+                        Case{"the player turned it off", true, R"({"ReduceMotion": 0})", false},
+                        Case{"the player turned it on", false, R"({"ReduceMotion": 1})", true},
+                        Case{"damaged", true, R"({"ReduceMotion": 5})", true}}) {
+    SCOPED_TRACE(c.name);
+    restart();
+    writePrefs(c.prefs);
+    eng->device().setSystemPrefersReducedMotion(c.systemAsks);
+    EXPECT_EQ(GameSettings::load(*eng).reduceMotion, c.expected);
+    EXPECT_EQ(eng->device().reduceMotion(), c.expected);
+    EXPECT_EQ(app::settingsState(*eng)["ReduceMotion"], c.expected);
+  }
+  GameSettings::setReduceMotion(*eng, false);
+  restart();
+  eng->device().setSystemPrefersReducedMotion(true);
+  EXPECT_FALSE(GameSettings::load(*eng).reduceMotion);
+  std::ifstream save(engine::Paths::dataFile("SavedGame.json"));
+  std::string record((std::istreambuf_iterator<char>(save)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(record.find("ReduceMotion"), std::string::npos);
 }
 
 // Sound effects off: the looping warning stops and the one-shots still

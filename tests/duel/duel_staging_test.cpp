@@ -1,0 +1,172 @@
+// The duel as filmed: the intro camera moves and the fighters breathe, with
+// "ROUND 1" then "FIGHT!" up to the frame the duel screen opens; a strike is
+// filmed from beside the heads so the struck face is in view, away from the
+// striker's head, the struck head snaps and squashes and its fighter
+// staggers, a PERFECT slap zooms in; a knock-out is filmed as the fighter
+// falls, above the K.O. banner. After each step the objects stand as drawn;
+// the next frame puts them back before the game runs (the duel with and
+// without all this is compared frame by frame in duel_feel_test.cpp).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "duel/duel_staging.h"
+#include "duel/turn_cues.h"
+#include "duel_fixture.h"
+#include "engine/device.h"
+#include "engine/render.h"
+
+namespace {
+
+using engine::Quat;
+using engine::Vec3;
+
+float apart(const Quat& a, const Quat& b) {
+  return std::fabs(a.w - b.w) + std::fabs(a.x - b.x) + std::fabs(a.y - b.y) + std::fabs(a.z - b.z);
+}
+
+class DuelStage : public DuelRun {
+ protected:
+  // Where a world point is drawn, in layout units; false when behind the view.
+  bool onScreen(const Vec3& p, float& x, float& y) const {
+    const engine::Camera* cam = engine::Camera::active(*eng);
+    return cam && cam->toScreen(p, eng->screen, x, y);
+  }
+  Vec3 at(const std::string& name) const { return obj(name)->transform().position(); }
+  void tapPerfect() {
+    while (!(TurnCues::tapStrikes(*game) && game->meterRising() && game->slider->value() >= 0.47f && game->slider->value() <= 0.5f) && eng->time() < 60)
+      eng->step();
+    ASSERT_TRUE(tap());
+  }
+};
+
+TEST_F(DuelStage, TheIntroMovesAndEndsOnFightAsTheScreenOpens) {
+  startDuel(1);
+  const engine::GameObject* cam = obj("StartCamera");
+  Vec3 lastCam = cam->transform().position();
+  Quat lastSpine[2] = {obj("PlayerSpine")->transform().localRotation, obj("EnemySpine")->transform().localRotation};
+  int still = 0, stillFighter = 0;
+  std::string lastWord;
+  double roundAt = -1, fightAt = -1;
+  while (!obj("gamePannel")->activeInHierarchy()) {
+    ASSERT_LT(eng->time(), 5.0);
+    eng->step();
+    if (obj("gamePannel")->activeInHierarchy()) break;
+    if ((cam->transform().position() - lastCam).length() < 1e-5f) ++still;
+    lastCam = cam->transform().position();
+    int i = 0;
+    for (const char* spine : {"PlayerSpine", "EnemySpine"}) {
+      const Quat now = obj(spine)->transform().localRotation;
+      if (apart(now, lastSpine[i]) < 1e-6f) ++stillFighter;
+      lastSpine[i++] = now;
+    }
+    const std::string word = obj("RoundBanner")->activeInHierarchy() ? text("RoundText")->text : "";
+    if (word == "ROUND 1" && roundAt < 0) roundAt = eng->time();
+    if (word == "FIGHT!" && fightAt < 0) fightAt = eng->time();
+    lastWord = word;
+  }
+  EXPECT_EQ(still, 0) << "the intro camera never stands still";
+  EXPECT_EQ(stillFighter, 0) << "the fighters never stand pixel-still";
+  EXPECT_NEAR(roundAt, DuelStaging::kRoundFrom, 1.0 / 60);
+  EXPECT_NEAR(fightAt, DuelStaging::kFightFrom, 1.0 / 60);
+  EXPECT_EQ(lastWord, "FIGHT!") << "up to the last frame of the intro";
+  EXPECT_NEAR(eng->time(), DuelStaging::kIntroSeconds, 1.0 / 60) << "the screen opens when it always did";
+  EXPECT_FALSE(obj("RoundBanner")->activeInHierarchy()) << "gone on the frame the screen opens";
+
+  // Between strikes the fighters still breathe.
+  Quat spine = obj("EnemySpine")->transform().localRotation;
+  for (int f = 0; f < 120; ++f) {
+    eng->step();
+    const Quat now = obj("EnemySpine")->transform().localRotation;
+    EXPECT_GT(apart(now, spine), 1e-6f) << "frame " << f;
+    spine = now;
+  }
+}
+
+TEST_F(DuelStage, APerfectSlapIsSeenOnTheStruckFace) {
+  startDuel(1, 80, 100);  // the PERFECT slap leaves the opponent standing; the next knocks out
+  obj("GameTutorial")->setActive(false);
+  skipIntro();
+  const float fov = engine::Camera::active(*eng)->fieldOfView;
+  tapPerfect();
+  const int before = enemy->AiHealth;
+  while (enemy->AiHealth == before && eng->time() < 30) eng->step();
+  ASSERT_LT(enemy->AiHealth, before);
+  ASSERT_GT(enemy->AiHealth, 0);
+  const Vec3 standing = enemy->gameObject().transform().position();
+  eng->runFor(0.15);
+  const engine::Camera* cam = engine::Camera::active(*eng);
+  EXPECT_LT(cam->fieldOfView, fov * 0.9f) << "the zoom";
+  EXPECT_NE(obj("EnemyHead")->transform().localScale, (Vec3{1, 1, 1})) << "the face squashes";
+  EXPECT_GT((enemy->gameObject().transform().position() - standing).length(), 0.05f) << "the stagger";
+  EXPECT_GT(eng->animationPace(), 0.0f);
+  EXPECT_LT(eng->animationPace(), 1.0f) << "slow motion after the hit-stop";
+  // The struck face is in the view's middle and well clear of the striker's head.
+  float ex = 0, ey = 0, px = 0, py = 0;
+  ASSERT_TRUE(onScreen(at("EnemyHead"), ex, ey));
+  const engine::Rect safe = eng->screen.safeArea();
+  EXPECT_GT(ex, safe.x + safe.w * 0.15f);
+  EXPECT_LT(ex, safe.x + safe.w * 0.85f);
+  EXPECT_GT(ey, safe.y + safe.h * 0.2f);
+  EXPECT_LT(ey, safe.y + safe.h * 0.75f);
+  if (onScreen(at("PlayerHead"), px, py)) {
+    EXPECT_GT(std::hypot(ex - px, ey - py), 300.0f) << "the striker's head is not in front of the face";
+  }
+  // Back to the game's own view before the turn passes.
+  eng->runFor(2.5);
+  EXPECT_FALSE(eng->find("DuelFeel")->getComponent<DuelStaging>()->filmingStrike());
+  EXPECT_EQ(engine::Camera::active(*eng)->fieldOfView, fov);
+
+  // The knock-out: the fall is filmed, above the K.O. banner.
+  while (!TurnCues::tapStrikes(*game) && eng->time() < 60) eng->step();
+  ASSERT_TRUE(tap());
+  while (!AiFight::death && eng->time() < 70) eng->step();
+  ASSERT_TRUE(AiFight::death);
+  eng->runFor(2.5);
+  const engine::Rect band = obj("KnockOutBanner")->getComponent<engine::RectTransform>()->worldRect();
+  ASSERT_TRUE(obj("KnockOutBanner")->activeInHierarchy());
+  for (const char* part : {"EnemyHead", "EnemySpine"}) {
+    float x = 0, y = 0;
+    ASSERT_TRUE(onScreen(at(part), x, y)) << part;
+    EXPECT_GT(x, safe.x);
+    EXPECT_LT(x, safe.x + safe.w);
+    EXPECT_LT(y, band.y) << part << " above the banner";
+    EXPECT_GT(y, safe.y + 700) << part << " below the top band";
+  }
+}
+
+// "Reduce motion": cut, no zoom, no slow motion, a softer snap.
+TEST_F(DuelStage, ReducedMotionCutsWithoutZoomOrSlowMotion) {
+  eng->device().setReduceMotion(true);
+  startDuel(1, 80, 100);
+  obj("GameTutorial")->setActive(false);
+  skipIntro();
+  const float fov = engine::Camera::active(*eng)->fieldOfView;
+  tapPerfect();
+  const int before = enemy->AiHealth;
+  bool slowed = false, zoomed = false;
+  for (int f = 0; f < 120; ++f) {
+    eng->step();
+    slowed = slowed || (eng->animationPace() > 0 && eng->animationPace() < 1);
+    zoomed = zoomed || engine::Camera::active(*eng)->fieldOfView < fov;
+    EXPECT_EQ(engine::Camera::active(*eng)->shakeOffset, engine::Vec3{});
+  }
+  EXPECT_LT(enemy->AiHealth, before);
+  EXPECT_FALSE(slowed);
+  EXPECT_FALSE(zoomed);
+  EXPECT_FALSE(obj("HitFlash")->activeInHierarchy());
+}
+
+TEST(DuelStaging, LookAtFacesItsTarget) {
+  for (const Vec3 to : {Vec3{0, 0, 5}, Vec3{3, -1, 2}, Vec3{-2, 1.5f, -4}, Vec3{0.5f, -3, -0.2f}}) {
+    const Vec3 from{1, 2, 0.5f};
+    const Vec3 d = to - from;
+    const Vec3 f = DuelStaging::lookAt(from, to).rotate({0, 0, 1});
+    EXPECT_NEAR(f.dot(d * (1 / d.length())), 1.0f, 1e-4f);
+  }
+  EXPECT_LT(DuelStaging::snapDegrees(10, 100), DuelStaging::snapDegrees(60, 100));
+  EXPECT_LT(DuelStaging::squash(10, 100), DuelStaging::squash(60, 100));
+}
+
+}  // namespace
