@@ -1,3 +1,17 @@
+// Start-up times for the benchmark's console (milliseconds since the page's
+// navigation began): the game's script run (its downloads started), and
+// main() called, once the WebAssembly, the data and the storage are in.
+Module['slapduelTimes'] = { script_ms: 0, main_ms: 0 };
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () { Module['slapduelTimes'].script_ms = performance.now(); });
+(function () {
+  var ready = Module['onRuntimeInitialized'];
+  Module['onRuntimeInitialized'] = function () {
+    Module['slapduelTimes'].main_ms = performance.now();
+    if (ready) ready();
+  };
+})();
+
 // Runs inside the game's module before main(). The data folder /save is kept
 // in the browser in two places, so that a save survives whatever happens the
 // moment after it returns:

@@ -40,6 +40,10 @@ EM_JS(int, slapduel_bench_frames, (), {
   return (!v || isNaN(+v)) ? 0 : Math.max(0, +v | 0);
 });
 EM_JS(int, slapduel_bench_waits, (), { return new URLSearchParams(location.search).get('at') ? 1 : 0; });
+EM_JS(double, slapduel_time_of, (const char* what), {
+  var t = Module['slapduelTimes'];
+  return t ? (t[UTF8ToString(what)] || 0) : 0;
+});
 EM_JS(int, slapduel_take_back_presses, (), {
   var n = Module['slapduelBackPresses'] | 0;
   Module['slapduelBackPresses'] = 0;
@@ -112,6 +116,8 @@ class Browser final : public Backend {
   long presented_ = 0;
   int benchFrames_ = 0;
   double firstMs_ = 0, workMs_ = 0;
+  // Start-up: open() entered, the WebGL context made, the renderer ready.
+  double openMs_ = 0, contextMs_ = 0, rendererMs_ = 0, firstDrawMs_ = 0;
   // The measured stretch: from frame benchFrom_ (0: not started yet) on.
   long benchFrom_ = 0;
   double benchStartMs_ = 0, benchWorkMs_ = 0;
@@ -156,6 +162,10 @@ void Browser::presented() {
     waitForGpu();
     firstMs_ = emscripten_get_now();
     std::printf("first_frame_ms=%.2f\n", firstMs_);
+    // Where the time before the first frame went (ms since navigation began).
+    std::printf("startup script_ms=%.2f main_ms=%.2f open_ms=%.2f ctx_ms=%.2f renderer_ms=%.2f draw_start_ms=%.2f\n",
+                slapduel_time_of("script_ms"), slapduel_time_of("main_ms"), openMs_, contextMs_, rendererMs_,
+                firstDrawMs_);
     std::printf("canvas css=%.0fx%.0f dpr=%.3f canvas=%dx%d\n", cssW_, cssH_, emscripten_get_device_pixel_ratio(),
                 view_.drawableW, view_.drawableH);
     sound_.startMaking();
@@ -277,11 +287,13 @@ std::string Browser::rectOf(const std::string& name) const {
 
 bool Browser::open(engine::Engine& engine, const BackendOptions& options, std::string& why) {
   close();
+  openMs_ = emscripten_get_now();
   engine_ = &engine;
   shownPage() = this;
   options_ = options;
   benchFrames_ = slapduel_bench_frames();
 
+  // The page asks for the same context early (web/page/index.html).
   EmscriptenWebGLContextAttributes attr;
   emscripten_webgl_init_context_attributes(&attr);
   attr.majorVersion = 2;
@@ -294,11 +306,13 @@ bool Browser::open(engine::Engine& engine, const BackendOptions& options, std::s
   context_ = emscripten_webgl_create_context(kCanvas, &attr);
   if (context_ <= 0) return fail(why, "this browser gives no WebGL 2");
   emscripten_webgl_make_context_current(context_);
+  contextMs_ = emscripten_get_now();
   updateView();
 
   std::string error;
   renderer_ = Renderer::create(error);
   if (!renderer_) return fail(why, error);
+  rendererMs_ = emscripten_get_now();
   input_ = std::make_unique<BrowserInput>(engine);
   input_->setPauseHandler(onAppPause, &sound_);
 
@@ -321,6 +335,7 @@ bool Browser::open(engine::Engine& engine, const BackendOptions& options, std::s
   engine.ensureSystem(kEventsHook, engine::Phase::FrameStart, [this](engine::Engine&) { pollEvents(); });
   engine.ensureSystem(kDrawHook, engine::Phase::Render, [this](engine::Engine&) {
     const double start = emscripten_get_now();
+    if (presented_ == 0) firstDrawMs_ = start;
     draw();
     glFinish();
     if (presented_ > 0) workMs_ += emscripten_get_now() - start;
