@@ -15,8 +15,7 @@ std::uint32_t pack(const engine::Color& c) {
 }  // namespace
 
 PictureCache::~PictureCache() {
-  for (auto& [key, e] : entries_)
-    if (e.image.texture) glDeleteTextures(1, &e.image.texture);
+  for (auto& [key, e] : entries_) atlas_.release(e.image);
 }
 
 const TextImage& PictureCache::get(Picture p, int size, const engine::Color& accent) {
@@ -26,7 +25,7 @@ const TextImage& PictureCache::get(Picture p, int size, const engine::Color& acc
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     const auto rgba = drawPicture(p, size, accent);
-    it = entries_.emplace(key, Entry{uploadTexture(size, size, rgba.data(), size * 4), 0}).first;
+    it = entries_.emplace(key, Entry{atlas_.upload(size, size, rgba.data(), size * 4), 0}).first;
   }
   it->second.lastUsed = frame_;
   return it->second.image;
@@ -35,7 +34,7 @@ const TextImage& PictureCache::get(Picture p, int size, const engine::Color& acc
 void PictureCache::endFrame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
-  dropUnusedTextures(entries_, frame_, kKeepFrames);
+  dropUnusedTextures(entries_, atlas_, frame_, kKeepFrames);
 }
 
 }  // namespace backend

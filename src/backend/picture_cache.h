@@ -12,6 +12,7 @@ namespace backend {
 
 class PictureCache {
  public:
+  explicit PictureCache(TextureAtlas& atlas) : atlas_(atlas) {}
   ~PictureCache();
   const TextImage& get(Picture p, int size, const engine::Color& accent);
   void endFrame();
@@ -20,6 +21,7 @@ class PictureCache {
  private:
   using Key = std::tuple<int, int, std::uint32_t>;
   using Entry = CachedTexture;
+  TextureAtlas& atlas_;
   std::map<Key, Entry> entries_;
   std::uint64_t frame_ = 0;
 };

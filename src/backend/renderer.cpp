@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "backend/text_cache.h"
+#include "backend/texture_atlas.h"
 #include "backend/ui_painter.h"
 #include "backend/world_renderer.h"
 #include "engine/log.h"
@@ -15,6 +16,7 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() {
   ui_.reset();
   text_.reset();
+  atlas_.reset();
   painter_.reset();
   world_.reset();
 }
@@ -32,12 +34,13 @@ std::unique_ptr<Renderer> Renderer::create(std::string& error) {
     error = "UI shaders: " + why;
     return nullptr;
   }
-  r->text_ = std::make_unique<TextCache>();
+  r->atlas_ = std::make_unique<TextureAtlas>();
+  r->text_ = std::make_unique<TextCache>(*r->atlas_);
   if (!r->text_->open(why)) {
     engine::Log::warning("No font for labels (" + why + ")");
     r->text_.reset();
   }
-  r->ui_ = std::make_unique<UiRenderer>(*r->painter_, r->text_.get());
+  r->ui_ = std::make_unique<UiRenderer>(*r->painter_, r->text_.get(), *r->atlas_);
   return r;
 }
 

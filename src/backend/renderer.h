@@ -19,6 +19,7 @@ namespace backend {
 class WorldRenderer;
 class UiPainter;
 class TextCache;
+class TextureAtlas;
 
 class Renderer {
  public:
@@ -35,6 +36,7 @@ class Renderer {
   Renderer();
   std::unique_ptr<WorldRenderer> world_;
   std::unique_ptr<UiPainter> painter_;
+  std::unique_ptr<TextureAtlas> atlas_;
   std::unique_ptr<TextCache> text_;
   std::unique_ptr<UiRenderer> ui_;
 };

@@ -26,8 +26,7 @@ bool TextCache::open(std::string& error) {
 }
 
 TextCache::~TextCache() {
-  for (auto& [key, e] : entries_)
-    if (e.image.texture) glDeleteTextures(1, &e.image.texture);
+  for (auto& [key, e] : entries_) atlas_.release(e.image);
 }
 
 const TextImage& TextCache::get(const std::string& text, float pixelSize, bool bold, engine::TextAlign align,
@@ -48,7 +47,7 @@ const TextImage& TextCache::get(const std::string& text, float pixelSize, bool b
 void TextCache::endFrame() {
   ++frame_;
   if (frame_ % 10 != 0) return;
-  dropUnusedTextures(entries_, frame_, kKeepFrames);
+  dropUnusedTextures(entries_, atlas_, frame_, kKeepFrames);
 }
 
 TextImage TextCache::render(const std::string& text, int pixelSize, bool bold, engine::TextAlign align, int boxW,
@@ -93,31 +92,8 @@ TextImage TextCache::render(const std::string& text, int pixelSize, bool bold, e
       p[0] = p[1] = p[2] = static_cast<std::uint8_t>(std::lround(255 * t / a));
       p[3] = static_cast<std::uint8_t>(std::lround(255 * a));
     }
-  TextImage img = uploadTexture(mask.w, h, rgba.data(), mask.w * 4);
+  TextImage img = atlas_.upload(mask.w, h, rgba.data(), mask.w * 4);
   img.shadow = shadow;
-  return img;
-}
-
-TextImage uploadTexture(int w, int h, const std::uint8_t* rgba, int pitch) {
-  TextImage img;
-  img.w = w;
-  img.h = h;
-  glGenTextures(1, &img.texture);
-  glBindTexture(GL_TEXTURE_2D, img.texture);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (pitch == w * 4) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  } else {
-    std::vector<std::uint8_t> packed(static_cast<std::size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y) std::copy_n(rgba + static_cast<std::size_t>(y) * pitch, w * 4, &packed[static_cast<std::size_t>(y) * w * 4]);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, packed.data());
-  }
-  // Labels and pictures are drawn pixel for pixel: the nearest texel is the
-  // same colour as a filtered one, for less work per pixel.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return img;
 }
 

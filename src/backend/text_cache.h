@@ -1,7 +1,7 @@
 #pragma once
 // Labels drawn in the bundled DejaVu Sans at the window's own pixel size (so
-// they stay crisp when the window grows) into white textures with the
-// coverage in alpha, kept while in use.
+// they stay crisp when the window grows), white with the coverage in alpha,
+// in the UI's texture atlas while in use.
 #include <GLES3/gl3.h>
 
 #include <cstdint>
@@ -9,18 +9,10 @@
 #include <unordered_map>
 
 #include "backend/font.h"
+#include "backend/texture_atlas.h"
 #include "engine/ui.h"
 
 namespace backend {
-
-struct TextImage {
-  GLuint texture = 0;
-  int w = 0, h = 0;  // pixels
-  int shadow = 0;    // rows of a label's shadow under its text (h includes them)
-};
-
-// A texture of w x h RGBA pixels (rows `pitch` bytes apart, top row first).
-TextImage uploadTexture(int w, int h, const std::uint8_t* rgba, int pitch);
 
 // A cached texture and the frame it was last drawn in.
 struct CachedTexture {
@@ -28,13 +20,13 @@ struct CachedTexture {
   std::uint64_t lastUsed = 0;
 };
 
-// Frees the textures of a cache (any map to CachedTexture) that have not been
-// drawn for more than keepFrames frames.
+// Gives back the images of a cache (any map to CachedTexture) that have not
+// been drawn for more than keepFrames frames.
 template <class Map>
-void dropUnusedTextures(Map& cache, std::uint64_t frame, std::uint64_t keepFrames) {
+void dropUnusedTextures(Map& cache, TextureAtlas& atlas, std::uint64_t frame, std::uint64_t keepFrames) {
   for (auto it = cache.begin(); it != cache.end();) {
     if (frame - it->second.lastUsed > keepFrames) {
-      if (it->second.image.texture) glDeleteTextures(1, &it->second.image.texture);
+      atlas.release(it->second.image);
       it = cache.erase(it);
     } else {
       ++it;
@@ -44,6 +36,7 @@ void dropUnusedTextures(Map& cache, std::uint64_t frame, std::uint64_t keepFrame
 
 class TextCache {
  public:
+  explicit TextCache(TextureAtlas& atlas) : atlas_(atlas) {}
   // Reads the bundled faces (regular and bold); false with the reason.
   bool open(std::string& error);
   ~TextCache();
@@ -63,6 +56,7 @@ class TextCache {
   using Entry = CachedTexture;
   TextImage render(const std::string& text, int pixelSize, bool bold, engine::TextAlign align, int boxW, int boxH,
                    int shadow);
+  TextureAtlas& atlas_;
   Font regular_, bold_;
   std::unordered_map<std::string, Entry> entries_;
   std::uint64_t frame_ = 0;

@@ -116,14 +116,15 @@ void UiBatch::outline(const engine::Rect& px, const engine::Color& c, float radi
   add(UiShader::Shape, 0, shapeQuad(px, c, clampedRadius(px, radius), width, 0, px));
 }
 
-void UiBatch::image(const engine::Rect& px, std::uint32_t texture, const engine::Color& c, float clipWidth) {
+void UiBatch::image(const engine::Rect& px, std::uint32_t texture, const engine::Color& c, float clipWidth,
+                    const engine::Rect& uv) {
   // Pixels whose centres lie past the clip are left out.
   const float w = std::clamp(std::floor(clipWidth + 0.5f), 0.0f, px.w);
   if (w <= 0 || px.w <= 0) return;
-  const float u1 = w / px.w;
+  const float u1 = uv.x + uv.w * (w / px.w), v1 = uv.y + uv.h;
   Quad q{{px.x, px.y, w, px.h}, {}};
   for (int k = 0; k < 4; ++k)
-    q.corners[k] = {px.x + ((k & 1) ? w : 0), px.y + ((k & 2) ? px.h : 0), (k & 1) ? u1 : 0, (k & 2) ? 1.0f : 0,
+    q.corners[k] = {px.x + ((k & 1) ? w : 0), px.y + ((k & 2) ? px.h : 0), (k & 1) ? u1 : uv.x, (k & 2) ? v1 : uv.y,
                     c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0};
   add(UiShader::Image, texture, q);
 }

@@ -42,8 +42,10 @@ class UiBatch {
   // whole-pixel edges get the flat path for all but their corners.
   void panel(const engine::Rect& px, const engine::Color& c, float radius, float shade);
   void outline(const engine::Rect& px, const engine::Color& c, float radius, float width);
-  // A texture shown pixel for pixel, tinted by `c`, keeping `clipWidth` pixels from the left.
-  void image(const engine::Rect& px, std::uint32_t texture, const engine::Color& c, float clipWidth);
+  // A texture shown pixel for pixel, tinted by `c`, keeping `clipWidth` pixels
+  // from the left; `uv` is the image's part of the texture (0 to 1).
+  void image(const engine::Rect& px, std::uint32_t texture, const engine::Color& c, float clipWidth,
+             const engine::Rect& uv = {0, 0, 1, 1});
 
   // Lays out the frame's vertices (triangles, six per quad) and returns its
   // draws, in order.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/texture_atlas.h"
 #include "backend/ui_batch.h"
 #include "engine/math.h"
 #include "engine/ui.h"
@@ -33,9 +34,13 @@ class UiPainter {
   void outline(const engine::Rect& px, const engine::Color& c, float radius, float width) {
     batch_.outline(px, c, radius, width);
   }
-  // A texture tinted by `c`; `clipWidth` keeps only that many pixels from the left.
-  void image(const engine::Rect& px, GLuint texture, const engine::Color& c, float clipWidth = 1e9f) {
-    batch_.image(px, texture, c, clipWidth);
+  // An image of the UI's textures tinted by `c`; `clipWidth` keeps only that
+  // many pixels from the left.
+  void image(const engine::Rect& px, const TextImage& img, const engine::Color& c, float clipWidth = 1e9f) {
+    const float tw = static_cast<float>(img.texW), th = static_cast<float>(img.texH);
+    batch_.image(px, img.texture, c, clipWidth,
+                 {static_cast<float>(img.x) / tw, static_cast<float>(img.y) / th, static_cast<float>(img.w) / tw,
+                  static_cast<float>(img.h) / th});
   }
 
  private:

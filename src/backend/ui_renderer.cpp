@@ -78,7 +78,7 @@ void UiRenderer::drawPicture(const engine::Rect& r, Picture pic, const engine::C
   if (m < 1) return;
   const engine::Rect sq{std::round(r.x + (r.w - m) * 0.5f), std::round(r.y + (r.h - m) * 0.5f), m, m};
   const TextImage& img = pictures_.get(pic, static_cast<int>(m), accent);
-  painter_.image(sq, img.texture, tint, clipRight - sq.x);
+  if (img.texture) painter_.image(sq, img, tint, clipRight - sq.x);
 }
 
 void UiRenderer::node(const engine::GameObject& o, float alpha, bool groupInteractable, bool dimmed) {
@@ -182,8 +182,8 @@ void UiRenderer::node(const engine::GameObject& o, float alpha, bool groupIntera
           const float y = box.y + (box.h - static_cast<float>(img.h - img.shadow)) * 0.5f;
           const engine::Rect tr{std::round(x), std::round(y), static_cast<float>(img.w), static_cast<float>(img.h)};
           if (shadow > 0 && !baked)
-            painter_.image({tr.x, tr.y + static_cast<float>(shadow), tr.w, tr.h}, img.texture, {0, 0, 0, c.a * 0.4f});
-          painter_.image(tr, img.texture, c);
+            painter_.image({tr.x, tr.y + static_cast<float>(shadow), tr.w, tr.h}, img, {0, 0, 0, c.a * 0.4f});
+          painter_.image(tr, img, c);
         }
       }
     }

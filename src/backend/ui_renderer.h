@@ -27,7 +27,8 @@ struct PointerLook {
 
 class UiRenderer {
  public:
-  UiRenderer(UiPainter& painter, TextCache* text) : painter_(painter), text_(text) {}
+  UiRenderer(UiPainter& painter, TextCache* text, TextureAtlas& atlas)
+      : painter_(painter), text_(text), pictures_(atlas) {}
   void draw(const engine::Engine& engine, const Viewport& view, const PointerLook& look);
 
  private:
