@@ -1,6 +1,7 @@
 #include "app/progress_state.h"
 
 #include "bridge/game_manager.h"
+#include "persistence/level_stars.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
 
@@ -24,6 +25,13 @@ Json bridgeState(engine::Engine&) {
   j["SessionStatus"] = b.SessionStatus;
   j["SessionAd"] = b.SessionAd;
   j["LevelChosen"] = b.LevelChosen;
+  return j;
+}
+
+Json starsState(engine::Engine&) {
+  if (!SaveData::Loaded()) return nullptr;
+  Json j = Json::object();
+  for (const auto& [level, stars] : LevelStars::all()) j[std::to_string(level)] = stars;
   return j;
 }
 

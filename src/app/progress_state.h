@@ -1,5 +1,5 @@
 #pragma once
-// The state line's "save" and "bridge" sections.
+// The state line's "save", "bridge" and "stars" sections.
 #include "app/state.h"
 
 namespace engine {
@@ -12,5 +12,7 @@ namespace app {
 Json saveState(engine::Engine& e);
 // Every GameManager field in declaration order; GameStatus null while absent.
 Json bridgeState(engine::Engine& e);
+// The best stars of each won level, {"1": 3, ...}; null while there is no record.
+Json starsState(engine::Engine& e);
 
 }  // namespace app

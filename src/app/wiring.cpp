@@ -16,6 +16,7 @@ void wireSubsystems(StateSections& state, Driver& driver) {
   state.add("bridge", bridgeState);
   state.add("duel", duelState);
   state.add("level", levelState);
+  state.add("stars", starsState);
   wireAds(state, driver);
   wireDevice(state, driver);
 }

@@ -11,6 +11,7 @@
 #include "engine/prefs.h"
 #include "frontend/last_fighter.h"
 #include "persistence/save_data.h"
+#include "persistence/level_stars.h"
 #include "persistence/save_load.h"
 #include "platform/services.h"
 
@@ -62,6 +63,7 @@ void Velk_MainMenu::ResetSaveData() {
   SaveData::Instance = std::make_unique<SaveData>();
   // No file now: this writes a new one holding the defaults.
   Velk_SaveLoad::LoadProgress();
+  LevelStars::clear();  // a new game has won nothing yet
 }
 
 void Velk_MainMenu::MoreFunBtn() {}

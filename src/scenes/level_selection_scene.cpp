@@ -13,9 +13,11 @@
 #include "frontend/lock_badge.h"
 #include "frontend/velk_level_selection.h"
 #include "levelplay/level_content.h"
+#include "persistence/level_stars.h"
 #include "scenes/frontend_content.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_builders.h"
+#include "scenes/star_row.h"
 
 namespace scenes {
 namespace {
@@ -31,7 +33,8 @@ const Color kCardColours[] = {
 constexpr float kPanelW = 960, kPanelH = 1580;
 
 // One level card: a button named by its number, with the number, the word
-// above it, the level's title and a lock shown while the button is shut.
+// above it, the stars won on it, the level's title and a lock shown while
+// the button is shut.
 void levelCard(engine::Engine& e, GameObject& panel, int number, engine::Rect r, const std::string& word,
                const std::string& levelTitle) {
   const std::string name = std::to_string(number);
@@ -43,6 +46,7 @@ void levelCard(engine::Engine& e, GameObject& panel, int number, engine::Rect r,
   w::label(e, name + "/Word", &card, {0, r.h * 0.08f, r.w, 60}, word, 40, {1, 1, 1, 0.85f}, true);
   w::label(e, name + "/Number", &card, {0, r.h * 0.08f + 50, r.w, numberH}, name, numberH * 0.8f, palette::kWhite,
            true);
+  starRow(e, name + "/Star", &card, {r.w * 0.2f, r.h - 172, r.w * 0.6f, 58}, LevelStars::of(number));
   if (!levelTitle.empty())
     w::label(e, name + "/Title", &card, {12, r.h - 118, r.w - 24, 96}, levelTitle, 36, palette::kWhite, true);
   const float lockSize = std::min(100.0f, r.h * 0.3f);
