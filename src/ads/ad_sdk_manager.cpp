@@ -13,6 +13,7 @@ AdSdkManager* AdSdkManager::Instance = nullptr;
 
 namespace {
 constexpr const char* kConsentKey = "ConsentStatus";
+constexpr const char* kDeclinedKey = "NonPersonalisedAds";
 [[maybe_unused]] const bool kReset = engine::StaticState::onReset([] { AdSdkManager::Instance = nullptr; });
 }  // namespace
 
@@ -32,10 +33,11 @@ void AdSdkManager::awake() {
 }
 
 void AdSdkManager::start() {
-  if (!consentStatus) {
+  if (!consentStatus && !declined()) {
     ShowConsent();
     return;
   }
+  if (!consentStatus) platform::ads(engine()).setPersonalisedAds(false);
   if (consentObject) consentObject->setActive(false);
   if (Instance != this || !AutoInitializeOnStart || platform::ads(engine()).isSdkInitialized()) return;
   Init();
@@ -47,11 +49,39 @@ void AdSdkManager::ShowConsent() {
 }
 
 void AdSdkManager::AcceptConsent() {
+  // A decline of this run is taken back before the start.
+  if (declined()) remember(engine(), true);
   engine().timeScale = 1;
   engine::Prefs::setInt(kConsentKey, 1);
   consentStatus = engine::Prefs::getInt(kConsentKey) == 1;
   if (consentObject) consentObject->setActive(false);
   Init();
+}
+
+void AdSdkManager::DeclineConsent() {
+  engine().timeScale = 1;
+  remember(engine(), false);
+  if (consentObject) consentObject->setActive(false);
+  Init();
+}
+
+bool AdSdkManager::declined() { return engine::Prefs::getInt(kDeclinedKey) == 1; }
+
+void AdSdkManager::remember(engine::Engine& e, bool personalised) {
+  if (personalised) {
+    engine::Prefs::deleteKey(kDeclinedKey);
+    engine::Prefs::setInt(kConsentKey, 1);
+  } else {
+    engine::Prefs::deleteKey(kConsentKey);
+    engine::Prefs::setInt(kDeclinedKey, 1);
+  }
+  if (Instance) Instance->consentStatus = personalised;
+  platform::ads(e).setPersonalisedAds(personalised);
+}
+
+void AdSdkManager::chooseAdverts(engine::Engine& e, bool personalised) {
+  remember(e, personalised);
+  if (Instance && !platform::ads(e).isSdkInitialized()) Instance->Init();
 }
 
 void AdSdkManager::OpenPrivacyPolicy() { engine().device().openURL(PrivacyPolicyLink); }
@@ -79,11 +109,13 @@ void AdSdkManager::OnSdkInitialized(const std::string& adUnitId) {
 
 AdSdkManager::Consent AdSdkManager::consent() {
   if (AdMediation::advertsWithdrawn()) return Consent::Withdrawn;
-  return engine::Prefs::getInt(kConsentKey) == 1 ? Consent::Given : Consent::NotGiven;
+  if (engine::Prefs::getInt(kConsentKey) == 1) return Consent::Given;
+  return declined() ? Consent::Declined : Consent::NotGiven;
 }
 
 void AdSdkManager::WithdrawConsent() {
   engine::Prefs::deleteKey(kConsentKey);
+  engine::Prefs::deleteKey(kDeclinedKey);
   if (Instance) Instance->consentStatus = false;
   AdMediation::withdrawAdverts();
 }

@@ -28,6 +28,7 @@ Json adsState(engine::Engine& e) {
   Json s;
   s["started"] = sdk.started();
   s["initialized"] = sdk.isSdkInitialized();
+  s["personalised"] = sdk.personalisedAds();
   using platform::AdKind;
   Json reg, loaded, loading;
   for (AdKind k : {AdKind::Banner, AdKind::Interstitial, AdKind::RewardedVideo}) {

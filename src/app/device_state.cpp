@@ -15,6 +15,7 @@ const char* consentName(AdSdkManager::Consent c) {
   switch (c) {
     case AdSdkManager::Consent::Given: return "given";
     case AdSdkManager::Consent::Withdrawn: return "withdrawn";
+    case AdSdkManager::Consent::Declined: return "declined";
     case AdSdkManager::Consent::NotGiven: break;
   }
   return "not given";

@@ -212,6 +212,8 @@ void Browser::frame() {
   engine_->step(dt < 0.0005 ? 0.0005 : dt > 0.1 ? 0.1 : dt);
   if (engine_->quitRequested()) {
     emscripten_cancel_main_loop();
+    // The keys go back to the page: its closed page is worked with Tab and Enter.
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
     slapduel_page_event("quit", "");
   }
 }

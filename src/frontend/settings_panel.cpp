@@ -42,6 +42,13 @@ void SettingsPanel::WithdrawConsent() {
   refresh();
 }
 
+void SettingsPanel::TogglePersonalisedAds() {
+  const AdSdkManager::Consent now = AdSdkManager::consent();
+  if (now == AdSdkManager::Consent::Given || now == AdSdkManager::Consent::Declined)
+    AdSdkManager::chooseAdverts(engine(), now != AdSdkManager::Consent::Given);
+  refresh();
+}
+
 void SettingsPanel::ReadPrivacyPolicy() {
   const std::string& link =
       AdSdkManager::Instance ? AdSdkManager::Instance->PrivacyPolicyLink : privacyPolicyLink;
@@ -70,7 +77,11 @@ void SettingsPanel::refresh() {
   const AdSdkManager::Consent consent = AdSdkManager::consent();
   if (consentText)
     consentText->text = consent == AdSdkManager::Consent::Given      ? consentGivenText
+                        : consent == AdSdkManager::Consent::Declined  ? consentDeclinedText
                         : consent == AdSdkManager::Consent::Withdrawn ? consentWithdrawnText
                                                                       : consentNotGivenText;
   if (withdrawButton) withdrawButton->gameObject().setActive(consent == AdSdkManager::Consent::Given);
+  const bool answered = consent == AdSdkManager::Consent::Given || consent == AdSdkManager::Consent::Declined;
+  if (personalisedAds.button) personalisedAds.button->gameObject().setActive(answered);
+  showSwitch(personalisedAds, consent == AdSdkManager::Consent::Given);
 }

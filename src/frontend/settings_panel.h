@@ -1,7 +1,7 @@
 #pragma once
 // The settings panel, on its overlay: music, sound effects and vibration
-// switches, the volume in steps, and the advertising consent to review and
-// withdraw. Every change takes effect at once and is kept (GameSettings); the
+// switches, the volume in steps, and the advertising consent to review,
+// switch between personalised and non-personalised adverts, and withdraw. Every change takes effect at once and is kept (GameSettings); the
 // panel shows the settings as they are whenever it opens.
 #include <string>
 
@@ -28,7 +28,8 @@ class SettingsPanel : public engine::Component {
   engine::Button* volumeUp = nullptr;
   engine::Text* consentText = nullptr;
   engine::Button* withdrawButton = nullptr;
-  std::string consentGivenText, consentNotGivenText, consentWithdrawnText;
+  Switch personalisedAds;  // shown once the player has answered the consent panel
+  std::string consentGivenText, consentDeclinedText, consentNotGivenText, consentWithdrawnText;
   std::string onCaption = "ON", offCaption = "OFF";
   std::string privacyPolicyLink;
 
@@ -38,6 +39,7 @@ class SettingsPanel : public engine::Component {
   void VolumeDown();
   void VolumeUp();
   void WithdrawConsent();
+  void TogglePersonalisedAds();
   void ReadPrivacyPolicy();
   void CloseSettings();
 

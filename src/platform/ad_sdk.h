@@ -74,6 +74,10 @@ class AdSdk {
   virtual void initializeSdk(const SdkConfiguration& config) = 0;
   virtual void reportApplicationOpen(const std::string& iTunesAppId) = 0;
   virtual void enableLocationSupport(bool enabled) = 0;
+  // Personalised adverts (chosen with the device's advertising identifier) or
+  // non-personalised ones only, for every request from now on. May be told
+  // before the start; until told, adverts are personalised.
+  virtual void setPersonalisedAds(bool personalised) = 0;
 
   // An id must be registered for its kind before it is requested, shown or asked about.
   virtual void loadBannerPluginsForAdUnits(const std::vector<std::string>& adUnitIds) = 0;

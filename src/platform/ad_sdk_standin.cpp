@@ -84,6 +84,12 @@ void StandInAdSdk::enableLocationSupport(bool enabled) {
   if (accept("enableLocationSupport")) location_ = enabled;
 }
 
+// Heard before the start too: the choice is the player's, made on the consent panel.
+void StandInAdSdk::setPersonalisedAds(bool personalised) {
+  engine::appendRecord(calls_, {"setPersonalisedAds", "", false});
+  personalised_ = personalised;
+}
+
 // ---------------------------------------------------------------- plug-ins
 
 void StandInAdSdk::registerIds(AdKind kind, const std::vector<std::string>& ids) {

@@ -52,6 +52,7 @@ class StandInAdSdk : public AdSdk {
   void initializeSdk(const SdkConfiguration& config) override;
   void reportApplicationOpen(const std::string& iTunesAppId) override;
   void enableLocationSupport(bool enabled) override;
+  void setPersonalisedAds(bool personalised) override;
   void loadBannerPluginsForAdUnits(const std::vector<std::string>& adUnitIds) override;
   void loadInterstitialPluginsForAdUnits(const std::vector<std::string>& adUnitIds) override;
   void loadRewardedVideoPluginsForAdUnits(const std::vector<std::string>& adUnitIds) override;
@@ -74,6 +75,7 @@ class StandInAdSdk : public AdSdk {
   const SdkConfiguration& configuration() const { return config_; }
   const std::optional<std::string>& appOpenReported() const { return appOpenId_; }
   const std::optional<bool>& locationSupport() const { return location_; }
+  bool personalisedAds() const { return personalised_; }
   bool registered(AdKind kind, const std::string& adUnitId) const;
   std::vector<std::string> registeredIds(AdKind kind) const;
   bool loading(AdKind kind, const std::string& adUnitId) const;
@@ -146,6 +148,7 @@ class StandInAdSdk : public AdSdk {
   SdkConfiguration config_;
   std::optional<std::string> appOpenId_;
   std::optional<bool> location_;
+  bool personalised_ = true;
   std::map<AdKind, std::set<std::string>> registered_;
   std::map<std::pair<AdKind, std::string>, Load> loads_;
   std::map<std::string, Banner> banners_;

@@ -18,7 +18,8 @@ const Color kDim{0.02f, 0.03f, 0.08f, 0.82f};
 const Color kCard{0.99f, 0.97f, 0.93f, 1};
 const Color kInk{0.13f, 0.12f, 0.2f, 1};
 const Color kSoft{0.36f, 0.36f, 0.45f, 1};
-const Color kAccept{0.13f, 0.7f, 0.36f, 1};
+// Accepting and declining look alike: the same size, colour and place in the row.
+const Color kChoice{0.16f, 0.36f, 0.78f, 1};
 const Color kLink{0.16f, 0.42f, 0.9f, 1};
 const Color kQuit{0.86f, 0.86f, 0.9f, 1};
 const Color kBadge{1.0f, 0.78f, 0.2f, 1};
@@ -36,13 +37,15 @@ void buildPanel(engine::Engine& e, engine::GameObject& manager, AdSdkManager& ga
 
   w::label(e, "ConsentTitle", &card, {50, 340, 840, 100}, "Before you slap", 70, kInk, true);
   w::label(e, "ConsentMessage", &card, {70, 460, 800, 340},
-           "Slap Duel is free because it shows adverts. Our advertising partners use your device's "
-           "advertising identifier to choose adverts and to count how they perform. Accept to play; "
-           "you can read how your data is used in our privacy policy.",
+           "Slap Duel is free because it shows adverts. May our partners use your device's advertising "
+           "identifier to choose them and count how they do? Decline, and the adverts are not "
+           "personalised. You can change this in Settings.",
            40, kSoft);
 
-  w::button(e, "AcceptConsent", &card, {120, 840, 700, 150}, "Accept and play", kAccept)
+  w::button(e, "AcceptConsent", &card, {70, 840, 390, 150}, "Accept", kChoice)
       .addListener(engine::calls(gate, &AdSdkManager::AcceptConsent));
+  w::button(e, "DeclineConsent", &card, {480, 840, 390, 150}, "Decline", kChoice)
+      .addListener(engine::calls(gate, &AdSdkManager::DeclineConsent));
   w::button(e, "OpenPrivacyPolicy", &card, {120, 1012, 700, 120}, "Read the privacy policy", kCard, kLink)
       .addListener(engine::calls(gate, &AdSdkManager::OpenPrivacyPolicy));
   w::button(e, "Quit", &card, {320, 1150, 300, 132}, "Quit", kQuit, kInk)

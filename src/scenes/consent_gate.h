@@ -7,8 +7,8 @@ class AdMediation;
 
 namespace scenes {
 
-// The consent manager "AdSdkManager" with its panel "consentObject" (accept
-// "AcceptConsent", "OpenPrivacyPolicy", "Quit"), and the facade (see below)
+// The consent manager "AdSdkManager" with its panel "consentObject" ("AcceptConsent"
+// and "DeclineConsent" side by side, "OpenPrivacyPolicy", "Quit"), and the facade (see below)
 // whose plug-ins load once the SDK reports that it has started.
 void addConsentGate(engine::Engine& e);
 

@@ -1,7 +1,7 @@
 // The settings card: three switch rows (a name on the left, an ON / OFF pill
 // on the right), the volume as a bar between minus and plus with its percent,
-// then the adverts section (what the player agreed to, withdraw, the privacy
-// policy) and a wide DONE at the foot.
+// then the adverts section (a switch for personalised adverts, what the
+// player agreed to, withdraw, the privacy policy) and a wide DONE at the foot.
 #include "scenes/settings_screen.h"
 
 #include <functional>
@@ -71,13 +71,19 @@ GameObject& addSettingsPanel(engine::Engine& e, GameObject* parent) {
   // ---- adverts
   w::backdrop(e, "", &card, {kLeft, 920, kInner, 4}, {1, 1, 1, 0.12f});
   engine::Text& heading =
-      w::label(e, "ConsentHeading", &card, {kLeft, 940, kInner, 70}, "Adverts", 48, palette::kGold, true);
+      w::label(e, "ConsentHeading", &card, {kLeft, 940, kInner - 280, 70}, "Personalised adverts", 44, palette::kGold,
+               true);
   heading.align = engine::TextAlign::Left;
+  p.personalisedAds.button = &w::button(e, "TogglePersonalisedAds", &card, {kCard.w - kLeft - 260, 930, 260, 90}, "ON",
+                                        palette::kGreen, palette::kWhite, &p.personalisedAds.caption);
+  p.personalisedAds.button->addListener(engine::calls(p, &SettingsPanel::TogglePersonalisedAds));
   p.consentText = &w::label(e, "ConsentText", &card, {kLeft, 1010, kInner, 170}, "", 36, palette::kSoftText);
   p.consentText->align = engine::TextAlign::Left;
   p.consentGivenText =
       "You allow our advertising partners to use your device's advertising identifier to choose adverts and to "
       "count how they perform.";
+  p.consentDeclinedText =
+      "You chose non-personalised adverts: they are not chosen with your device's advertising identifier.";
   p.consentNotGivenText = "You have not agreed to adverts. We ask when the game starts.";
   p.consentWithdrawnText =
       "Consent withdrawn: no more adverts in this session. We will ask again the next time you start Slap Duel.";

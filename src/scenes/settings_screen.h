@@ -2,7 +2,8 @@
 // The settings panel on a screen: the hidden overlay "SettingsPanel" with its
 // switches ("ToggleMusic", "ToggleSoundEffects", "ToggleVibration"), the
 // volume ("VolumeDown", "VolumeBar", "VolumeUp"), the advertising consent
-// ("ConsentText", "WithdrawConsent", "ReadPrivacyPolicy") and "CloseSettings".
+// ("TogglePersonalisedAds", "ConsentText", "WithdrawConsent", "ReadPrivacyPolicy")
+// and "CloseSettings".
 namespace engine {
 class Engine;
 class GameObject;

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "ads/ad_sdk_manager.h"
+#include "app/ads_state.h"
 #include "app/device_state.h"
 #include "engine/audio.h"
 #include "engine/device.h"
@@ -274,6 +275,69 @@ TEST_F(Settings, WithdrawnConsentStopsTheAdvertsAndIsAskedForAgain) {
   EXPECT_TRUE(shown("consentObject"));
   EXPECT_EQ(eng->timeScale, 0.0f);
   EXPECT_EQ(app::settingsState(*eng)["AdConsent"], "not given");
+}
+
+}  // namespace
+
+namespace {
+
+// Declining on the consent panel is as easy as accepting: the game plays on
+// at once with non-personalised adverts, the choice is kept across a restart
+// (the panel does not ask again), and Settings turns personalised adverts on
+// and off again without touching the game's time.
+TEST_F(Settings, DecliningPlaysOnWithNonPersonalisedAdvertsAndSettingsChangesTheChoiceBothWays) {
+  open("SplashScreen");
+  ASSERT_TRUE(shown("consentObject"));
+  const auto rect = [&](const std::string& n) { return eng->find(n)->getComponent<engine::RectTransform>()->rect; };
+  EXPECT_EQ(rect("AcceptConsent").w, rect("DeclineConsent").w) << "the two answers weigh the same";
+  EXPECT_EQ(rect("AcceptConsent").h, rect("DeclineConsent").h);
+  EXPECT_EQ(rect("AcceptConsent").y, rect("DeclineConsent").y);
+  EXPECT_EQ(eng->find("AcceptConsent")->getComponent<engine::Image>()->color,
+            eng->find("DeclineConsent")->getComponent<engine::Image>()->color);
+
+  ASSERT_TRUE(click("DeclineConsent"));
+  EXPECT_FALSE(shown("consentObject"));
+  EXPECT_EQ(eng->timeScale, 1.0f);
+  EXPECT_TRUE(sdk().started());
+  EXPECT_FALSE(sdk().personalisedAds());
+  EXPECT_FALSE(engine::Prefs::hasKey("ConsentStatus")) << "the Parts' acceptance is not stored";
+  EXPECT_EQ(app::settingsState(*eng)["AdConsent"], "declined");
+  EXPECT_EQ(app::adsState(*eng)["sdk"]["personalised"], false);
+  AdMediation& ads = *AdMediation::Instance;
+  EXPECT_TRUE(runUntil([&] { return ads.IsRewardedVideoReady(); }, 10)) << "adverts go on, not personalised";
+
+  restart();
+  open("SplashScreen");
+  EXPECT_FALSE(shown("consentObject")) << "the decline is remembered";
+  EXPECT_TRUE(sdk().started());
+  EXPECT_FALSE(sdk().personalisedAds());
+
+  ASSERT_TRUE(runUntil([&] { return eng->activeScene() == "MainMenu"; }, 10));
+  ASSERT_TRUE(click("OpenSettings"));
+  EXPECT_EQ(caption("TogglePersonalisedAds"), "OFF");
+  EXPECT_FALSE(shown("WithdrawConsent"));
+  eng->timeScale = 0;  // as under a pause menu
+  ASSERT_TRUE(click("TogglePersonalisedAds"));
+  EXPECT_EQ(caption("TogglePersonalisedAds"), "ON");
+  EXPECT_TRUE(sdk().personalisedAds());
+  EXPECT_EQ(engine::Prefs::getInt("ConsentStatus"), 1);
+  EXPECT_EQ(app::settingsState(*eng)["AdConsent"], "given");
+  EXPECT_EQ(eng->timeScale, 0.0f);
+  ASSERT_TRUE(click("TogglePersonalisedAds"));
+  EXPECT_FALSE(sdk().personalisedAds());
+  EXPECT_FALSE(engine::Prefs::hasKey("ConsentStatus"));
+  EXPECT_EQ(app::settingsState(*eng)["AdConsent"], "declined");
+  EXPECT_NE(text("ConsentText").find("non-personalised"), std::string::npos);
+}
+
+// Accepting on the panel stays the path it always was: no call beyond the
+// start-up's own reaches the SDK, and adverts are personalised.
+TEST_F(Settings, AcceptingOnThePanelAsksNothingMoreOfTheSdk) {
+  open("SplashScreen");
+  ASSERT_TRUE(click("AcceptConsent"));
+  EXPECT_EQ(sdk().callCount("setPersonalisedAds"), 0);
+  EXPECT_TRUE(sdk().personalisedAds());
+  EXPECT_EQ(app::settingsState(*eng)["AdConsent"], "given");
 }
 
 }  // namespace
