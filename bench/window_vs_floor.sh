@@ -61,7 +61,7 @@ for ((i = 0; i < 280; ++i)); do printf 'wait 0.25\nkey space\n'; done >"$script"
 "${game[@]}" --headless --frames 1 >/dev/null 2>&1 || true  # the save file exists before timing
 if [[ " $screens " == *" end "* ]]; then
   ends="$( (cat "$script"; printf 'state\nquit\n') | "${game[@]}" --headless --script - 2>/dev/null | tail -n 1 |
-    grep -o '"\(completePannel\|failPannel\)":{"active":true' || true)"
+    grep -o '"\(LevelComplete\|LevelFailed\|completePannel\|failPannel\)":{"active":true' || true)"
   if [[ -z "$ends" ]]; then echo "the script does not reach an end panel: the end panel is left out" >&2; screens="${screens/end/}"; fi
   rm -rf "$work/data"
   "${game[@]}" --headless --frames 1 >/dev/null 2>&1 || true

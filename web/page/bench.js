@@ -3,7 +3,7 @@
 // middle) until an end panel shows, then lets the game count its frames.
 (function () {
   'use strict';
-  var ends = ['completePannel', 'failPannel', 'LevelFailed', 'CongratePannel'];
+  var ends = ['LevelComplete', 'LevelFailed', 'completePannel', 'failPannel', 'CongratePannel'];
   var started = false;
   function state() {
     if (!window.Module || !Module.calledRun || !Module._slapduel_state) return null;
