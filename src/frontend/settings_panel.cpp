@@ -27,6 +27,11 @@ void SettingsPanel::ToggleVibration() {
   refresh();
 }
 
+void SettingsPanel::ToggleReduceMotion() {
+  GameSettings::setReduceMotion(engine(), !GameSettings::current(engine()).reduceMotion);
+  refresh();
+}
+
 void SettingsPanel::VolumeDown() {
   GameSettings::setVolume(engine(), GameSettings::current(engine()).volume - GameSettings::kVolumeStep);
   refresh();
@@ -69,6 +74,7 @@ void SettingsPanel::refresh() {
   showSwitch(music, v.music);
   showSwitch(soundEffects, v.soundEffects);
   showSwitch(vibration, v.vibration);
+  showSwitch(reduceMotion, v.reduceMotion);
   if (volumeText) volumeText->text = std::to_string(v.volume) + "%";
   if (volumeBar) volumeBar->setValue(static_cast<float>(v.volume) / 100.0f);
   if (volumeDown) volumeDown->interactable = v.volume > 0;

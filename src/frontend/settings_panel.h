@@ -1,7 +1,8 @@
 #pragma once
 // The settings panel, on its overlay: music, sound effects and vibration
-// switches, the volume in steps, and the advertising consent to review,
-// switch between personalised and non-personalised adverts, and withdraw. Every change takes effect at once and is kept (GameSettings); the
+// switches, the volume in steps, the advertising consent to review, switch
+// between personalised and non-personalised adverts, and withdraw, and the
+// "Reduce motion" switch. Every change takes effect at once and is kept (GameSettings); the
 // panel shows the settings as they are whenever it opens.
 #include <string>
 
@@ -21,7 +22,7 @@ class SettingsPanel : public engine::Component {
     engine::Button* button = nullptr;
     engine::Text* caption = nullptr;
   };
-  Switch music, soundEffects, vibration;
+  Switch music, soundEffects, vibration, reduceMotion;
   engine::Text* volumeText = nullptr;
   engine::Slider* volumeBar = nullptr;
   engine::Button* volumeDown = nullptr;
@@ -36,6 +37,7 @@ class SettingsPanel : public engine::Component {
   void ToggleMusic();
   void ToggleSoundEffects();
   void ToggleVibration();
+  void ToggleReduceMotion();
   void VolumeDown();
   void VolumeUp();
   void WithdrawConsent();

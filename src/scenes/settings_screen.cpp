@@ -1,7 +1,8 @@
 // The settings card: three switch rows (a name on the left, an ON / OFF pill
 // on the right), the volume as a bar between minus and plus with its percent,
 // then the adverts section (a switch for personalised adverts, what the
-// player agreed to, withdraw, the privacy policy) and a wide DONE at the foot.
+// player agreed to, withdraw, the privacy policy), the "Reduce motion" switch
+// and a wide DONE at the foot.
 #include "scenes/settings_screen.h"
 
 #include <functional>
@@ -21,7 +22,7 @@ namespace w = engine::widgets;
 using engine::GameObject;
 using engine::Rect;
 
-constexpr Rect kCard{90, 200, 900, 1520};
+constexpr Rect kCard{90, 130, 900, 1660};
 constexpr float kLeft = 60, kInner = kCard.w - 2 * kLeft;
 
 engine::Text& rowName(engine::Engine& e, GameObject& card, const std::string& name, float y, const std::string& text) {
@@ -95,7 +96,11 @@ GameObject& addSettingsPanel(engine::Engine& e, GameObject* parent) {
                    palette::kWell, engine::calls(p, &SettingsPanel::ReadPrivacyPolicy), palette::kSoftText);
   policy.gameObject().children().front()->getComponent<engine::Text>()->fontSize = 36;  // one line
 
-  menu::button(e, "CloseSettings", &card, {150, 1350, 600, 130}, "DONE", palette::kGreen,
+  // ---- motion, under the adverts
+  p.reduceMotion = switchRow(e, card, "ToggleReduceMotion", "Reduce motion", 1340,
+                             engine::calls(p, &SettingsPanel::ToggleReduceMotion));
+
+  menu::button(e, "CloseSettings", &card, {150, 1490, 600, 130}, "DONE", palette::kGreen,
                engine::calls(p, &SettingsPanel::CloseSettings));
   return overlay;
 }

@@ -143,7 +143,13 @@ TEST_F(Settings, ReduceMotionDefaultsToTheSystemsAskAndKeepsThePlayersChoice) {
     EXPECT_EQ(eng->device().reduceMotion(), c.expected);
     EXPECT_EQ(app::settingsState(*eng)["ReduceMotion"], c.expected);
   }
-  GameSettings::setReduceMotion(*eng, false);
+  // The panel's switch says it and flips it.
+  open("MainMenu");
+  ASSERT_TRUE(click("OpenSettings"));
+  EXPECT_EQ(caption("ToggleReduceMotion"), "ON");
+  ASSERT_TRUE(click("ToggleReduceMotion"));
+  EXPECT_EQ(caption("ToggleReduceMotion"), "OFF");
+  EXPECT_FALSE(eng->device().reduceMotion());
   restart();
   eng->device().setSystemPrefersReducedMotion(true);
   EXPECT_FALSE(GameSettings::load(*eng).reduceMotion);
