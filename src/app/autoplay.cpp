@@ -43,7 +43,8 @@ void Autoplay::decide(engine::Engine& e) {
     for (int level = 9; level >= 1; --level)
       if (press(e, std::to_string(level))) return;
   } else if (scene == "GamePlay") {
-    for (const char* end : {"nextButton", "NextLevel", "retryButton", "RetryLevel", "ReSetButton", "ResetLevels"}) {
+    for (const char* end :
+         {"ConfirmResetLevels", "nextButton", "NextLevel", "retryButton", "RetryLevel", "ReSetButton", "ResetLevels"}) {
       if (press(e, end)) {
         ++report_.duelsEnded;
         return;

@@ -8,16 +8,17 @@
 // loading screen.
 #include <functional>
 
+#include "duel/game_controller.h"
 #include "engine/art.h"
+#include "engine/back_key.h"
 #include "engine/engine.h"
 #include "engine/palette.h"
 #include "engine/ui.h"
 #include "engine/ui_calls.h"
 #include "engine/ui_fields.h"
 #include "engine/widgets.h"
-#include "duel/game_controller.h"
-#include "levelplay/result_card.h"
 #include "levelplay/popup_timer.h"
+#include "levelplay/result_card.h"
 #include "levelplay/velk_game_controller.h"
 #include "scenes/fighter_content.h"
 #include "scenes/gameplay_dialog.h"
@@ -202,6 +203,24 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   c.failGetRewardButton =
       &ui.videoOffer(failed, "failGetRewardButton", 730 + kC, engine::calls(c, &Velk_GameController::GetReward))
            .gameObject();
+
+  // ---- starting over asks first, naming what goes back to the start and
+  // what stays (the reset's own rule: level 1, health 100, power 45)
+  GameObject* startOver = nullptr;
+  GameObject& startOverCard = ui.dialog("ResetLevelsDialog", "START OVER?", kRed, 560, 720, &startOver);
+  w::label(e, "ResetLevelsMessage", &startOverCard, {60, 180, kCardW - 120, 240},
+           "Back to level 1, with 100 health and 45 power. Your coins and boost prices stay.", 44);
+  ui.button(startOverCard, "ConfirmResetLevels", 440, "START OVER", kRed,
+            engine::calls(c, &Velk_GameController::ResetLevels));
+  ui.button(startOverCard, "CancelResetLevels", 580, "CANCEL", kPlayGrey, [startOver] { show(startOver, false); });
+  startOver->addComponent<engine::Closable>();
+  // Every PLAY AGAIN opens it: the champion's and the duel panel's.
+  auto askFirst = [startOver] { show(startOver, true); };
+  for (GameObject* again : {e.find("ResetLevels"), c.ReSetButton})
+    if (engine::Button* b = again ? again->getComponent<engine::Button>() : nullptr) {
+      b->removeAllListeners();
+      b->addListener(askFirst);
+    }
 
   // ---- leave the fight?
   GameObject& exit = ui.dialog("GameExit", texts.gameExit, kPlayGrey, 640, 560, &d.GameExit);
