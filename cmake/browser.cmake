@@ -88,3 +88,12 @@ add_custom_command(OUTPUT ${SLAPDUEL_ICONS}
   COMMENT "Drawing the page's icons")
 add_custom_target(slapduel_page_icons ALL DEPENDS ${SLAPDUEL_ICONS})
 add_dependencies(slapduel slapduel_page_icons)
+
+# Last: the service worker, stamped with the digest of every file of the
+# site, so that the offline cache holds each build whole (web/stamp_build.mjs).
+# It runs at every build, as it takes a moment and any file may have changed.
+add_custom_target(slapduel_offline ALL
+  COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/stamp_build.mjs ${CMAKE_SOURCE_DIR}/web/page/sw.js ${SLAPDUEL_SITE}
+  COMMENT "Stamping the offline cache's list of files"
+  VERBATIM)
+add_dependencies(slapduel_offline slapduel slapduel_page slapduel_page_icons)

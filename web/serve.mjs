@@ -1,6 +1,8 @@
 // Serves the browser build (build-web/site) on 127.0.0.1 only.
 //   node web/serve.mjs [--port N] [--root DIR]    (port 0: any free port)
-// As a module: startServer(root, port) -> { server, url }.
+// As a module: startServer(root, port, intercept) -> { server, url }, where
+// intercept(file, req, res), when given, may answer a request itself (true)
+// instead of the file, as a failing or silent network would.
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -12,7 +14,7 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json', '.json': 'application/json',
 };
 
-export function startServer(root, port = 0) {
+export function startServer(root, port = 0, intercept = null) {
   const base = path.resolve(root);
   const server = http.createServer((req, res) => {
     let rel;
@@ -29,6 +31,7 @@ export function startServer(root, port = 0) {
       res.writeHead(403).end();
       return;
     }
+    if (intercept && intercept(path.relative(base, file), req, res)) return;
     fs.readFile(file, (err, body) => {
       if (err) {
         res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');

@@ -15,10 +15,12 @@ export const repo = path.resolve(here, '..', '..');
 export const site = process.env.SLAPDUEL_SITE || path.join(repo, 'build-web', 'site');
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 
-export async function openBrowser() {
-  if (!fs.existsSync(path.join(site, 'slapduel.wasm')))
-    throw new Error(`no browser build in ${site}: run ./run --web --build-only`);
-  const { server, url } = await startServer(site, 0);
+// `root` (the built site by default) served on 127.0.0.1, through
+// `intercept` when given (see serve.mjs).
+export async function openBrowser({ root = site, intercept = null } = {}) {
+  if (!fs.existsSync(path.join(root, 'slapduel.wasm')))
+    throw new Error(`no browser build in ${root}: run ./run --web --build-only`);
+  const { server, url } = await startServer(root, 0, intercept);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'slapduel-chromium-'));
   const args = [
     '--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
