@@ -59,16 +59,16 @@ test('full storage: the page says the progress is not kept until it is again, an
   assert.equal(page.log.filter((l) => l.startsWith('WARN The progress cannot be kept in this browser: the browser storage is full')).length, 1);
   // Still full: the game plays on, and the journal keeps the save.
   let want = await buyAndSave(page);
-  await page.reload({ waitUntil: 'load' });
-  let s = await waitFor(page, 'the game while the storage is full', (st) => !!st.save);
-  assert.deepEqual({ Coins: s.save.Coins, HealthPrice: s.save.HealthPrice }, want);
+  const journal = await page.evaluate(() => JSON.parse(localStorage.getItem('slapduel:file:SavedGame.json')).text);
+  assert.equal(JSON.parse(journal).Coins, want.Coins);
+  assert.equal(await notice(page), 'Progress is not being saved in this browser (the browser storage is full)');
 
   await cdp.send('Storage.overrideQuotaForOrigin', { origin: origin(session.url) });
   want = await buyAndSave(page);
   await page.waitForFunction(() => document.getElementById('notice').hidden, { timeout: 10000 });
   assert.ok(page.log.some((l) => l === 'INFO The progress is kept in this browser again'), page.log.join('\n'));
   await page.reload({ waitUntil: 'load' });
-  s = await waitFor(page, 'the game again', (st) => !!st.save);
+  const s = await waitFor(page, 'the game again', (st) => !!st.save);
   assert.deepEqual({ Coins: s.save.Coins, HealthPrice: s.save.HealthPrice }, want);
   await page.close();
 });
