@@ -161,3 +161,23 @@ test('a damaged entry is kept aside, said on the page, and the journal keeps the
     await page.close();
   }
 });
+
+// The win is settled when the page goes away: a reload soon after the
+// knock-out, long before the win's own save, keeps the next level and the coins.
+test('a reload 0.5 s and 1.5 s after a winning knock-out keeps the win and its coins', { timeout: 240000 }, async () => {
+  for (const ms of [500, 1500]) {
+    const page = await onlyPhone();
+    await seedSave(page, session.url, { Level: 1, Coins: 0, PlayerPower: 100000 });
+    await gotoGame(page, session.url, DUEL);
+    await tap(page, 'touchPannel');
+    await waitFor(page, 'the knock-out', (st) => st.duel && st.duel['AiFight.death'] === true, 30000);
+    await sleep(ms);
+    const before_ = await page.evaluate(() => JSON.parse(Module.ccall('slapduel_state', 'string')).save);
+    await page.reload({ waitUntil: 'load' });
+    const s = await waitFor(page, `the game after a reload ${ms} ms after the knock-out`, (st) => !!st.save);
+    assert.equal(before_.Level, 1, 'the win was not yet saved when the page went');
+    assert.equal(s.save.Level, 2, `${ms} ms`);
+    assert.ok(s.save.Coins > 0, `${ms} ms: the win's coins`);
+    await page.close();
+  }
+});
