@@ -66,7 +66,8 @@ test('full storage: the page says the progress is not kept until it is again, an
   await cdp.send('Storage.overrideQuotaForOrigin', { origin: origin(session.url) });
   want = await buyAndSave(page);
   await page.waitForFunction(() => document.getElementById('notice').hidden, { timeout: 10000 });
-  assert.ok(page.log.some((l) => l === 'INFO The progress is kept in this browser again'), page.log.join('\n'));
+  for (let i = 0; i < 50 && !page.log.includes('INFO The progress is kept in this browser again'); ++i) await sleep(100);
+  assert.ok(page.log.includes('INFO The progress is kept in this browser again'), page.log.join('\n'));
   await page.reload({ waitUntil: 'load' });
   const s = await waitFor(page, 'the game again', (st) => !!st.save);
   assert.deepEqual({ Coins: s.save.Coins, HealthPrice: s.save.HealthPrice }, want);
