@@ -1,7 +1,7 @@
 // The duel screen's boosts: health (+25) and power (+15) bought with coins,
 // each purchase raising that boost's price by 50. A button whose price the
 // coins do not reach offers a rewarded video instead, which pays coins, not
-// the boost.
+// the boost; its decoration then shows those coins, not the boost.
 #include <string>
 
 #include "ads/rewarded_video.h"
@@ -23,13 +23,18 @@ using engine::fields::setSprite;
 using engine::fields::setText;
 using engine::fields::show;
 
-// One boost button: its two captions, its icon and whether it can be pressed.
+// One boost button: its two captions, its icon, whether it can be pressed,
+// and its decoration (what a press gives).
 struct BoostButton {
   engine::Text* caption;  // "Get Health" / "Watch Ads to"
   engine::Text* price;    // the price / "Get Health"
   engine::Image* icon;    // coin or video
   engine::Button* button;
   const char* name;       // "Get Health" / "Get Power"
+  engine::Text* gain;     // "+25" / the video's coins
+  engine::Image* gainIcon;
+  const char* boost;      // "+25" / "+15"
+  const std::string& boostSprite;
 };
 
 // Coins short of the price: the button offers a video (pressable only when
@@ -43,11 +48,17 @@ void refresh(const BoostButton& b, int coins, int price, const std::string& coin
     setSprite(b.icon, videoSprite);
     setInteractable(b.button, ready);
     GameController::checkPowerHit = true;
+    std::string coins = "+";
+    coins += std::to_string(Velk_GameController::kVideoCoins);
+    setText(b.gain, coins);
+    setSprite(b.gainIcon, coinsSprite);
   } else {
     setText(b.caption, b.name);
     setInteractable(b.button, true);
     setText(b.price, std::to_string(price));
     setSprite(b.icon, coinsSprite);
+    setText(b.gain, b.boost);
+    setSprite(b.gainIcon, b.boostSprite);
   }
 }
 
@@ -55,10 +66,12 @@ void refresh(const BoostButton& b, int coins, int price, const std::string& coin
 
 void Velk_GameController::UpdatePriceAndText() {
   const SaveData& save = SaveData::CurrentOrNew();
-  refresh({powerPriceText1, powerPriceText, powerCoinsImage, powerGetButton, "Get Power"}, save.Coins,
-          save.PowerPrice, CoinsSprite, WatchadsSprite);
-  refresh({healthPriceText1, healthPriceText, healthCoinsImage, heathGetButton, "Get Health"}, save.Coins,
-          save.HealthPrice, CoinsSprite, WatchadsSprite);
+  refresh({powerPriceText1, powerPriceText, powerCoinsImage, powerGetButton, "Get Power", powerGainText, powerGainImage,
+           "+15", PowerSprite},
+          save.Coins, save.PowerPrice, CoinsSprite, WatchadsSprite);
+  refresh({healthPriceText1, healthPriceText, healthCoinsImage, heathGetButton, "Get Health", healthGainText,
+           healthGainImage, "+25", HealthSprite},
+          save.Coins, save.HealthPrice, CoinsSprite, WatchadsSprite);
   const bool offers = ads::rewardedVideoReady();
   show(failGetRewardButton, offers);
   show(succesGetRewardButton, offers);

@@ -54,6 +54,16 @@ class Velk_GameController : public engine::Component, public LevelReports {
   engine::Image* powerCoinsImage = nullptr;
   std::string CoinsSprite;
   std::string WatchadsSprite;
+  // Each tile's own decoration, what a press gives: "+25" by a heart (or
+  // "+15" by a bolt), or the coins a video pays by a coin while the tile
+  // offers the video instead.
+  engine::Text* healthGainText = nullptr;
+  engine::Image* healthGainImage = nullptr;
+  engine::Text* powerGainText = nullptr;
+  engine::Image* powerGainImage = nullptr;
+  std::string HealthSprite;
+  std::string PowerSprite;
+  static constexpr int kVideoCoins = 250;  // what a watched coin video pays
 
   // ---- class-level state, kept across scene loads
   static inline bool powerHit = false;  // a power strike earned and not yet landed

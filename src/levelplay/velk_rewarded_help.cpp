@@ -34,7 +34,7 @@ void Velk_GameController::OnRewardedVideoShown(const std::string& adUnitId) {
   engine::Log::info("OnRewardedVideoShown " + adUnitId);
   if (rewardscoins) {
     if (SaveData* save = SaveData::Loaded()) {
-      persistence::addCoins(*save, 250);
+      persistence::addCoins(*save, kVideoCoins);
       Velk_SaveLoad::SaveProgress();
     }
     rewardscoins = false;

@@ -40,14 +40,16 @@ constexpr float kBoostW = 266, kBoostY = 740;
 // The price on a boost tile: a pale gold that stays readable on the tile's colour.
 const Color kPrice{1, 0.93f, 0.6f, 1};
 
-// One boost tile: what it adds with the coin or video icon beside it, then
-// its two captions ("Get Health" over the price, or "Watch Ads to" over "Get
+// One boost tile: what a press gives (the boost, or the coins of the video
+// it offers instead) with the coin or video icon beside it, then its two captions ("Get Health" over the price, or "Watch Ads to" over "Get
 // Health" when the coins are short).
 struct Boost {
   engine::Button* button;
   engine::Image* icon;
   engine::Text* caption;
   engine::Text* price;
+  engine::Image* symbol;  // with the gain: what a press gives
+  engine::Text* gain;
 };
 
 Boost boostButton(engine::Engine& e, GameObject& screen, const std::string& prefix, const std::string& name, float x,
@@ -58,8 +60,8 @@ Boost boostButton(engine::Engine& e, GameObject& screen, const std::string& pref
   Boost b;
   b.button = &o.addComponent<engine::Button>();
   b.button->normalColor = colour;
-  w::picture(e, prefix + "BoostSymbol", &o, {12, 18, 52, 52}, symbol);
-  w::label(e, prefix + "BoostGain", &o, {68, 14, kBoostW - 148, 60}, gain, 44, kWhite, true, TextAlign::Left);
+  b.symbol = &w::picture(e, prefix + "BoostSymbol", &o, {12, 18, 52, 52}, symbol);
+  b.gain = &w::label(e, prefix + "BoostGain", &o, {68, 14, kBoostW - 148, 60}, gain, 44, kWhite, true, TextAlign::Left);
   backdrop(e, prefix + "BoostIconBack", &o, {kBoostW - 78, 8, 72, 72}, {0, 0, 0, 0.25f}, 36);
   b.icon = &w::picture(e, iconName, &o, {kBoostW - 70, 16, 56, 56}, engine::sprites::Coin);
   // Regular, not bold: "Watch Ads to" keeps its size on the narrow tile.
@@ -128,6 +130,9 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   c.healthCoinsImage = health.icon;
   c.healthPriceText1 = health.caption;
   c.healthPriceText = health.price;
+  c.healthGainText = health.gain;
+  c.healthGainImage = health.symbol;
+  c.HealthSprite = engine::sprites::Heart;
   health.button->addListener(engine::calls(c, &Velk_GameController::GetHealth));
 
   const Boost power = boostButton(e, *screen, "power", "powerGetButton", engine::kReferenceWidth - 16 - kBoostW, kPower, engine::sprites::Bolt, "+15",
@@ -136,6 +141,9 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   c.powerCoinsImage = power.icon;
   c.powerPriceText1 = power.caption;
   c.powerPriceText = power.price;
+  c.powerGainText = power.gain;
+  c.powerGainImage = power.symbol;
+  c.PowerSprite = engine::sprites::Bolt;
   power.button->addListener(engine::calls(c, &Velk_GameController::GetPower));
 
   c.plusHealthText = &plusFlash(e, *screen, "plusHealthText", 16, "+25", {0.45f, 1, 0.55f, 1});

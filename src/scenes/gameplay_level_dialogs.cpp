@@ -4,8 +4,7 @@
 // each a dimmed full-screen overlay with a card whose empty rows close up:
 // level complete, final complete, level failed (the first and the last with
 // a rewarded-video coin offer), exit, pause and its settings, help; the pop-up of coins paid
-// by a video at the foot of the screen and, on top of everything, the
-// loading screen.
+// by a video under the top bar and, on top of everything, the loading screen.
 #include <functional>
 
 #include "duel/game_controller.h"
@@ -17,6 +16,7 @@
 #include "engine/ui_calls.h"
 #include "engine/ui_fields.h"
 #include "engine/widgets.h"
+#include "levelplay/loss_tip.h"
 #include "levelplay/popup_timer.h"
 #include "levelplay/result_card.h"
 #include "levelplay/velk_game_controller.h"
@@ -203,6 +203,17 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   c.failGetRewardButton =
       &ui.videoOffer(failed, "failGetRewardButton", 730 + kC, engine::calls(c, &Velk_GameController::GetReward))
            .gameObject();
+  // The first lost level ever: how to get stronger, under the card (the
+  // coins pop-up has the top).
+  GameObject& tip = w::panel(e, "LossTip", d.LevelFailed, {kCardX, 1510, kCardW, 180}, kPlayCard, 40);
+  tip.getComponent<engine::Image>()->raycastTarget = false;
+  w::picture(e, "LossTipBolt", &tip, {30, 45, 90, 90}, engine::sprites::Bolt);
+  w::label(e, "LossTipTitle", &tip, {140, 12, kCardW - 170, 50}, "GET STRONGER", 40, kGold, true, engine::TextAlign::Left);
+  w::label(e, "LossTipText", &tip, {140, 62, kCardW - 170, 108},
+           "Buy Get Health and Get Power: each boost is yours for good.", 38, kWhite, false,
+           engine::TextAlign::Left);
+  tip.setActive(false);
+  d.LevelFailed->addComponent<levelplay::LossTip>().tip = &tip;
 
   // ---- starting over asks first, naming what goes back to the start and
   // what stays (the reset's own rule: level 1, health 100, power 45)
@@ -245,14 +256,16 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   w::label(e, "HelpText", &help, {60, 380, kCardW - 120, 300}, texts.help, 42);
   ui.button(help, "CloseHelp", 720, "GOT IT", kGreen, [&d] { show(d.HelpScreen, false); });
 
-  // ---- coins paid by a rewarded video: a pop-up at the foot of the screen
-  // that lets touches through and goes by itself
-  GameObject& congrats = w::panel(e, "CongratePannel", &root, {140, 1655, 800, 220}, kPlayCard, 40);
-  w::anchor(congrats, engine::AnchorX::Auto, engine::AnchorY::Bottom);
+  // ---- coins paid by a rewarded video: a pop-up that lets touches through
+  // and goes by itself, over the level's instruction under the top bar, so
+  // that it covers neither the tap prompt and the meter at the foot nor an
+  // end panel's card
+  GameObject& congrats = w::panel(e, "CongratePannel", &root, {140, 182, 800, 116}, kPlayCard, 40);
+  w::anchor(congrats, engine::AnchorX::Auto, engine::AnchorY::Top);
   congrats.getComponent<engine::Image>()->raycastTarget = false;
-  w::picture(e, "CongrateCoin", &congrats, {30, 40, 140, 140}, engine::sprites::Coin).raycastTarget = false;
-  w::label(e, "CongrateTitle", &congrats, {180, 25, 600, 80}, "CONGRATULATIONS!", 48, kGold, true);
-  w::label(e, "CongrateText", &congrats, {180, 110, 600, 80}, "+250 COINS", 56, kWhite, true);
+  w::picture(e, "CongrateCoin", &congrats, {24, 13, 90, 90}, engine::sprites::Coin).raycastTarget = false;
+  w::label(e, "CongrateTitle", &congrats, {124, 6, 652, 46}, "CONGRATULATIONS!", 36, kGold, true);
+  w::label(e, "CongrateText", &congrats, {124, 50, 652, 62}, "+250 COINS", 52, kWhite, true);
   congrats.addComponent<levelplay::PopupTimer>().seconds = 2.0;
   congrats.setActive(false);
   c.CongratePannel = &congrats;

@@ -4,6 +4,7 @@
 // pays.
 #include <gtest/gtest.h>
 
+#include "engine/art.h"
 #include "levelplay/duel_screen_run.h"
 
 namespace {
@@ -107,6 +108,11 @@ TEST_F(Boosts, ShortCoinsWithAVideoPayCoinsNotTheBoost) {
   skipIntro();
   EXPECT_TRUE(interactable("heathGetButton"));
   EXPECT_EQ(label("healthPriceText1"), "Watch Ads to");
+  // The tiles' decoration says what the video pays, not the boost.
+  for (const char* tile : {"health", "power"}) {
+    EXPECT_EQ(label(std::string(tile) + "BoostGain"), "+250") << tile;
+    EXPECT_EQ(sprite(std::string(tile) + "BoostSymbol"), engine::sprites::Coin) << tile;
+  }
   EXPECT_TRUE(set("succesGetRewardButton"));
   EXPECT_TRUE(set("failGetRewardButton"));
 
@@ -125,6 +131,10 @@ TEST_F(Boosts, ShortCoinsWithAVideoPayCoinsNotTheBoost) {
   EXPECT_EQ(player->TotalHealth, 100);
   EXPECT_EQ(record().HealthPrice, 50);
   EXPECT_EQ(label("healthPriceText"), "50");  // now within reach
+  EXPECT_EQ(label("healthBoostGain"), "+25");
+  EXPECT_EQ(sprite("healthBoostSymbol"), engine::sprites::Heart);
+  EXPECT_EQ(label("powerBoostGain"), "+15");
+  EXPECT_EQ(sprite("powerBoostSymbol"), engine::sprites::Bolt);
   EXPECT_TRUE(shown("CongratePannel"));
   eng->runFor(2.1);
   EXPECT_FALSE(shown("CongratePannel"));

@@ -169,6 +169,15 @@ TEST_P(Layout, DuelScreen) {
   set("plusHealthText", true);
   set("plusPowerText", true);
   check("boost flashes");
+  // The pop-up of coins a video paid covers none of the duel's controls or cards.
+  set("powerHitButton", false);
+  set("CongratePannel", true);
+  eng->step();
+  for (const char* under : {"TapPrompt", "MeterPanel", "heathGetButton", "powerGetButton", "PlayerCard", "EnemyCard",
+                            "CoinsPill", "AudiencePanel", "MsgPanel"})
+    EXPECT_EQ(layout_check::overlapArea(rect("CongratePannel"), rect(under)), 0)
+        << GetParam().name << ": the coins pop-up covers " << under;
+  check("coins pop-up");
 }
 
 TEST_P(Layout, EndPanelsWithAndWithoutAVideo) {
@@ -200,6 +209,22 @@ TEST_P(Layout, EndPanelsWithAndWithoutAVideo) {
 
 TEST_P(Layout, LevelDialogs) {
   open("GamePlay", 5.5);
+  // Over a level's end dialog, the pop-up and the first loss's tip keep off its card.
+  set("CongratePannel", true);
+  for (const char* dialog : {"LevelComplete", "LevelFailed"}) {
+    set(dialog, true);
+    eng->step();
+    const std::string card = std::string(dialog) + "Card";
+    EXPECT_EQ(layout_check::overlapArea(rect("CongratePannel"), rect(card)), 0) << GetParam().name << ": " << card;
+    if (std::string(dialog) == "LevelFailed") {
+      EXPECT_TRUE(object("LossTip")->activeInHierarchy()) << "the first loss";
+      EXPECT_EQ(layout_check::overlapArea(rect("LossTip"), rect(card)), 0) << GetParam().name;
+      EXPECT_EQ(layout_check::overlapArea(rect("LossTip"), rect("CongratePannel")), 0) << GetParam().name;
+    }
+    check(std::string(dialog) + " with the coins pop-up");
+    set(dialog, false);
+  }
+  set("CongratePannel", false);
   for (bool video : {true, false}) {
     set("succesGetRewardButton", video);
     set("failGetRewardButton", video);

@@ -1,0 +1,14 @@
+#include "levelplay/loss_tip.h"
+
+#include "engine/game_object.h"
+#include "engine/prefs.h"
+
+namespace levelplay {
+
+void LossTip::onEnable() {
+  const bool first = engine::Prefs::getInt(kShownKey, 0) == 0;
+  if (tip) tip->setActive(first);
+  if (first) engine::Prefs::setInt(kShownKey, 1);
+}
+
+}  // namespace levelplay
