@@ -39,6 +39,7 @@ Json settingsState(engine::Engine& e) {
   j["Vibration"] = v.vibration;
   j["Volume"] = v.volume;
   j["ReduceMotion"] = v.reduceMotion;
+  j["TextSize"] = v.textSize;
   j["AdConsent"] = consentName(AdSdkManager::consent());
   return j;
 }

@@ -164,7 +164,9 @@ void UiRenderer::node(const engine::GameObject& o, float alpha, bool groupIntera
       if (c.a > 0.003f) {
         const engine::Rect box = rounded(px);
         // The engine's fit decides the size, so the layout tests see what is drawn.
-        const float px = engine::fitText(t->text, t->fontSize * view.scale, t->bold, box.w, box.h).pixelSize;
+        const float px =
+            engine::fitLabel(t->text, t->fontSize * view.scale, engine_->screen.textScale(), t->bold, box.w, box.h)
+                .pixelSize;
         // Light labels get a soft shadow so they read over the 3D view. An
         // opaque label's shadow is part of its texture (one draw); a
         // see-through one draws it first, as blending the two in turn gives.

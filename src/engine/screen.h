@@ -34,6 +34,10 @@ class Screen {
   // pixels.
   void setPixelRatio(float ratio);
   float pixelRatio() const { return ratio_; }
+  // How much larger than authored every label is drawn (the player's text
+  // size: 1, 1.25 or 1.5); a label still shrinks to fit its box.
+  void setTextScale(float scale) { textScale_ = scale > 0.5f && scale < 3.0f ? scale : 1.0f; }
+  float textScale() const { return textScale_; }
   int width() const { return width_; }
   int height() const { return height_; }
   Insets safeInsets() const { return insets_; }
@@ -58,6 +62,7 @@ class Screen {
   Insets insets_;
   float scale_ = 1;
   float ratio_ = 1;
+  float textScale_ = 1;
 };
 
 // The least CSS pixels per layout unit the upright layout is made for: 360 CSS

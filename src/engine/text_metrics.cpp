@@ -94,4 +94,11 @@ TextFit fitText(const std::string& text, float pixelSize, bool bold, float boxW,
   return f;
 }
 
+TextFit fitLabel(const std::string& text, float pixelSize, float textScale, bool bold, float boxW, float boxH) {
+  const TextFit own = fitText(text, pixelSize, bold, boxW, boxH);
+  if (textScale <= 1.001f) return own;
+  const TextFit larger = fitText(text, pixelSize * textScale, bold, boxW, boxH);
+  return (larger.fits || !own.fits) && larger.pixelSize > own.pixelSize ? larger : own;
+}
+
 }  // namespace engine

@@ -25,4 +25,8 @@ struct TextFit {
 // it fits. boxW <= 0 means no box.
 TextFit fitText(const std::string& text, float pixelSize, bool bold, float boxW, float boxH);
 
+// A label at the player's text scale: as large as the scale asks where that
+// fits its box, never smaller than the label at its own size comes out.
+TextFit fitLabel(const std::string& text, float pixelSize, float textScale, bool bold, float boxW, float boxH);
+
 }  // namespace engine

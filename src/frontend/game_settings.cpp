@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/audio.h"
 #include "engine/device.h"
@@ -30,6 +31,12 @@ GameSettings::Values GameSettings::load(engine::Engine& engine) {
   v.vibration = stored(kVibrationKey, 0, 1, d.vibration) == 1;
   v.volume = stored(kVolumeKey, 0, 100, d.volume);
   v.reduceMotion = stored(kReduceMotionKey, 0, 1, engine.device().systemPrefersReducedMotion() ? 1 : 0) == 1;
+  v.textSize = stored(kTextSizeKey, kTextSizes[0], kTextSizes[std::size(kTextSizes) - 1], d.textSize);
+  if (std::find(std::begin(kTextSizes), std::end(kTextSizes), v.textSize) == std::end(kTextSizes)) {
+    engine::Log::warning("Setting " + std::string(kTextSizeKey) + " holds " + std::to_string(v.textSize) +
+                         ", which is not 100, 125 or 150: it is back to 100");
+    v.textSize = d.textSize;
+  }
   apply(engine, v);
   return v;
 }
@@ -42,6 +49,7 @@ GameSettings::Values GameSettings::current(engine::Engine& engine) {
   v.vibration = engine.device().vibrationEnabled();
   v.volume = static_cast<int>(std::lround(a.volume * 100));
   v.reduceMotion = engine.device().reduceMotion();
+  v.textSize = static_cast<int>(std::lround(engine.screen.textScale() * 100));
   return v;
 }
 
@@ -49,6 +57,7 @@ void GameSettings::apply(engine::Engine& engine, const Values& v) {
   engine.audio().setSettings({v.music, v.soundEffects, static_cast<float>(v.volume) / 100.0f});
   engine.device().setVibrationEnabled(v.vibration);
   engine.device().setReduceMotion(v.reduceMotion);
+  engine.screen.setTextScale(static_cast<float>(v.textSize) / 100.0f);
 }
 
 // One setting changed: applied, then stored as the integer `edit` answers.
@@ -77,4 +86,14 @@ void GameSettings::setReduceMotion(engine::Engine& engine, bool on) {
 
 void GameSettings::setVolume(engine::Engine& engine, int percent) {
   change(engine, kVolumeKey, [percent](Values& v) { return v.volume = std::clamp(percent, 0, 100); });
+}
+
+void GameSettings::setTextSize(engine::Engine& engine, int percent) {
+  const bool known = std::find(std::begin(kTextSizes), std::end(kTextSizes), percent) != std::end(kTextSizes);
+  change(engine, kTextSizeKey, [&](Values& v) { return v.textSize = known ? percent : kTextSizes[0]; });
+}
+
+int GameSettings::nextTextSize(int percent) {
+  const auto* at = std::find(std::begin(kTextSizes), std::end(kTextSizes), percent);
+  return at == std::end(kTextSizes) || at + 1 == std::end(kTextSizes) ? kTextSizes[0] : *(at + 1);
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The player's settings: music, sound effects and vibration switches and a
-// volume. They live in the integer preferences ("Music", "SoundEffects",
-// "Vibration" 1 or 0, "Volume" 0 to 100) and take effect at once in the
-// engine's sound and vibration, which every presentation honours. A value
-// that is missing or damaged reads as its default: everything on, full volume.
+// The player's settings: music, sound effects and vibration switches, a
+// volume and a text size. They live in the integer preferences ("Music",
+// "SoundEffects", "Vibration" 1 or 0, "Volume" 0 to 100, "TextSize" 100, 125
+// or 150) and take effect at once in the engine's sound, vibration and
+// labels, which every presentation honours. A value that is missing or
+// damaged reads as its default: everything on, full volume, text at 100%.
 // "ReduceMotion" (1 or 0) is off unless the system asks for less motion.
 #include <string>
 
@@ -19,9 +20,11 @@ class GameSettings {
     bool vibration = true;
     int volume = 100;  // percent
     bool reduceMotion = false;
+    int textSize = 100;  // percent of the authored label sizes: one of kTextSizes
     bool operator==(const Values&) const = default;
   };
   static constexpr int kVolumeStep = 10;
+  static constexpr int kTextSizes[] = {100, 125, 150};
 
   // Reads the preferences (a warning names each damaged value) and applies
   // them to the engine's sound and phone.
@@ -35,12 +38,16 @@ class GameSettings {
   static void setVibration(engine::Engine& engine, bool on);
   static void setVolume(engine::Engine& engine, int percent);  // clamped to 0..100
   static void setReduceMotion(engine::Engine& engine, bool on);
+  static void setTextSize(engine::Engine& engine, int percent);  // one of kTextSizes, else 100
+  // The text size after `percent` in kTextSizes, round to the first.
+  static int nextTextSize(int percent);
 
   static constexpr const char* kMusicKey = "Music";
   static constexpr const char* kSoundEffectsKey = "SoundEffects";
   static constexpr const char* kVibrationKey = "Vibration";
   static constexpr const char* kVolumeKey = "Volume";
   static constexpr const char* kReduceMotionKey = "ReduceMotion";
+  static constexpr const char* kTextSizeKey = "TextSize";
 
  private:
   static void apply(engine::Engine& engine, const Values& v);

@@ -42,6 +42,11 @@ void SettingsPanel::VolumeUp() {
   refresh();
 }
 
+void SettingsPanel::NextTextSize() {
+  GameSettings::setTextSize(engine(), GameSettings::nextTextSize(GameSettings::current(engine()).textSize));
+  refresh();
+}
+
 void SettingsPanel::WithdrawConsent() {
   AdSdkManager::WithdrawConsent();
   refresh();
@@ -79,6 +84,7 @@ void SettingsPanel::refresh() {
   if (volumeBar) volumeBar->setValue(static_cast<float>(v.volume) / 100.0f);
   if (volumeDown) volumeDown->interactable = v.volume > 0;
   if (volumeUp) volumeUp->interactable = v.volume < 100;
+  if (textSize.caption) textSize.caption->text = std::to_string(v.textSize) + "%";
 
   const AdSdkManager::Consent consent = AdSdkManager::consent();
   if (consentText)

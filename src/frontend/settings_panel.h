@@ -1,8 +1,9 @@
 #pragma once
 // The settings panel, on its overlay: music, sound effects and vibration
-// switches, the volume in steps, the advertising consent to review, switch
-// between personalised and non-personalised adverts, and withdraw, and the
-// "Reduce motion" switch. Every change takes effect at once and is kept (GameSettings); the
+// switches, the volume in steps, the text size (100%, 125%, 150% in turn),
+// the advertising consent to review, switch between personalised and
+// non-personalised adverts, and withdraw, and the "Reduce motion" switch.
+// Every change takes effect at once and is kept (GameSettings); the
 // panel shows the settings as they are whenever it opens.
 #include <string>
 
@@ -27,6 +28,7 @@ class SettingsPanel : public engine::Component {
   engine::Slider* volumeBar = nullptr;
   engine::Button* volumeDown = nullptr;
   engine::Button* volumeUp = nullptr;
+  Switch textSize;  // its caption shows the size, "100%" to "150%"
   engine::Text* consentText = nullptr;
   engine::Button* withdrawButton = nullptr;
   Switch personalisedAds;  // shown once the player has answered the consent panel
@@ -40,6 +42,7 @@ class SettingsPanel : public engine::Component {
   void ToggleReduceMotion();
   void VolumeDown();
   void VolumeUp();
+  void NextTextSize();
   void WithdrawConsent();
   void TogglePersonalisedAds();
   void ReadPrivacyPolicy();

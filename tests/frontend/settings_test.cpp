@@ -158,6 +158,40 @@ TEST_F(Settings, ReduceMotionDefaultsToTheSystemsAskAndKeepsThePlayersChoice) {
   EXPECT_EQ(record.find("ReduceMotion"), std::string::npos);
 }
 
+// The text size steps 100%, 125%, 150% and round again from its pill, takes
+// effect on every label at once and is kept in the preferences; a stored
+// size the game does not offer reads as 100% with a warning.
+TEST_F(Settings, TextSizeStepsThroughItsThreeSizesAndIsKept) {
+  open("MainMenu");
+  ASSERT_TRUE(click("OpenSettings"));
+  EXPECT_EQ(caption("NextTextSize"), "100%");
+  for (auto [caption_, scale] : {std::pair{"125%", 1.25f}, std::pair{"150%", 1.5f}, std::pair{"100%", 1.0f},
+                                 std::pair{"125%", 1.25f}, std::pair{"150%", 1.5f}}) {
+    ASSERT_TRUE(click("NextTextSize"));
+    EXPECT_EQ(caption("NextTextSize"), caption_);
+    EXPECT_FLOAT_EQ(eng->screen.textScale(), scale);
+  }
+  restart();
+  EXPECT_FLOAT_EQ(eng->screen.textScale(), 1.5f);
+  EXPECT_EQ(app::settingsState(*eng)["TextSize"], 150);
+  open("MainMenu");
+  ASSERT_TRUE(click("OpenSettings"));
+  EXPECT_EQ(caption("NextTextSize"), "150%");
+
+  for (const char* damaged : {R"({"TextSize": 130})", R"({"TextSize": 7})"}) {
+    SCOPED_TRACE(damaged);
+    restart();
+    writePrefs(damaged);
+    engine::LogCapture capture;
+    EXPECT_EQ(GameSettings::load(*eng).textSize, 100);
+    EXPECT_FLOAT_EQ(eng->screen.textScale(), 1.0f);
+    int warnings = 0;
+    for (const engine::LogLine& l : capture.lines())
+      warnings += l.level == engine::LogLevel::Warning && l.text.rfind("Setting TextSize holds ", 0) == 0;
+    EXPECT_EQ(warnings, 1);
+  }
+}
+
 // Sound effects off: the looping warning stops and the one-shots still
 // sounding are cut short in the same press, and later blows play silent.
 // Music off stops the music alone. Volume 0 silences both; turning it up

@@ -4,6 +4,7 @@
 // its box at a readable size, and nothing leaves the screen or its safe
 // area. A phone held sideways sees only the card asking to turn it upright;
 // a desktop window's landscape plays the upright layout at readable sizes.
+// The player's larger text sizes are laid out on the small phones too.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +17,7 @@
 #include "engine/engine.h"
 #include "engine/physics.h"
 #include "engine/render.h"
+#include "frontend/game_settings.h"
 #include "platform/advert_overlay.h"
 #include "platform/dialogs_standin.h"
 #include "platform/overlay_stack.h"
@@ -30,6 +32,7 @@ struct Phone {
   const char* name;
   int w, h;
   engine::Insets safe;
+  int textSize = 100;  // the player's text size setting, percent
 };
 
 void PrintTo(const Phone& p, std::ostream* os) { *os << p.name; }
@@ -38,6 +41,10 @@ const Phone kPhones[] = {
     {"360x640", 360, 640, {}},
     {"390x844", 390, 844, {}},
     {"412x915", 412, 915, {}},
+    {"360x640_text125", 360, 640, {}, 125},
+    {"360x640_text150", 360, 640, {}, 150},
+    {"412x915_text125", 412, 915, {}, 125},
+    {"412x915_text150", 412, 915, {}, 150},
     {"915x412_sideways", 915, 412, {}},
     {"540x1170", 540, 1170, {}},
     {"1080x2400", 1080, 2400, {}},
@@ -56,6 +63,7 @@ class Layout : public FreshRun, public ::testing::WithParamInterface<Phone> {
     platform::install(*eng, {true, std::nullopt, std::nullopt});
     eng->screen.setSize(GetParam().w, GetParam().h);
     eng->screen.setSafeArea(GetParam().safe);
+    GameSettings::setTextSize(*eng, GetParam().textSize);
   }
   void TearDown() override {
     platform::uninstall(*eng);

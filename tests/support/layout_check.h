@@ -102,7 +102,8 @@ inline std::vector<std::string> problems(engine::Engine& e) {
     auto* rt = t->gameObject().getComponent<engine::RectTransform>();
     if (!rt) continue;
     const engine::Rect box = rt->screenRect();
-    const engine::TextFit fit = engine::fitText(t->text, t->fontSize * screen.scale(), t->bold, box.w, box.h);
+    const engine::TextFit fit =
+        engine::fitLabel(t->text, t->fontSize * screen.scale(), screen.textScale(), t->bold, box.w, box.h);
     const std::string who = nameOf(t->gameObject()) + " \"" + t->text + "\"";
     if (!fit.fits) out.push_back(who + " does not fit its box " + show(box));
     if (fit.pixelSize / screen.pixelRatio() < kSmallestTextPx - 0.5f)
