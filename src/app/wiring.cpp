@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "app/ads_state.h"
+#include "app/announcements_state.h"
 #include "app/device_state.h"
 #include "app/driver.h"
 #include "app/duel_state.h"
@@ -17,6 +18,7 @@ void wireSubsystems(StateSections& state, Driver& driver) {
   state.add("duel", duelState);
   state.add("level", levelState);
   state.add("stars", starsState);
+  state.add("spoken", spokenState);
   wireAds(state, driver);
   wireDevice(state, driver);
 }

@@ -19,6 +19,7 @@
 #include "backend/renderer.h"
 #include "backend/sound_bank.h"
 #include "backend/viewport.h"
+#include "engine/announcements.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -66,6 +67,8 @@ class Browser final : public Backend {
   // Where the shown object `name` is drawn, in CSS pixels of the canvas, as
   // "[x, y, w, h]"; "null" when no such object is shown.
   std::string rectOf(const std::string& name) const;
+  // The name of the button the keyboard is on, or "".
+  std::string focusName() const;
   // The page is going away (hidden, put in the back-forward cache, closed, or
   // handed to another tab): the game leaves as it does in the background,
   // saving what it holds before this returns.
@@ -114,6 +117,7 @@ class Browser final : public Backend {
   double lastMs_ = 0;
 
   long presented_ = 0;
+  std::uint64_t spoken_ = 0;  // the last announcement handed to the page
   int benchFrames_ = 0;
   double firstMs_ = 0, workMs_ = 0;
   // Start-up: open() entered, the WebGL context made, the renderer ready.
@@ -210,6 +214,11 @@ void Browser::frame() {
   const double dt = lastMs_ > 0 ? (now - lastMs_) / 1000.0 : 1.0 / 60.0;
   lastMs_ = now;
   engine_->step(dt < 0.0005 ? 0.0005 : dt > 0.1 ? 0.1 : dt);
+  // What the game said, to the page's live region.
+  for (const engine::Announcement& a : engine_->announcements().since(spoken_)) {
+    slapduel_page_event("say", a.text.c_str());
+    spoken_ = a.serial;
+  }
   if (engine_->quitRequested()) {
     emscripten_cancel_main_loop();
     // The keys go back to the page: its closed page is worked with Tab and Enter.
@@ -285,6 +294,12 @@ std::string Browser::rectOf(const std::string& name) const {
     return out;
   }
   return "null";
+}
+
+std::string Browser::focusName() const {
+  const std::uint64_t id = engine_ && input_ ? input_->look().focusedButton : 0;
+  const engine::GameObject* o = id ? engine_->byId(id) : nullptr;
+  return o ? o->name : std::string();
 }
 
 bool Browser::open(engine::Engine& engine, const BackendOptions& options, std::string& why) {
@@ -396,6 +411,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void slapduel_leave() {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* slapduel_rect(const char* name) {
   static std::string answer;
   answer = backend::shownPage() ? backend::shownPage()->rectOf(name) : "null";
+  return answer.c_str();
+}
+
+// For the browser tests, which walk the buttons with the keyboard.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* slapduel_focus() {
+  static std::string answer;
+  answer = backend::shownPage() ? backend::shownPage()->focusName() : "";
   return answer.c_str();
 }
 

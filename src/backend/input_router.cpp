@@ -1,6 +1,8 @@
 #include "backend/input_router.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <cmath>
 #include <vector>
 
@@ -35,6 +37,36 @@ std::vector<Candidate> reachable(engine::Engine& e) {
     return a.cx < b.cx;
   });
   return out;
+}
+
+// What a screen reader says for a button: its caption in sentence case (a
+// caption in capitals is read letter by letter by some), else its name in
+// words ("BackBtn" is "Back", "OpenSettings" is "Open settings").
+std::string spokenName(const engine::GameObject& o) {
+  std::string caption;
+  for (const engine::GameObject* c : o.children())
+    if (auto* t = c->getComponent<engine::Text>(); t && c->activeSelf() && !t->text.empty()) {
+      caption = t->text;
+      break;
+    }
+  std::string words;
+  if (!caption.empty()) {
+    bool start = true;
+    for (char ch : caption) {
+      const auto u = static_cast<unsigned char>(ch);
+      words += static_cast<char>(start ? std::toupper(u) : std::tolower(u));
+      start = false;
+    }
+    return words;
+  }
+  std::string name = o.name;
+  if (name.size() > 3 && name.compare(name.size() - 3, 3, "Btn") == 0) name.resize(name.size() - 3);
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto u = static_cast<unsigned char>(name[i]);
+    if (i > 0 && std::isupper(u) && !std::isupper(static_cast<unsigned char>(name[i - 1]))) words += ' ';
+    words += static_cast<char>(i == 0 ? std::toupper(u) : i > 0 && std::isupper(u) ? std::tolower(u) : name[i]);
+  }
+  return words;
 }
 
 }  // namespace
@@ -118,6 +150,13 @@ engine::Button* InputRouter::focused() const {
 }
 
 void InputRouter::moveFocus(int dx, int dy, bool tabOrder, bool backwards) {
+  const std::uint64_t before = focus_;
+  moveFocusFrom(dx, dy, tabOrder, backwards);
+  if (focus_ && focus_ != before)
+    if (const engine::GameObject* o = engine_.byId(focus_)) engine_.announce(spokenName(*o));
+}
+
+void InputRouter::moveFocusFrom(int dx, int dy, bool tabOrder, bool backwards) {
   const auto list = reachable(engine_);
   if (list.empty()) {
     focus_ = 0;

@@ -54,7 +54,9 @@ class InputRouter {
  private:
   void press(float refX, float refY);
   void release(float refX, float refY);
+  // Moves the focus and says where it went.
   void moveFocus(int dx, int dy, bool tabOrder, bool backwards);
+  void moveFocusFrom(int dx, int dy, bool tabOrder, bool backwards);
   void updatePause();
   engine::Button* focused() const;
 

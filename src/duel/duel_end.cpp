@@ -92,6 +92,7 @@ engine::Routine GameController::completeTime() {
     setNumber(coinsText, save->Coins);
   }
   show(completePannel, true);
+  engine().announce("You win: " + std::to_string(payout_) + " coins");
   showInterstitial();
 }
 
@@ -105,6 +106,7 @@ engine::Routine GameController::FailedTime() {
     setNumber(totalCoinsTextFail, save->Coins);
     setNumber(coinsText, save->Coins);  // the coin counter shows the payout at once, as after a win
   }
+  engine().announce("You lose: " + std::to_string(payout_) + " coins");
   showInterstitial();
 }
 

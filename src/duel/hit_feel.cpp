@@ -104,6 +104,7 @@ void HitFeel::blow(engine::GameObject* head, int damage, int totalHealth, bool o
     if (knockOut) knockOut->setActive(true);
   }
 
+  say(damage, onEnemy, newKnockOut);
   if (!popup || !damageText) return;
   if (popupSize <= 0) popupSize = damageText->fontSize;
   damageText->text = std::to_string(-damage);  // a blow is at least 1
@@ -149,6 +150,21 @@ void HitFeel::blow(engine::GameObject* head, int damage, int totalHealth, bool o
   popupTop = popupRect->rect.y;  // it rises from here
   popupGroup = popup->getComponent<engine::ControlGroup>();
   popup->setActive(true);
+}
+
+// The blow in words: "You slap Nosy Ned: 38, PERFECT", "Nosy Ned slaps you: 31".
+void HitFeel::say(int damage, bool onEnemy, bool knockOut) {
+  const std::string name = game ? game->enemyName : std::string("Your opponent");
+  std::string line;
+  if (onEnemy) {
+    std::string rating = powerHitStrike ? "POWER HIT" : duel::callOut(duel::rateMeter(meterAtStrike));
+    if (!rating.empty() && rating.back() == '!') rating.pop_back();
+    line = "You slap " + name + ": " + std::to_string(damage) + ", " + rating;
+  } else {
+    line = name + " slaps you: " + std::to_string(damage);
+  }
+  if (knockOut) line += onEnemy ? ". Knock-out!" : ". You are knocked out";
+  engine().announce(line);
 }
 
 void HitFeel::animate(double now) {

@@ -60,6 +60,7 @@ class HitFeel : public engine::Component {
   void watchStrike();
   void blow(engine::GameObject* head, int damage, int totalHealth, bool onEnemy, bool knockedOut);
   void animate(double now);
+  void say(int damage, bool onEnemy, bool knockOut);
 
   bool seen = false;
   bool wasAction = false;

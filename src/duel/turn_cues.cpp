@@ -42,7 +42,10 @@ void TurnCues::lateUpdate() {
   const bool live = tapStrikes(*game);
   if (meterPanel && meterPanel->activeSelf() != live) meterPanel->setActive(live);
   const double now = engine().time();
-  if (live && !tapWasLive) showBanner("YOUR TURN!", "Stop the meter in the middle", playerColour, now + kPlayerBannerSeconds);
+  if (live && !tapWasLive) {
+    showBanner("YOUR TURN!", "Stop the meter in the middle", playerColour, now + kPlayerBannerSeconds);
+    engine().announce("Your turn");
+  }
   if (!live && tapWasLive && hideAt > now) hideAt = now;  // the tap is in: the ribbon makes way for the blow
   tapWasLive = live;
 

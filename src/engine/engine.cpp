@@ -38,6 +38,8 @@ Engine::~Engine() {
 Engine* Engine::current() { return current_; }
 
 Input Engine::input() { return Input(*this); }
+void Engine::announce(std::string text) { parts_->announcements.say(std::move(text), frame_); }
+const Announcements& Engine::announcements() const { return parts_->announcements; }
 Audio Engine::audio() { return Audio(*this); }
 Device Engine::device() { return Device(*this); }
 UiInput Engine::uiInput() { return UiInput(*this); }

@@ -40,6 +40,7 @@
 namespace engine {
 
 struct EngineParts;
+class Announcements;
 class Input;
 class Audio;
 class Device;
@@ -185,6 +186,9 @@ class Engine {
   // audio.h, device.h, ui.h): small views onto parts(), made on each call
   Input input();
   Audio audio();
+  // What the game says in words as it happens (engine/announcements.h).
+  void announce(std::string text);
+  const Announcements& announcements() const;
   Device device();
   UiInput uiInput();
 

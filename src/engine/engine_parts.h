@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/announcements.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/input.h"
@@ -24,6 +25,7 @@ struct EngineParts {
   KeyState keys;
   AudioState audio;
   DeviceState device;
+  Announcements announcements;
   // The layers above keep their per-run objects here; they end after the
   // run's objects, while the rest of the run is still in place.
   RunExtensions extensions;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/back_key.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
 #include "engine/ui_calls.h"
@@ -49,6 +50,8 @@ GameObject& addSettingsPanel(engine::Engine& e, GameObject* parent) {
   GameObject& overlay = menu::dialog(e, "SettingsPanel", parent, "SETTINGS", palette::kBlue, kCard, &cardPtr);
   GameObject& card = *cardPtr;
   SettingsPanel& p = overlay.addComponent<SettingsPanel>();
+  // The back key (Escape) closes it like DONE.
+  overlay.addComponent<engine::Closable>().onClose = engine::calls(p, &SettingsPanel::CloseSettings);
 
   p.music = switchRow(e, card, "ToggleMusic", "Music", 190, engine::calls(p, &SettingsPanel::ToggleMusic));
   p.soundEffects = switchRow(e, card, "ToggleSoundEffects", "Sound effects", 330,

@@ -11,52 +11,17 @@
 #include "engine/ui.h"
 #include "platform/platform.h"
 #include "scenes/scenes.h"
-#include "support/fresh_run.h"
+#include "support/whole_game.h"
 
 namespace {
 
-class PlayByInput : public FreshRun {
+class PlayByInput : public WholeGame {
  protected:
   void SetUp() override {
-    FreshRun::SetUp();
-    std::string error;
-    ASSERT_TRUE(scenes::loadContent(error)) << error;
-    scenes::registerAll(*eng);
-    platform::install(*eng, {true, std::nullopt, std::nullopt});
+    WholeGame::SetUp();
     eng->loadScene("SplashScreen");
-    router = std::make_unique<backend::DesktopInput>(*eng);
-  }
-  void TearDown() override {
-    router.reset();
-    platform::uninstall(*eng);
-    FreshRun::TearDown();
   }
 
-  bool shown(const std::string& name) const {
-    engine::GameObject* o = eng->find(name);
-    return o && o->activeInHierarchy();
-  }
-  // Frames until `done`, at most `seconds` of game time.
-  bool waitFor(const std::function<bool()>& done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (done()) return true;
-      eng->step();
-    }
-    return done();
-  }
-  bool pressable(const std::string& name) const {
-    engine::GameObject* o = eng->find(name);
-    auto* b = o ? o->getComponent<engine::Button>() : nullptr;
-    return b && b->canPress();
-  }
-
-  void send(const SDL_Event& ev) { router->handle(ev, view, 540, 960); }
-  void key(SDL_Keycode k) {
-    SDL_Event ev{};
-    ev.type = SDL_KEYDOWN;
-    ev.key.keysym.sym = k;
-    send(ev);
-  }
   // Clicks the middle of what the player sees as the button.
   void click(const std::string& name) {
     auto* rt = eng->find(name)->getComponent<engine::RectTransform>();
@@ -103,8 +68,6 @@ class PlayByInput : public FreshRun {
     }
   }
 
-  backend::Viewport view = backend::Viewport::fit(540, 960);
-  std::unique_ptr<backend::DesktopInput> router;
 };
 
 TEST_F(PlayByInput, WithTheMouseAlone) {

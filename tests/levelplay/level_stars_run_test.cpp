@@ -3,38 +3,20 @@
 // the state line.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "app/run.h"
-#include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/prefs.h"
-#include "engine/ui.h"
 #include "persistence/level_stars.h"
-#include "platform/platform.h"
-#include "scenes/scenes.h"
 #include "scenes/star_row.h"
-#include "support/fresh_run.h"
+#include "support/whole_game.h"
 
 namespace {
 
-class StarsRun : public FreshRun {
+class StarsRun : public WholeGame {
  protected:
   void SetUp() override {
-    FreshRun::SetUp();
-    std::string error;
-    ASSERT_TRUE(scenes::loadContent(error)) << error;
-    scenes::registerAll(*eng);
-    platform::install(*eng, {true, std::nullopt, std::nullopt});
+    WholeGame::SetUp();
     engine::Prefs::setInt("ConsentStatus", 1);
-  }
-  void TearDown() override {
-    platform::uninstall(*eng);
-    FreshRun::TearDown();
-  }
-  bool shown(const std::string& name) const {
-    engine::GameObject* o = eng->find(name);
-    return o && o->activeInHierarchy();
   }
   int litStars(const std::string& prefix) const {
     int lit = 0;
