@@ -9,6 +9,11 @@ namespace scenes {
 namespace w = engine::widgets;
 using namespace engine::palette;
 
+// Solid colours, so that they draw without blending: a notch darker than
+// either side of a bar, a stripe a darker shade of the opponent's red.
+const engine::Color kNotch{0.05f, 0.05f, 0.07f, 1};
+const engine::Color kStripe{kEnemyRed.r * 0.7f, kEnemyRed.g * 0.7f, kEnemyRed.b * 0.7f, 1};
+
 void meterZones(engine::Engine& e, engine::GameObject& meter, engine::Rect track) {
   struct Zone {
     const char* name;
@@ -33,14 +38,14 @@ void healthNotches(engine::Engine& e, engine::GameObject& parent, const std::str
   engine::GameObject& notches = w::node(e, prefix + "HealthNotches", &parent, bar);
   for (int q = 1; q <= 3; ++q)
     w::backdrop(e, "", &notches, {bar.w * static_cast<float>(q) / 4 - 2, bar.h * 0.6f, 4, bar.h * 0.4f},
-                {0, 0, 0, 0.45f});
+                kNotch);
 }
 
 void shareStripes(engine::Engine& e, engine::GameObject& parent, const std::string& prefix, engine::Rect bar) {
   constexpr float kPitch = 44, kWidth = 16;
   engine::GameObject& stripes = w::node(e, prefix + "Stripes", &parent, bar);
   for (float x = 14; x + kWidth <= bar.w - 10; x += kPitch)
-    w::backdrop(e, "", &stripes, {x, 0, kWidth, bar.h}, {0, 0, 0, 0.3f});
+    w::backdrop(e, "", &stripes, {x, 0, kWidth, bar.h}, kStripe);
 }
 
 }  // namespace scenes
