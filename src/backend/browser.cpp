@@ -101,6 +101,7 @@ class Browser final : public Backend {
   void presented();
   void pollEvents();
   void benchFrame();
+  void openSound();
   // CSS pixels of the canvas to framebuffer pixels.
   float toDrawable() const { return cssW_ > 0 ? static_cast<float>(view_.drawableW) / static_cast<float>(cssW_) : 1; }
 
@@ -172,10 +173,23 @@ void Browser::presented() {
                 firstDrawMs_);
     std::printf("canvas css=%.0fx%.0f dpr=%.3f canvas=%dx%d\n", cssW_, cssH_, emscripten_get_device_pixel_ratio(),
                 view_.drawableW, view_.drawableH);
-    sound_.startMaking();
+    openSound();
     slapduel_page_event("firstFrame", "");
   }
   if (benchFrames_ > 0) benchFrame();
+}
+
+// The sound opens once the first frame is up: making the browser's audio
+// context is work the first picture need not wait for. Loops already going
+// (the music) start as the bank comes in; the sounds are made after that.
+void Browser::openSound() {
+  // The page unlocks the browser's audio at the first touch (web/pre.js).
+  if (std::string silent; !sound_.open(silent)) {
+    engine::Log::info("No audio in this browser: the game runs silent (" + silent + ")");
+    return;
+  }
+  sound_.install(*engine_);
+  sound_.startMaking();
 }
 
 void Browser::benchFrame() {
@@ -333,11 +347,6 @@ bool Browser::open(engine::Engine& engine, const BackendOptions& options, std::s
   input_ = std::make_unique<BrowserInput>(engine);
   input_->setPauseHandler(onAppPause, &sound_);
 
-  // The page unlocks the browser's audio at the first touch (web/pre.js).
-  if (std::string silent; !sound_.open(silent))
-    engine::Log::info("No audio in this browser: the game runs silent (" + silent + ")");
-  else
-    sound_.install(engine);
 
   emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, onTouch);
   emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, onTouch);

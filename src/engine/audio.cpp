@@ -56,7 +56,15 @@ std::unique_ptr<Component> AudioSource::clone() const {
   return c;
 }
 
-void Audio::setPlayer(Player player) { engine_.parts().audio.player = std::move(player); }
+void Audio::setPlayer(Player player) {
+  AudioState& a = engine_.parts().audio;
+  a.player = std::move(player);
+  // A player that comes after loops began (the browser opens its sound once
+  // the first frame is up) starts the ones that are heard.
+  if (a.player.startLoop)
+    for (auto& [id, loop] : a.loops)
+      if (loop.playing > 0) a.player.startLoop(loop.clip, id, loop.playing);
+}
 
 void Audio::pause(bool paused) {
   AudioState& a = engine_.parts().audio;

@@ -133,4 +133,24 @@ TEST_F(SoundBankTest, TheSettingsSilenceWhatIsPlayingAtOnce) {
   EXPECT_EQ(bank.playing(), 1);
 }
 
+// The browser opens its sound after the first frame, when the scene's music
+// already goes: the bank coming in then plays it, once.
+TEST_F(SoundBankTest, ABankInstalledLateStartsTheLoopsAlreadyGoing) {
+  auto& music = eng->create("Music").addComponent<engine::AudioSource>();
+  music.clip = engine::clips::Music;
+  music.loop = true;
+  music.music = true;
+  music.gameObject().setActive(false);
+  music.gameObject().setActive(true);
+  std::string why;
+  if (!bank.open(why)) GTEST_SKIP() << "no audio driver at all here (" << why << ")";
+  bank.waitUntilReady();
+  bank.install(*eng);
+  EXPECT_EQ(bank.playing(), 1);
+  eng->audio().setSettings(eng->audio().settings());
+  EXPECT_EQ(bank.playing(), 1) << "not started twice";
+  music.gameObject().setActive(false);
+  EXPECT_EQ(bank.playing(), 0);
+}
+
 }  // namespace
