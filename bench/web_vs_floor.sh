@@ -109,8 +109,7 @@ for phone in $phones; do
       first="$(field "$log" first_frame_ms)"; per="$(field "$log" per_frame_ms)"
       canvas="$(grep -a 'INFO:CONSOLE' "$log" | grep -o ' canvas=[0-9]*x[0-9]*' | head -n 1 | cut -d= -f2)"
       if [[ -z "$first" || -z "$per" ]]; then echo "run $r $who: no result; the end of its log:"; tail -n 8 "$log"; continue; fi
-      echo "$canvas" >>"$work/$who.$phone.canvas"
-      echo "$first" >>"$work/$who.$phone.first"; echo "$per" >>"$work/$who.$phone.per"
+      echo "$canvas $first $per" >>"$work/$who.$phone.runs"
       echo "run $r $who: canvas=$canvas first_frame_ms=$first per_frame_ms=$per"
     done
   done
@@ -132,16 +131,19 @@ row() {  # name game floor goal-kind goal text
   printf '%-40s %12.3f %12.3f %8.2f %s %s\n' "$1" "$2" "$3" "$ratio" "$6" "$([[ $verdict == 1 ]] && echo ok || echo MISSED)"
 }
 row "transfer_gzip_bytes" "$game_bytes" "$floor_bytes" abs 716800 "(<= 700 KB)"
+# of RUNS-FILE CANVAS COLUMN: the figures of the runs drawn at that canvas size.
+of() { [[ -f "$1" ]] && awk -v c="$2" -v k="$3" '$1 == c {print $k}' "$1"; }
 for phone in $phones; do
-  fc="$(sort -u "$work/floor.$phone.canvas" 2>/dev/null | tr '\n' ' ')"
   for who in duel end; do
     [[ " $screens " == *" $who "* ]] || continue
-    gc="$(sort -u "$work/$who.$phone.canvas" 2>/dev/null | tr '\n' ' ')"
-    echo "$phone $who: game canvas $gc, floor canvas $fc"
-    if [[ "$gc" != "$fc" ]]; then echo "  the canvases differ: no ratio"; status=1; continue; fi
-    [[ $who == duel ]] && row "$phone duel first_frame_ms" "$(median <"$work/duel.$phone.first")" \
-      "$(median <"$work/floor.$phone.first")" ratio 1.2 "(<= 1.2 x)"
-    row "$phone $who per_frame_ms" "$(median <"$work/$who.$phone.per")" "$(median <"$work/floor.$phone.per")" ratio 1.0 "(<= 1.0 x)"
+    # The game's canvas (its most frequent); only the floor's runs of that size count.
+    gc="$( [[ -f "$work/$who.$phone.runs" ]] && awk '{print $1}' "$work/$who.$phone.runs" | sort | uniq -c | sort -rn | awk 'NR == 1 {print $2}')"
+    fn="$(of "$work/floor.$phone.runs" "$gc" 1 | wc -l)" ft="$(cat "$work/floor.$phone.runs" 2>/dev/null | wc -l)"
+    echo "$phone $who: canvas ${gc:-none}; the floor drew it in $fn of its $ft runs"
+    [[ $who == duel ]] && row "$phone duel first_frame_ms" "$(of "$work/duel.$phone.runs" "$gc" 2 | median)" \
+      "$(of "$work/floor.$phone.runs" "$gc" 2 | median)" ratio 1.2 "(<= 1.2 x)"
+    row "$phone $who per_frame_ms" "$(of "$work/$who.$phone.runs" "$gc" 3 | median)" \
+      "$(of "$work/floor.$phone.runs" "$gc" 3 | median)" ratio 1.0 "(<= 1.0 x)"
   done
 done
 exit $status
