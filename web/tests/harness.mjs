@@ -136,3 +136,16 @@ export async function gotoGame(page, url, query = '') {
   await page.goto(url + 'index.html' + query, { waitUntil: 'load' });
   return waitFor(page, 'the game to start', (s) => !!s.scene);
 }
+
+// Buys a health boost on the duel screen (the game saves at once) and
+// resolves once that save has returned, with the coins and price it holds.
+export async function buyAndSave(page) {
+  const s = await waitFor(page, 'the health boost', (st) => shown(st, 'heathGetButton') &&
+                          st.objects.heathGetButton.interactable !== false);
+  const saved = page.evaluate(() => new Promise((r) => window.addEventListener('slapduel-saved', (e) => {
+    if (e.detail.name === 'SavedGame.json') r(true);
+  })));
+  await tap(page, 'heathGetButton');
+  await saved;
+  return { Coins: s.save.Coins - s.save.HealthPrice, HealthPrice: s.save.HealthPrice + 50 };
+}

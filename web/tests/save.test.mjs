@@ -4,7 +4,7 @@
 // on the page, the game plays on, and nothing that was saved is lost.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { openBrowser, openPhone, gotoGame, waitFor, tap, shown, seedSave, origin } from './harness.mjs';
+import { openBrowser, openPhone, gotoGame, waitFor, tap, seedSave, origin, buyAndSave } from './harness.mjs';
 
 let session;
 before(async () => { session = await openBrowser(); });
@@ -18,19 +18,6 @@ async function onlyPhone() {
 
 const DUEL = '?scene=GamePlay&seed=1&offline=0';
 const rich = { Level: 1, Coins: 5000 };
-
-// Buys a health boost (the game saves at once) and resolves when the save has
-// returned, with the values it holds.
-async function buyAndSave(page) {
-  const before_ = await waitFor(page, 'the health boost', (st) => shown(st, 'heathGetButton') &&
-                                st.objects.heathGetButton.interactable !== false);
-  const saved = page.evaluate(() => new Promise((r) => window.addEventListener('slapduel-saved', (e) => {
-    if (e.detail.name === 'SavedGame.json') r(true);
-  })));
-  await tap(page, 'heathGetButton');
-  await saved;
-  return { Coins: before_.save.Coins - before_.save.HealthPrice, HealthPrice: before_.save.HealthPrice + 50 };
-}
 
 const notice = (page) => page.evaluate(() => {
   const n = document.getElementById('notice');

@@ -3,7 +3,7 @@
 // own last one, even in a browser without the locks that keep tabs apart.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { openBrowser, openPhone, gotoGame, waitFor, tap, shown, seedSave, state } from './harness.mjs';
+import { openBrowser, openPhone, gotoGame, waitFor, seedSave, state, buyAndSave } from './harness.mjs';
 
 let session;
 before(async () => { session = await openBrowser(); });
@@ -12,16 +12,6 @@ after(async () => { if (session) await session.close(); });
 const DUEL = '?scene=GamePlay&seed=1&offline=0';
 const kept = (s) => ({ Coins: s.save.Coins, HealthPrice: s.save.HealthPrice });
 
-async function buyAndSave(page) {
-  const s = await waitFor(page, 'the health boost', (st) => shown(st, 'heathGetButton') &&
-                          st.objects.heathGetButton.interactable !== false);
-  const saved = page.evaluate(() => new Promise((r) => window.addEventListener('slapduel-saved', (e) => {
-    if (e.detail.name === 'SavedGame.json') r(true);
-  })));
-  await tap(page, 'heathGetButton');
-  await saved;
-  return { Coins: s.save.Coins - s.save.HealthPrice, HealthPrice: s.save.HealthPrice + 50 };
-}
 const otherTab = (page) => page.evaluate(() => {
   const o = document.getElementById('otherTab');
   return o.hidden ? '' : document.getElementById('otherTabText').textContent;
