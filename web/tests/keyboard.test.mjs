@@ -1,9 +1,10 @@
 // The keyboard alone in the browser: one route through every screen and
 // dialog, from the consent panel to the end of a duel and out of the game.
-// At each stop Tab must reach every button shown there (Shift+Tab the same
-// ones the other way round), the focused button is said in the page's live
-// region (so the ring has something to sit on), and the route presses each
-// button once with Enter; Escape is the way back where a dialog allows it.
+// At each stop Tab must reach every button a finger could press there (the
+// window's own walk finds the same sets), Shift+Tab the same ones the other
+// way round; the focused button, which the ring is drawn on, is said in the
+// page's live region; the route presses each button once with Enter, and
+// Escape is the way back where a dialog allows it.
 // The duel is played with the space bar by a fighter strong enough to end it
 // in a few slaps, so the route waits in real time only for the splash and
 // the duel's intro.
