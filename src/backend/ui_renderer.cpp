@@ -163,7 +163,9 @@ void UiRenderer::node(const engine::GameObject& o, float alpha, bool groupIntera
       c.a *= alpha * (dimmed ? 0.85f : 1);
       if (c.a > 0.003f) {
         const engine::Rect box = rounded(px);
-        // The engine's fit decides the size, so the layout tests see what is drawn.
+        // The engine's fit decides the size, so the layout tests see what is
+        // drawn; a label's shown stand-in takes the size of its text, so a
+        // number counting up does not change size on the way.
         const float px =
             engine::fitLabel(t->text, t->fontSize * view.scale, engine_->screen.textScale(), t->bold, box.w, box.h)
                 .pixelSize;
@@ -174,7 +176,8 @@ void UiRenderer::node(const engine::GameObject& o, float alpha, bool groupIntera
                                ? static_cast<int>(std::max(1.0f, std::round(t->fontSize * view.scale * 0.05f)))
                                : 0;
         const bool baked = c.a >= 1;
-        const TextImage& img = text_->get(t->text, px, t->bold, t->align, static_cast<int>(box.w),
+        const std::string& drawn = t->shown ? *t->shown : t->text;
+        const TextImage& img = text_->get(drawn, px, t->bold, t->align, static_cast<int>(box.w),
                                           static_cast<int>(box.h), baked ? shadow : 0);
         if (img.texture) {
           float x = box.x + (box.w - static_cast<float>(img.w)) * 0.5f;

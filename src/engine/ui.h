@@ -81,6 +81,11 @@ enum class TextAlign { Left, Center, Right };
 class Text : public Component {
  public:
   std::string text;
+  // Drawn in place of `text` while set, sized as `text` is (a number counting
+  // up to it). Only the picture changes: the state line, the announcements
+  // and every reader of the label see `text`. A copy of the label leaves it
+  // out, as nothing would finish its count.
+  std::optional<std::string> shown;
   Color color{1, 1, 1, 1};
   float fontSize = 48;  // reference-layout pixels
   TextAlign align = TextAlign::Center;

@@ -5,15 +5,13 @@
 // second covered the first but for its edges, and the coins won were never
 // readable. The level's dialog takes the duel panel's place: the duel panel
 // is hidden (it stays in the scene), and the dialog's own coin rows carry the
-// duel's reward and the saved coins for as long as the dialog is up.
+// duel's reward and the saved coins for as long as the dialog is up. Whichever
+// card is up counts its coins up as it comes (once, across both cards).
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
-
-namespace engine {
-class Text;
-}
+#include "levelplay/coin_count_up.h"
 
 namespace levelplay {
 
@@ -22,6 +20,7 @@ class ResultCard : public engine::Component {
   struct DuelPanel {
     engine::GameObject* panel = nullptr;
     engine::Text* reward = nullptr;  // the payout, as the duel wrote it
+    engine::Text* total = nullptr;
   };
   struct LevelDialog {
     engine::GameObject* dialog = nullptr;
@@ -39,7 +38,11 @@ class ResultCard : public engine::Component {
   const std::string& reward() const { return reward_; }
 
  private:
+  // The labels of the card up now, after this frame's writing.
+  void countCoins(engine::Text* reward, engine::Text* total);
+
   std::string reward_;
+  CoinCountUp count_;
 };
 
 }  // namespace levelplay

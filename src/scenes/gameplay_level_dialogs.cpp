@@ -140,7 +140,8 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   // (closed up when no duel has paid, as on a level lost to the clock).
   auto* result = &root.addComponent<levelplay::ResultCard>();
   if (auto* game = e.findObjectOfType<GameController>(true))
-    result->duelPanels = {{game->completePannel, game->rewardCoinsText}, {game->failPannel, game->rewardCoinsTextFail}};
+    result->duelPanels = {{game->completePannel, game->rewardCoinsText, game->totalCoinsText},
+                          {game->failPannel, game->rewardCoinsTextFail, game->totalCoinsTextFail}};
   auto resultCoins = [&e, result](GameObject& card, GameObject* dialog, const std::string& name, float y) {
     GameObject& rows = w::node(e, name + "Coins", &card, {0, y, kCardW, kCoinRowsH});
     levelplay::ResultCard::LevelDialog l{dialog, &rows, nullptr, nullptr};

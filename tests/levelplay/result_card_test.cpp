@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "app/state.h"
+#include "engine/device.h"
 #include "levelplay/duel_screen_run.h"
 
 namespace {
@@ -81,6 +83,75 @@ TEST_F(ResultCard, OneCardAtATimeWithTheCoinsReadableUntilThePlayerLeaves) {
     const int pay = std::stoi(payout);
     EXPECT_EQ(record().Coins, 300 + pay + level->timeBonusCoins());
     ASSERT_TRUE(button(k.leave)->press());
+  }
+}
+
+// The card's coins count up as it comes, in what is drawn only: the labels'
+// texts (what the state line reports) hold the final numbers all along.
+TEST_F(ResultCard, TheCoinsCountUpAsTheCardComesWhileTheStateLineHoldsTheFinalNumbers) {
+  struct End {
+    const char* what;
+    int level;
+    bool win;
+    bool reduceMotion;
+  };
+  for (const End& k : {End{"win", 1, true, false}, End{"loss", 2, false, false},
+                       End{"win with Reduce motion", 1, true, true}, End{"loss with Reduce motion", 2, false, true}}) {
+    SCOPED_TRACE(k.what);
+    TearDown();
+    SetUp();
+    start({.level = k.level, .coins = 300, .playerHealth = k.win ? 60 : 1, .playerPower = k.win ? 1000 : 1});
+    eng->device().setReduceMotion(k.reduceMotion);
+    skipIntro();
+    strike();
+
+    double cameAt = -1;
+    std::string payout;
+    long long reward = -1, total = -1;  // as drawn last frame
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+      eng->step();
+      const Card* up = nullptr;
+      for (const Card& c : kCards)
+        if (shown(c.name)) up = &c;
+      if (!up) {
+        ASSERT_LT(cameAt, 0) << "frame " << frame << ": the card went";
+        continue;
+      }
+      const double since = cameAt < 0 ? 0 : eng->unscaledTime() - cameAt;
+      if (cameAt < 0) cameAt = eng->unscaledTime();
+      const engine::Text& r = *text(up->reward);
+      const engine::Text& t = *text(up->total);
+      const nlohmann::json state = app::objectsState(*eng);
+      ASSERT_EQ(state[up->reward]["text"], r.text);
+      if (payout.empty()) payout = r.text;
+      ASSERT_EQ(r.text, payout) << up->name << ", frame " << frame;
+      // The fast-win bonus reaches the save a frame after the labels.
+      const int coins = record().Coins;
+      EXPECT_TRUE(t.text == std::to_string(coins) || t.text == std::to_string(coins - level->timeBonusCoins()))
+          << t.text << " for " << coins;
+
+      const long long drawnReward = std::stoll(r.shown.value_or(r.text));
+      const long long drawnTotal = std::stoll(t.shown.value_or(t.text));
+      if (since == 0 && !k.reduceMotion) {
+        EXPECT_LT(drawnReward, std::stoll(payout));
+        EXPECT_LT(drawnTotal, std::stoll(t.text));
+      }
+      if (since >= 1.0 || k.reduceMotion) {
+        EXPECT_FALSE(r.shown || t.shown) << up->name << " at " << since << " s";
+        EXPECT_EQ(drawnReward, std::stoll(payout));
+      }
+      EXPECT_GE(drawnReward, reward) << up->name << " at " << since << " s";
+      EXPECT_GE(drawnTotal, total) << up->name << " at " << since << " s";
+      EXPECT_LE(drawnReward, std::stoll(payout));
+      EXPECT_LE(drawnTotal, std::stoll(t.text));
+      reward = drawnReward;
+      total = drawnTotal;
+      if (since > 1.5) break;
+    }
+    ASSERT_GE(cameAt, 0) << "no result card came";
+    EXPECT_GT(std::stoll(payout), 0);
+    EXPECT_EQ(reward, std::stoll(payout));
+    EXPECT_EQ(total, record().Coins);
   }
 }
 
