@@ -34,18 +34,20 @@ void meterZones(engine::Engine& e, engine::GameObject& meter, engine::Rect track
   }
 }
 
-void healthNotches(engine::Engine& e, engine::GameObject& parent, const std::string& prefix, engine::Rect bar) {
+engine::GameObject& healthNotches(engine::Engine& e, engine::GameObject& parent, const std::string& prefix, engine::Rect bar) {
   engine::GameObject& notches = w::node(e, prefix + "HealthNotches", &parent, bar);
   for (int q = 1; q <= 3; ++q)
     w::backdrop(e, "", &notches, {bar.w * static_cast<float>(q) / 4 - 2, bar.h * 0.6f, 4, bar.h * 0.4f},
                 kNotch);
+  return notches;
 }
 
-void shareStripes(engine::Engine& e, engine::GameObject& parent, const std::string& prefix, engine::Rect bar) {
+engine::GameObject& shareStripes(engine::Engine& e, engine::GameObject& parent, const std::string& prefix, engine::Rect bar) {
   constexpr float kPitch = 44, kWidth = 16;
   engine::GameObject& stripes = w::node(e, prefix + "Stripes", &parent, bar);
   for (float x = 14; x + kWidth <= bar.w - 10; x += kPitch)
     w::backdrop(e, "", &stripes, {x, 0, kWidth, bar.h}, kStripe);
+  return stripes;
 }
 
 }  // namespace scenes

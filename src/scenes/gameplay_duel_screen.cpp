@@ -10,7 +10,9 @@
 // the screen; the boosts (built by the level frame) stand at its sides. The
 // tap surface covers the whole screen under the offer and the end panels;
 // the win and loss panels are dimmed full-screen overlays with a card whose
-// empty rows close up.
+// empty rows close up. On a short screen (scenes/short_screen_hud.h) the
+// cards are 120 high at y 250, the audience display 74 high at y 370, the
+// meter ends at y 1770 and the prompt at 1900.
 #include "duel/ai_fight.h"
 #include "duel/game_controller.h"
 #include "duel/player_controller.h"
@@ -25,6 +27,7 @@
 #include "scenes/gameplay_dialog.h"
 #include "scenes/gameplay_duel_parts.h"
 #include "scenes/gameplay_refs.h"
+#include "scenes/short_screen_hud.h"
 
 namespace scenes {
 namespace {
@@ -57,24 +60,36 @@ struct Card {
 
 Card fighterCard(engine::Engine& e, GameObject& parent, const std::string& who, float x, bool portraitLeft,
                  Color ring, Color health, const std::string& imageName, const std::string& nameName,
-                 const std::string& barName, const std::string& numberName) {
+                 const std::string& barName, const std::string& numberName, ShortScreenHud& hud) {
   GameObject& card = backdrop(e, who + "Card", &parent, {x, 400, 480, 190}, kShade, 30);
+  hud.fold(card, {x, 250, 480, 120});
   // On a wide screen the cards go to the corners, leaving the middle to the fighters.
   w::anchor(card, portraitLeft ? engine::AnchorX::Left : engine::AnchorX::Right, engine::AnchorY::Top);
   const float px = portraitLeft ? 12 : 318;   // portrait
   const float tx = portraitLeft ? 172 : 18;   // name and bar
   const TextAlign align = portraitLeft ? TextAlign::Left : TextAlign::Right;
-  w::picture(e, who + "PortraitRing", &card, {px - 6, 14, 162, 162}, engine::sprites::Circle, ring);
+  // Folded: a smaller portrait, the name over the bar, and the bar moved
+  // (not resized, so its notches stay at the quarters).
+  const float fpx = portraitLeft ? 12 : 372, ftx = portraitLeft ? 128 : 62;
+  hud.fold(w::picture(e, who + "PortraitRing", &card, {px - 6, 14, 162, 162}, engine::sprites::Circle, ring).gameObject(),
+           {fpx - 6, 6, 108, 108});
   Card c;
   c.portrait = &w::picture(e, imageName, &card, {px, 20, 150, 150}, "");
+  hud.fold(c.portrait->gameObject(), {fpx, 12, 96, 96});
   c.name = &w::label(e, nameName, &card, {tx, 16, 290, 60}, "", 44, kWhite, true, align);
-  backdrop(e, who + "HealthBack", &card, {tx, 92, 290, 60}, kBarBack, 30);
-  GameObject& bar = backdrop(e, barName, &card, {tx, 92, 290, 60}, health, 30);
+  hud.fold(c.name->gameObject(), {ftx, 4, 290, 48}, 40);
+  const Rect barBox{tx, 92, 290, 60}, foldedBar{ftx, 54, 290, 60};
+  hud.fold(backdrop(e, who + "HealthBack", &card, barBox, kBarBack, 30), foldedBar);
+  GameObject& bar = backdrop(e, barName, &card, barBox, health, 30);
+  hud.fold(bar, foldedBar);
   c.bar = bar.getComponent<engine::Image>();
   c.bar->filled = true;
-  healthNotches(e, card, who, {tx, 92, 290, 60});
-  w::picture(e, who + "HealthHeart", &card, {portraitLeft ? tx + 8 : tx + 240, 97, 50, 50}, engine::sprites::Heart);
+  hud.fold(healthNotches(e, card, who, barBox), foldedBar);
+  const float heartX = portraitLeft ? 8 : 240;
+  hud.fold(w::picture(e, who + "HealthHeart", &card, {tx + heartX, 97, 50, 50}, engine::sprites::Heart).gameObject(),
+           {ftx + heartX, 59, 50, 50});
   c.number = &w::label(e, numberName, &card, {tx + 50, 92, 190, 60}, "", 40, kWhite, true);
+  hud.fold(c.number->gameObject(), {ftx + 50, 54, 190, 60});
   return c;
 }
 
@@ -109,15 +124,19 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   constexpr auto kAutoX = engine::AnchorX::Auto;
 
   // ---- the top band's backing, from the screen's top edge (under a notch too)
+  ShortScreenHud& hud = shortScreenHud(e);
   GameObject& band = backdrop(e, "", &screen, {0, -400, engine::kReferenceWidth, 1130}, kBand, 0);
   w::anchor(band, engine::AnchorX::Fill, kTop);
+  hud.fold(band, {0, -400, engine::kReferenceWidth, 860});
 
   // ---- fighters' cards
   const Card me = fighterCard(e, screen, "Player", 20, true, kBlue, kPlayerHealth, "playerImage", "plaeyrNameText",
-                              "PlayerHealthImage", "PlayerHealthText");
+                              "PlayerHealthImage", "PlayerHealthText", hud);
   const Card them = fighterCard(e, screen, "Enemy", 580, false, kRed, kEnemyRed, "enemyImage", "enemyNameText",
-                                "EnemyHealthImage", "EnemyHealthText");
-  w::anchor(w::label(e, "VersusText", &screen, {500, 445, 80, 100}, "VS", 54, kGold, true).gameObject(), kAutoX, kTop);
+                                "EnemyHealthImage", "EnemyHealthText", hud);
+  GameObject& versus = w::label(e, "VersusText", &screen, {500, 445, 80, 100}, "VS", 54, kGold, true).gameObject();
+  w::anchor(versus, kAutoX, kTop);
+  hud.fold(versus, {500, 260, 80, 100});
   game.playerImage = me.portrait;
   game.plaeyrNameText = me.name;
   player.PlayerHealthImage = me.bar;
@@ -130,12 +149,14 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   // ---- coins, right of the fighter's name tag
   GameObject& coins = backdrop(e, "CoinsPill", &screen, {810, 300, 250, 80}, kShade, 40);
   w::anchor(coins, engine::AnchorX::Right, kTop);
+  hud.fold(coins, {810, 160, 250, 80});
   w::picture(e, "CoinsIcon", &coins, {12, 10, 60, 60}, engine::sprites::Coin);
   game.coinsText = &w::label(e, "coinsText", &coins, {84, 0, 160, 80}, "0", 44, kGold, true, TextAlign::Left);
 
   // ---- meter, with the hint under it until the first strike (its row then closes)
   GameObject& meter = backdrop(e, "MeterPanel", &screen, {60, 1390, 960, 330}, kShade, 40);
   w::anchor(meter, kAutoX, kBottom).addComponent<engine::Column>();
+  hud.fold(meter, {60, 1440, 960, 330});
   w::label(e, "PowerCaption", &meter, {0, 10, 960, 50}, "POWER", 36, kPale, true);
   game.powerText = &w::label(e, "powerText", &meter, {330, 50, 300, 100}, "0", 88, kGold, true);
   // The zones are the track; the slider draws only its knob over them.
@@ -157,6 +178,9 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   constexpr Rect kPrompt{190, 1740, 700, 140};
   GameObject& controls = w::node(e, "ControlImage", &screen, kPrompt);
   w::anchor(controls, kAutoX, kBottom);
+  // Folded, the prompt is slimmer and nearer the edge: the tap surface under it takes the taps.
+  constexpr Rect kFoldedPrompt{190, 1780, 700, 120};
+  hud.fold(controls, kFoldedPrompt);
   game.ControlImage = &controls;
 
   // ---- the tap surface: the whole screen, and the space bar
@@ -164,8 +188,11 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   tap.getComponent<engine::RectTransform>()->fullScreen = true;
   GameObject& prompt = backdrop(e, "TapPrompt", &tap, kPrompt, kShade, 70);
   w::anchor(prompt, kAutoX, kBottom);
+  hud.fold(prompt, kFoldedPrompt);
   w::picture(e, "ControlHand", &prompt, {40, 15, 110, 110}, engine::sprites::Hand);
-  w::label(e, "ControlText", &prompt, {165, 0, 515, 140}, "TAP TO SLAP!", 64, kWhite, true, TextAlign::Left);
+  hud.fold(w::label(e, "ControlText", &prompt, {165, 0, 515, 140}, "TAP TO SLAP!", 64, kWhite, true, TextAlign::Left)
+               .gameObject(),
+           {165, 0, 515, 120});
   auto& tapButton = tap.addComponent<engine::Button>();
   tapButton.shortcut = engine::Key::Space;
   tapButton.addListener(engine::callsFound(e, &Velk_GameController::SlapHit));

@@ -20,6 +20,7 @@
 #include "scenes/colour_cues.h"
 #include "scenes/gameplay_level_parts.h"
 #include "scenes/gameplay_refs.h"
+#include "scenes/short_screen_hud.h"
 
 namespace scenes {
 namespace {
@@ -110,18 +111,26 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   if (!screen) return;  // no duel screen: the controller's texts stay unset
 
   // ---- the audience display
+  // Folded on a short screen (y 370..444): the bet over the bar, between the two shares.
+  ShortScreenHud& hud = shortScreenHud(e);
   GameObject& audience = backdrop(e, "AudiencePanel", screen, {20, 606, 1040, 100}, kShade, 30);
   w::anchor(audience, engine::AnchorX::Auto, engine::AnchorY::Top);
+  hud.fold(audience, {20, 370, 1040, 74});
   c.betingText = &w::label(e, "betingText", &audience, {20, 2, 1000, 48}, "", 36, kGold, true);
+  hud.fold(c.betingText->gameObject(), {135, 0, 770, 42});
   c.chanceWinText = &w::label(e, "chanceWinText", &audience, {8, 50, 120, 46}, "50%", 38, kPlayerShare, true);
-  backdrop(e, "EnemyChanceBar", &audience, {135, 58, 770, 30}, kEnemyRed, 15);
-  shareStripes(e, audience, "EnemyChance", {135, 58, 770, 30});  // under the player's share
-  GameObject& share = backdrop(e, "chanceWinImage", &audience, {135, 58, 770, 30}, kPlayerShare, 15);
+  hud.fold(c.chanceWinText->gameObject(), {8, 13, 120, 48});
+  const engine::Rect bar{135, 58, 770, 30}, foldedBar{135, 42, 770, 30};
+  hud.fold(backdrop(e, "EnemyChanceBar", &audience, bar, kEnemyRed, 15), foldedBar);
+  hud.fold(shareStripes(e, audience, "EnemyChance", bar), foldedBar);  // under the player's share
+  GameObject& share = backdrop(e, "chanceWinImage", &audience, bar, kPlayerShare, 15);
+  hud.fold(share, foldedBar);
   c.chanceWinImage = share.getComponent<engine::Image>();
   c.chanceWinImage->filled = true;
   c.chanceWinImage->setFillAmount(0.5f);
-  backdrop(e, "AudienceBarMiddle", &audience, {518, 52, 4, 42}, kWhite, 0);
+  hud.fold(backdrop(e, "AudienceBarMiddle", &audience, {518, 52, 4, 42}, kWhite, 0), {518, 36, 4, 42});
   c.EnemyChanceText = &w::label(e, "EnemyChanceText", &audience, {912, 50, 120, 46}, "50%", 38, kEnemyRed, true);
+  hud.fold(c.EnemyChanceText->gameObject(), {912, 13, 120, 48});
 
   // ---- the boosts
   const Boost health = boostButton(e, *screen, "health", "heathGetButton", 16, kHealth, engine::sprites::Heart, "+25",

@@ -25,6 +25,7 @@
 #include "scenes/gameplay_level_parts.h"
 #include "scenes/gameplay_refs.h"
 #include "scenes/settings_screen.h"
+#include "scenes/short_screen_hud.h"
 
 namespace scenes {
 namespace {
@@ -76,6 +77,7 @@ class Layout {
     engine::Button& b = w::button(e_, name, &root_, {x, 40, 130, 130}, caption, kBar);
     w::anchor(b.gameObject(), x < engine::kReferenceWidth / 2 ? engine::AnchorX::Left : engine::AnchorX::Right,
               engine::AnchorY::Top);
+    shortScreenHud(e_).fold(b.gameObject(), {x, 20, 130, 130});
     b.addListener(std::move(fn));
     return b;
   }
@@ -96,13 +98,18 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   GameObject& root = w::node(e, "LevelCanvas", nullptr, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight});
   Layout ui(e, root);
 
-  // ---- top bar
+  // ---- top bar. Folded on a short screen (scenes/short_screen_hud.h): the
+  // buttons at y 20..150 with the task line between them, and the countdown
+  // and the name tags at y 160..240.
+  ShortScreenHud& hud = shortScreenHud(e);
   ui.roundButton("OpenGameExit", 30, "<", [&d] { show(d.GameExit, true); });
   GameObject& timer = w::panel(e, "Timer", &root, {380, 40, 320, 130}, kBar, 40);
   w::anchor(timer, engine::AnchorX::Auto, engine::AnchorY::Top);
   timer.getComponent<engine::Image>()->raycastTarget = false;
+  hud.fold(timer, {420, 160, 240, 80});
   d.Timer = &timer;
   d.Timer_txt = &w::label(e, "Timer_txt", &timer, {0, 0, 320, 130}, "00:00", 76, kWhite, true);
+  hud.fold(d.Timer_txt->gameObject(), {0, 0, 240, 80}, 64);
   timer.setActive(false);  // the set-up shows it on a timed level
   ui.roundButton("OpenHelp", 770, "?", [&d] { show(d.HelpScreen, true); });
   ui.roundButton("PauseGame", 920, "II", [&c, &d] {
@@ -112,7 +119,9 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   GameObject& bar = w::panel(e, "InstructionBar", &root, {90, 195, 900, 90}, kBar, 30);
   w::anchor(bar, engine::AnchorX::Auto, engine::AnchorY::Top);
   bar.getComponent<engine::Image>()->raycastTarget = false;
+  hud.fold(bar, {175, 20, 580, 130});
   d.InstructionText = &w::label(e, "InstructionText", &bar, {20, 0, 860, 90}, "", 40);
+  hud.fold(d.InstructionText->gameObject(), {14, 0, 552, 130}, 36);
 
   // ---- the fighters' controls: a name tag each, shown for the active fighter.
   // They belong to the duel screen, so that its end panels cover them.
@@ -121,6 +130,7 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
     const levelplay::FighterDef& f = content.Players[i];
     GameObject& tag = w::node(e, f.PlayerControls, &tagParent, {30, 300, 380, 80});
     w::anchor(tag, engine::AnchorX::Left, engine::AnchorY::Top);
+    hud.fold(tag, {30, 160, 380, 80});
     auto& group = tag.addComponent<engine::ControlGroup>();
     group.alpha = 0;
     group.interactable = false;
@@ -260,13 +270,18 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   // ---- coins paid by a rewarded video: a pop-up that lets touches through
   // and goes by itself, over the level's instruction under the top bar, so
   // that it covers neither the tap prompt and the meter at the foot nor an
-  // end panel's card
+  // end panel's card (folded, over the task line between the top bar's buttons)
   GameObject& congrats = w::panel(e, "CongratePannel", &root, {140, 182, 800, 116}, kPlayCard, 40);
   w::anchor(congrats, engine::AnchorX::Auto, engine::AnchorY::Top);
+  hud.fold(congrats, {175, 20, 580, 130});
   congrats.getComponent<engine::Image>()->raycastTarget = false;
-  w::picture(e, "CongrateCoin", &congrats, {24, 13, 90, 90}, engine::sprites::Coin).raycastTarget = false;
-  w::label(e, "CongrateTitle", &congrats, {124, 6, 652, 46}, "CONGRATULATIONS!", 36, kGold, true);
-  w::label(e, "CongrateText", &congrats, {124, 50, 652, 62}, "+250 COINS", 52, kWhite, true);
+  engine::Image& coin = w::picture(e, "CongrateCoin", &congrats, {24, 13, 90, 90}, engine::sprites::Coin);
+  coin.raycastTarget = false;
+  hud.fold(coin.gameObject(), {16, 20, 90, 90});
+  hud.fold(w::label(e, "CongrateTitle", &congrats, {124, 6, 652, 46}, "CONGRATULATIONS!", 36, kGold, true).gameObject(),
+           {110, 10, 456, 46});
+  hud.fold(w::label(e, "CongrateText", &congrats, {124, 50, 652, 62}, "+250 COINS", 52, kWhite, true).gameObject(),
+           {110, 58, 456, 62});
   congrats.addComponent<levelplay::PopupTimer>().seconds = 2.0;
   congrats.setActive(false);
   c.CongratePannel = &congrats;

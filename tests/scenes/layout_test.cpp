@@ -4,9 +4,11 @@
 // its box at a readable size, and nothing leaves the screen or its safe
 // area. A phone held sideways sees only the card asking to turn it upright;
 // a desktop window's landscape plays the upright layout at readable sizes.
-// The player's larger text sizes are laid out on the small phones too.
+// The player's larger text sizes are laid out on the small phones too. On
+// a short screen the duel's HUD leaves at least half the height to the fight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -115,6 +117,20 @@ class Layout : public FreshRun, public ::testing::WithParamInterface<Phone> {
             << " covers a face at " << layout_check::show(h);
     }
   }
+  // On a screen shorter than 9:17 the HUD folds up: at least half the
+  // screen's height is left to the fight between the top band's lowest panel
+  // and the meter (with its hint still open, the tallest it gets).
+  void expectRoomForTheFight() {
+    const Phone& p = GetParam();
+    if (p.h * 9 >= p.w * 17 || eng->screen.tooSmallSideways()) return;
+    float hudBottom = 0;
+    for (const char* panel : {"InstructionBar", "CoinsPill", "PlayerCard", "EnemyCard", "AudiencePanel", "Timer"})
+      if (engine::GameObject* o = object(panel); o && layout_check::visible(*o))
+        hudBottom = std::max(hudBottom, rect(panel).y + rect(panel).h);
+    const float view = rect("MeterPanel").y - hudBottom, screenH = eng->screen.safeArea().h;
+    EXPECT_GE(view, 0.5f * screenH) << p.name << ": the fight gets " << view << " of " << screenH
+                                    << " layout units between the HUD and the meter";
+  }
   // Checks the screen as it stands after one more frame.
   void check(const std::string& what) {
     eng->step();
@@ -167,6 +183,7 @@ TEST_P(Layout, DuelScreen) {
   ASSERT_TRUE(object("gamePannel")->activeInHierarchy());
   check("meter");
   expectFacesClear("the player's turn");
+  expectRoomForTheFight();
   // Level 1's tips card comes up with the screen; the boost tiles stay clear of it.
   ASSERT_TRUE(object("MsgPanel")->activeInHierarchy());
   for (const char* tile : {"heathGetButton", "powerGetButton"})
