@@ -257,8 +257,8 @@ TEST_F(HeadlessRun, APipeUnderTheSaveNameNeverHoldsTheStart) {
 TEST_F(HeadlessRun, TheStateLineShowsWhereEachObjectIsDrawn) {
   struct Case {
     std::string size;
-    std::vector<int> prompt;  // ControlImage: the tap prompt at the screen's foot
-  } cases[] = {{"--width 360 --height 640", {63, 580, 234, 47}}, {"--width 1080 --height 2400", {190, 2220, 700, 140}}};
+    std::vector<int> prompt;  // ControlImage: the tap prompt at the screen's foot (slimmer on a short screen)
+  } cases[] = {{"--width 360 --height 640", {63, 593, 234, 40}}, {"--width 1080 --height 2400", {190, 2220, 700, 140}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size);
     const GameRun r = run(kStateScript, "--headless --data-dir {data} --scene GamePlay " + c.size);
