@@ -165,6 +165,17 @@ test('every screen and dialog is walked by keyboard and each button pressed once
     await game.focus('#canvas');
   };
 
+  // A review or a link may open a tab of its own: closed again.
+  const closeOthers = async (game) => {
+    await sleep(200);
+    const others = (await context.pages()).filter((p) => p !== game);
+    for (const p of others) await p.close();
+    if (others.length) {
+      await game.bringToFront();
+      await game.focus('#canvas');
+    }
+  };
+
   // The consent panel.
   const CONSENT = ['AcceptConsent', 'DeclineConsent', 'OpenPrivacyPolicy', 'Quit'];
   await stop(page, 'consent', CONSENT);
@@ -214,13 +225,28 @@ test('every screen and dialog is walked by keyboard and each button pressed once
   await press(page, 'CloseResetDialogue');
   await menu('main menu after the reset dialogue');
 
-  await press(page, 'ShowRateUs');
-  await stop(page, 'review prompt', ['CloseReviewPrompt', 'RateStar1', 'RateStar5']);
-  await press(page, 'CloseReviewPrompt');
-  await menu('main menu after the review prompt');
+  for (const star of ['RateStar1', 'RateStar2', 'RateStar3', 'RateStar4', 'RateStar5', 'CloseReviewPrompt']) {
+    await press(page, 'ShowRateUs');
+    await stop(page, `review prompt for ${star}`, ['CloseReviewPrompt', 'RateStar1', 'RateStar5']);
+    await press(page, star);
+    await closeOthers(page);
+    await menu(`main menu after ${star}`);
+  }
 
+  const STORE = ['CloseStore', 'ItemButton0', 'ItemButton1', 'ItemButton2', 'ItemButton3'];
   await press(page, 'OpenStore');
-  await stop(page, 'store', ['CloseStore', 'ItemButton0', 'ItemButton1', 'ItemButton2', 'ItemButton3']);
+  for (const item of ['ItemButton0', 'ItemButton1', 'ItemButton2', 'ItemButton3']) {
+    await stop(page, `store for ${item}`, STORE);
+    await press(page, item);
+    await sleep(300);
+    const after = await tabCycle(page);
+    for (const closer of ['CloseAlert', 'CloseAdvertisement']) {
+      if (!after.includes(closer)) continue;
+      await stop(page, `${closer} after ${item}`, [closer]);
+      await press(page, closer);
+    }
+  }
+  await stop(page, 'store after its items', STORE);
   await press(page, 'CloseStore');
   await menu('main menu after the store');
 
