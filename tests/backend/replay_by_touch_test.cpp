@@ -19,6 +19,7 @@
 #include "engine/atomic_file.h"
 #include "platform/platform.h"
 #include "scenes/scenes.h"
+#include "support/engine_steps.h"
 #include "support/game_process.h"
 
 namespace fs = std::filesystem;
@@ -37,18 +38,8 @@ class ReplayByTouch : public backend_test::WindowTest {
     WindowTest::TearDown();
   }
 
-  bool pressable(const std::string& name) const {
-    engine::GameObject* o = eng->find(name);
-    auto* b = o ? o->getComponent<engine::Button>() : nullptr;
-    return b && b->canPress();
-  }
-  bool waitFor(const std::function<bool()>& done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (done()) return true;
-      eng->step();
-    }
-    return done();
-  }
+  bool pressable(const std::string& name) const { return support::pressable(*eng, name); }
+  bool waitFor(const std::function<bool()>& done, double seconds) { return support::stepUntil(*eng, done, seconds); }
   // A finger down and up on the middle of the button, a frame apart.
   void touch(const std::string& name) {
     const engine::Rect r = eng->find(name)->getComponent<engine::RectTransform>()->worldRect();

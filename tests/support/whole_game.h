@@ -15,6 +15,7 @@
 #include "engine/ui.h"
 #include "platform/platform.h"
 #include "scenes/scenes.h"
+#include "support/engine_steps.h"
 #include "support/fresh_run.h"
 
 class WholeGame : public FreshRun {
@@ -37,19 +38,8 @@ class WholeGame : public FreshRun {
     engine::GameObject* o = eng->find(name);
     return o && o->activeInHierarchy();
   }
-  bool pressable(const std::string& name) const {
-    engine::GameObject* o = eng->find(name);
-    auto* b = o ? o->getComponent<engine::Button>() : nullptr;
-    return b && b->canPress();
-  }
-  // Frames until `done`, at most `seconds` of game time.
-  bool waitFor(const std::function<bool()>& done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (done()) return true;
-      eng->step();
-    }
-    return done();
-  }
+  bool pressable(const std::string& name) const { return support::pressable(*eng, name); }
+  bool waitFor(const std::function<bool()>& done, double seconds) { return support::stepUntil(*eng, done, seconds); }
 
   void send(const SDL_Event& ev) { router->handle(ev, view, 540, 960); }
   void key(SDL_Keycode k, bool shift = false) {
