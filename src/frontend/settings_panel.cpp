@@ -4,7 +4,6 @@
 #include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/palette.h"
 #include "engine/ui.h"
 #include "frontend/game_settings.h"
 
@@ -70,7 +69,7 @@ void SettingsPanel::CloseSettings() { gameObject().setActive(false); }
 void SettingsPanel::showSwitch(Switch& s, bool on) const {
   if (s.caption) s.caption->text = on ? onCaption : offCaption;
   if (!s.button) return;
-  s.button->normalColor = on ? engine::palette::kGreen : engine::palette::kMenuGrey;
+  s.button->normalColor = on ? onColour : offColour;
   if (auto* face = s.button->gameObject().getComponent<engine::Image>()) face->color = s.button->normalColor;
 }
 

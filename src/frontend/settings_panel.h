@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/math.h"
 
 namespace engine {
 class Button;
@@ -34,6 +35,7 @@ class SettingsPanel : public engine::Component {
   Switch personalisedAds;  // shown once the player has answered the consent panel
   std::string consentGivenText, consentDeclinedText, consentNotGivenText, consentWithdrawnText;
   std::string onCaption = "ON", offCaption = "OFF";
+  engine::Color onColour, offColour;  // a switch's button, on and off (the screen's palette)
   std::string privacyPolicyLink;
 
   void ToggleMusic();

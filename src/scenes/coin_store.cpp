@@ -25,16 +25,14 @@ using engine::Rect;
 constexpr Rect kCard{60, 170, 960, 1580};
 constexpr Rect kGrid{50, 380, 860, 1150};  // inside the card
 constexpr float kGap = 40;
-const engine::Color kItemCard{0.20f, 0.23f, 0.42f, 1};
-const engine::Color kTag = palette::kGold;
 
 // One item's button. Its direct children "Icon", "Name" and "Price" are
 // filled in by the store when it first opens; its decorations go unnamed.
 engine::Button& itemButton(engine::Engine& e, GameObject& grid, int index, Rect r) {
   const std::string name = "ItemButton" + std::to_string(index);
-  GameObject& o = w::panel(e, name, &grid, r, kItemCard, 40);
+  GameObject& o = w::panel(e, name, &grid, r, palette::kStoreItem, 40);
   auto& b = o.addComponent<engine::Button>();
-  b.normalColor = kItemCard;
+  b.normalColor = palette::kStoreItem;
 
   const float icon = std::min(220.0f, r.h * 0.42f);
   w::picture(e, "", &o, {(r.w - icon * 1.2f) / 2, 12, icon * 1.2f, icon * 1.2f}, engine::sprites::Circle,
@@ -45,7 +43,7 @@ engine::Button& itemButton(engine::Engine& e, GameObject& grid, int index, Rect 
 
   const float tagH = std::min(90.0f, r.h - nameY - 64 - 24);
   const Rect tag{(r.w - 280) / 2, r.h - tagH - 24, 280, tagH};
-  w::panel(e, "", &o, tag, kTag, tagH / 2).getComponent<engine::Image>()->raycastTarget = false;
+  w::panel(e, "", &o, tag, palette::kGold, tagH / 2).getComponent<engine::Image>()->raycastTarget = false;
   const float coin = tagH * 0.7f;
   w::picture(e, "", &o, {tag.x + 18, tag.y + (tagH - coin) / 2, coin, coin}, engine::sprites::Coin);
   w::label(e, "Price", &o, {tag.x + 18 + coin, tag.y, tag.w - 36 - coin, tagH}, "", tagH * 0.55f, palette::kInk, true);

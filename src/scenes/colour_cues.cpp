@@ -1,18 +1,14 @@
 #include "scenes/colour_cues.h"
 
 #include "duel/strike_rating.h"
-#include "engine/palette.h"
 #include "engine/widgets.h"
+#include "scenes/palette.h"
 
 namespace scenes {
 
 namespace w = engine::widgets;
-using namespace engine::palette;
+using namespace palette;
 
-// Solid colours, so that they draw without blending: a notch darker than
-// either side of a bar, a stripe a darker shade of the opponent's red.
-const engine::Color kNotch{0.05f, 0.05f, 0.07f, 1};
-const engine::Color kStripe{kEnemyRed.r * 0.7f, kEnemyRed.g * 0.7f, kEnemyRed.b * 0.7f, 1};
 
 void meterZones(engine::Engine& e, engine::GameObject& meter, engine::Rect track) {
   struct Zone {
@@ -46,7 +42,7 @@ engine::GameObject& shareStripes(engine::Engine& e, engine::GameObject& parent, 
   constexpr float kPitch = 44, kWidth = 16;
   engine::GameObject& stripes = w::node(e, prefix + "Stripes", &parent, bar);
   for (float x = 14; x + kWidth <= bar.w - 10; x += kPitch)
-    w::backdrop(e, "", &stripes, {x, 0, kWidth, bar.h}, kStripe);
+    w::backdrop(e, "", &stripes, {x, 0, kWidth, bar.h}, kEnemyStripe);
   return stripes;
 }
 

@@ -8,31 +8,23 @@
 #include "engine/ui_calls.h"
 #include "engine/widgets.h"
 #include "scenes/ads_content.h"
+#include "scenes/palette.h"
 
 namespace scenes {
 namespace {
-using engine::Color;
 namespace w = engine::widgets;
 
-const Color kDim{0.02f, 0.03f, 0.08f, 0.82f};
-const Color kCard{0.99f, 0.97f, 0.93f, 1};
-const Color kInk{0.13f, 0.12f, 0.2f, 1};
-const Color kSoft{0.36f, 0.36f, 0.45f, 1};
-// Accepting and declining look alike: the same size, colour and place in the row.
-const Color kChoice{0.16f, 0.36f, 0.78f, 1};
-const Color kLink{0.16f, 0.42f, 0.9f, 1};
-const Color kQuit{0.86f, 0.86f, 0.9f, 1};
-const Color kBadge{1.0f, 0.78f, 0.2f, 1};
+using namespace palette;
 
 void buildPanel(engine::Engine& e, engine::GameObject& manager, AdSdkManager& gate) {
   // Covers the whole screen and catches every touch meant for the scene below.
   engine::GameObject& panel =
-      w::panel(e, "consentObject", &manager, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, kDim);
+      w::panel(e, "consentObject", &manager, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, kMenuDim);
   panel.listed = true;
   gate.consentObject = &panel;
 
-  engine::GameObject& card = w::panel(e, "", &panel, {70, 320, 940, 1310}, kCard, 56);
-  engine::GameObject& badge = w::panel(e, "", &card, {350, 60, 240, 240}, kBadge, 120);
+  engine::GameObject& card = w::panel(e, "", &panel, {70, 320, 940, 1310}, kNoticeCard, 56);
+  engine::GameObject& badge = w::panel(e, "", &card, {350, 60, 240, 240}, kGold, 120);
   w::picture(e, "", &badge, {40, 40, 160, 160}, engine::sprites::Hand, kInk);
 
   w::label(e, "ConsentTitle", &card, {50, 340, 840, 100}, "Before you slap", 70, kInk, true);
@@ -40,15 +32,15 @@ void buildPanel(engine::Engine& e, engine::GameObject& manager, AdSdkManager& ga
            "Slap Duel is free because it shows adverts. May our partners use your device's advertising "
            "identifier to choose them and count how they do? Decline, and the adverts are not "
            "personalised. You can change this in Settings.",
-           40, kSoft);
+           40, kNoticeText);
 
-  w::button(e, "AcceptConsent", &card, {70, 840, 390, 150}, "Accept", kChoice)
+  w::button(e, "AcceptConsent", &card, {70, 840, 390, 150}, "Accept", kNoticeChoice)
       .addListener(engine::calls(gate, &AdSdkManager::AcceptConsent));
-  w::button(e, "DeclineConsent", &card, {480, 840, 390, 150}, "Decline", kChoice)
+  w::button(e, "DeclineConsent", &card, {480, 840, 390, 150}, "Decline", kNoticeChoice)
       .addListener(engine::calls(gate, &AdSdkManager::DeclineConsent));
-  w::button(e, "OpenPrivacyPolicy", &card, {120, 1012, 700, 120}, "Read the privacy policy", kCard, kLink)
+  w::button(e, "OpenPrivacyPolicy", &card, {120, 1012, 700, 120}, "Read the privacy policy", kNoticeCard, kNoticeLink)
       .addListener(engine::calls(gate, &AdSdkManager::OpenPrivacyPolicy));
-  w::button(e, "Quit", &card, {320, 1150, 300, 132}, "Quit", kQuit, kInk)
+  w::button(e, "Quit", &card, {320, 1150, 300, 132}, "Quit", kNoticeQuit, kInk)
       .addListener(engine::calls(gate, &AdSdkManager::Quit));
 }
 }  // namespace

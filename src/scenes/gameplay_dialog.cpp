@@ -1,9 +1,9 @@
 #include "scenes/gameplay_dialog.h"
 
 #include "engine/art.h"
-#include "engine/palette.h"
 #include "engine/ui.h"
 #include "engine/widgets.h"
+#include "scenes/palette.h"
 
 namespace scenes {
 
@@ -11,7 +11,6 @@ engine::GameObject& gameplayDialog(engine::Engine& e, engine::GameObject& parent
                                    const std::string& title, engine::Color accent, engine::Rect cardRect,
                                    engine::GameObject** dialogOut) {
   namespace w = engine::widgets;
-  namespace palette = engine::palette;
   engine::GameObject& overlay =
       w::panel(e, name, &parent, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, palette::kPlayDim);
   overlay.setActive(false);
@@ -27,16 +26,15 @@ void coinRows(engine::Engine& e, engine::GameObject& card, const std::string& pr
               engine::Text** reward, engine::Text** total, const std::string& rewardName,
               const std::string& totalName) {
   namespace w = engine::widgets;
-  const engine::Color kPale{0.8f, 0.83f, 0.9f, 1};
   const char* captions[2] = {"REWARD", "TOTAL COINS"};
   engine::Text** out[2] = {reward, total};
   const std::string names[2] = {rewardName, totalName};
   for (int i = 0; i < 2; ++i) {
     const float y = top + 80.0f * i;
-    w::label(e, prefix + (i ? "TotalCaption" : "RewardCaption"), &card, {90, y, 380, 70}, captions[i], 42, kPale,
+    w::label(e, prefix + (i ? "TotalCaption" : "RewardCaption"), &card, {90, y, 380, 70}, captions[i], 42, palette::kSoftText,
              true, engine::TextAlign::Left);
     w::picture(e, prefix + (i ? "TotalCoin" : "RewardCoin"), &card, {480, y + 5, 60, 60}, engine::sprites::Coin);
-    *out[i] = &w::label(e, names[i], &card, {555, y, 230, 70}, "0", 52, engine::palette::kGold, true,
+    *out[i] = &w::label(e, names[i], &card, {555, y, 230, 70}, "0", 52, palette::kGold, true,
                         engine::TextAlign::Left);
   }
 }

@@ -6,17 +6,17 @@
 #include "duel/hit_feel.h"
 #include "duel/turn_cues.h"
 #include "engine/engine.h"
-#include "engine/palette.h"
 #include "engine/ui.h"
 #include "engine/widgets.h"
 #include "scenes/gameplay_duel_parts.h"
+#include "scenes/palette.h"
 
 namespace scenes {
 namespace {
 
 namespace w = engine::widgets;
 using engine::GameObject;
-using namespace engine::palette;
+using namespace palette;
 
 // A node whose whole subtree fades together and lets touches through.
 GameObject& fadingNode(engine::Engine& e, const std::string& name, GameObject* parent, engine::Rect r) {

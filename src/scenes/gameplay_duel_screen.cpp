@@ -18,7 +18,6 @@
 #include "duel/player_controller.h"
 #include "engine/art.h"
 #include "engine/engine.h"
-#include "engine/palette.h"
 #include "engine/ui.h"
 #include "engine/ui_calls.h"
 #include "engine/widgets.h"
@@ -27,6 +26,7 @@
 #include "scenes/gameplay_dialog.h"
 #include "scenes/gameplay_duel_parts.h"
 #include "scenes/gameplay_refs.h"
+#include "scenes/palette.h"
 #include "scenes/short_screen_hud.h"
 
 namespace scenes {
@@ -38,9 +38,7 @@ using engine::GameObject;
 using engine::Rect;
 using engine::TextAlign;
 
-using namespace engine::palette;
-const Color kPale{0.8f, 0.83f, 0.9f, 1};
-const Color kHintBack{0, 0, 0, 0.35f};
+using namespace palette;
 
 using w::backdrop;
 
@@ -157,7 +155,7 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   GameObject& meter = backdrop(e, "MeterPanel", &screen, {60, 1390, 960, 330}, kShade, 40);
   w::anchor(meter, kAutoX, kBottom).addComponent<engine::Column>();
   hud.fold(meter, {60, 1440, 960, 330});
-  w::label(e, "PowerCaption", &meter, {0, 10, 960, 50}, "POWER", 36, kPale, true);
+  w::label(e, "PowerCaption", &meter, {0, 10, 960, 50}, "POWER", 36, kSoftText, true);
   game.powerText = &w::label(e, "powerText", &meter, {330, 50, 300, 100}, "0", 88, kGold, true);
   // The zones are the track; the slider draws only its knob over them.
   constexpr Rect kTrack{40, 160, 880, 60};
@@ -167,7 +165,7 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   slider.background = {0, 0, 0, 0};
   slider.fill = {0, 0, 0, 0};
   game.slider = &slider;
-  GameObject& hint = backdrop(e, "downPannel", &meter, {20, 244, 920, 72}, kHintBack, 36);
+  GameObject& hint = backdrop(e, "downPannel", &meter, {20, 244, 920, 72}, kHintShade, 36);
   w::label(e, "downPannelText", &hint, {20, 0, 880, 72}, "Stop it on the gold for the hardest slap!", 36, kWhite,
            true);
   player.downPannel = &hint;
@@ -215,7 +213,7 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   GameObject& win = gameplayDialog(e, root, "completePannel", "YOU WIN!", kGreen, kEndCard, &game.completePannel);
   w::picture(e, "completeTrophy", &win, {330, 170, 200, 200}, engine::sprites::Trophy);
   game.enemyNameText2 = &w::label(e, "enemyNameText2", &win, {60, 385, 740, 70}, "", 54, kGold, true);
-  w::label(e, "completeKnockedOut", &win, {60, 450, 740, 60}, "is knocked out!", 40, kPale);
+  w::label(e, "completeKnockedOut", &win, {60, 450, 740, 60}, "is knocked out!", 40, kSoftText);
   coinRows(e, win, "complete", 530, &game.rewardCoinsText, &game.totalCoinsText, "rewardCoinsText", "totalCoinsText");
   GameObject& next = cardButton(e, win, "nextButton", {130, kNextRowY, 600, 120}, "NEXT LEVEL", kGreen, false);
   next.getComponent<engine::Button>()->addListener(engine::callsFound(e, &Velk_GameController::NextLevel));
@@ -232,7 +230,7 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   // ---- loss panel
   GameObject& loss = gameplayDialog(e, root, "failPannel", "YOU LOSE", kRed, kEndCard, &game.failPannel);
   w::picture(e, "failIcon", &loss, {330, 170, 200, 200}, engine::sprites::Close, kRed);
-  w::label(e, "failMessage", &loss, {60, 400, 740, 100}, "Knocked out! Shake it off and go again.", 40, kPale);
+  w::label(e, "failMessage", &loss, {60, 400, 740, 100}, "Knocked out! Shake it off and go again.", 40, kSoftText);
   coinRows(e, loss, "fail", 530, &game.rewardCoinsTextFail, &game.totalCoinsTextFail, "rewardCoinsTextFail",
            "totalCoinsTextFail");
   GameObject& retry = cardButton(e, loss, "retryButton", {130, kNextRowY, 600, 120}, "RETRY", kBlue, false);

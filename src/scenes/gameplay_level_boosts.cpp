@@ -12,7 +12,6 @@
 #include "duel/game_controller.h"
 #include "engine/art.h"
 #include "engine/engine.h"
-#include "engine/palette.h"
 #include "engine/ui.h"
 #include "engine/ui_calls.h"
 #include "engine/widgets.h"
@@ -20,6 +19,7 @@
 #include "scenes/colour_cues.h"
 #include "scenes/gameplay_level_parts.h"
 #include "scenes/gameplay_refs.h"
+#include "scenes/palette.h"
 #include "scenes/short_screen_hud.h"
 
 namespace scenes {
@@ -30,16 +30,11 @@ using engine::Color;
 using engine::GameObject;
 using engine::TextAlign;
 
-using namespace engine::palette;
-const Color kHealth{0.18f, 0.68f, 0.36f, 1};
-const Color kPower{0.2f, 0.45f, 0.92f, 1};
-const Color kRateUs{1.0f, 0.76f, 0.18f, 1};
+using namespace palette;
 
 using w::backdrop;
 
 constexpr float kBoostW = 266, kBoostY = 740;
-// The price on a boost tile: a pale gold that stays readable on the tile's colour.
-const Color kPrice{1, 0.93f, 0.6f, 1};
 
 // One boost tile: what a press gives (the boost, or the coins of the video
 // it offers instead) with the coin or video icon beside it, then its two captions ("Get Health" over the price, or "Watch Ads to" over "Get
@@ -67,7 +62,7 @@ Boost boostButton(engine::Engine& e, GameObject& screen, const std::string& pref
   b.icon = &w::picture(e, iconName, &o, {kBoostW - 70, 16, 56, 56}, engine::sprites::Coin);
   // Regular, not bold: "Watch Ads to" keeps its size on the narrow tile.
   b.caption = &w::label(e, captionName, &o, {2, 100, kBoostW - 4, 56}, caption, 36, kWhite);
-  b.price = &w::label(e, priceName, &o, {4, 160, kBoostW - 8, 70}, "", 48, kPrice, true);
+  b.price = &w::label(e, priceName, &o, {4, 160, kBoostW - 8, 70}, "", 48, kPaleGold, true);
   return b;
 }
 
@@ -98,9 +93,9 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
     // On the card's last row, left of the main-menu button.
     GameObject* card = e.find(refs.completePannel->name + "Card");
     engine::Text* caption = nullptr;
-    engine::Button& rate = card ? w::button(e, "ShowRateUs", card, {130, 990, 300, 100}, "RATE US", kRateUs, kInk, &caption)
+    engine::Button& rate = card ? w::button(e, "ShowRateUs", card, {130, 990, 300, 100}, "RATE US", kGold, kInk, &caption)
                                 : w::button(e, "ShowRateUs", refs.completePannel, {340, 1400, 400, 100}, "RATE US",
-                                            kRateUs, kInk, &caption);
+                                            kGold, kInk, &caption);
     caption->gameObject().getComponent<engine::RectTransform>()->rect = {84, 0, 200, 100};
     caption->fontSize = 40;
     w::picture(e, "ShowRateUsStar", &rate.gameObject(), {20, 18, 64, 64}, engine::sprites::Star, kInk);
@@ -133,7 +128,7 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   hud.fold(c.EnemyChanceText->gameObject(), {912, 13, 120, 48});
 
   // ---- the boosts
-  const Boost health = boostButton(e, *screen, "health", "heathGetButton", 16, kHealth, engine::sprites::Heart, "+25",
+  const Boost health = boostButton(e, *screen, "health", "heathGetButton", 16, kGreen, engine::sprites::Heart, "+25",
                                    "healthCoinsImage", "healthPriceText1", "healthPriceText", "Get Health");
   c.heathGetButton = health.button;
   c.healthCoinsImage = health.icon;
@@ -144,7 +139,7 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   c.HealthSprite = engine::sprites::Heart;
   health.button->addListener(engine::calls(c, &Velk_GameController::GetHealth));
 
-  const Boost power = boostButton(e, *screen, "power", "powerGetButton", engine::kReferenceWidth - 16 - kBoostW, kPower, engine::sprites::Bolt, "+15",
+  const Boost power = boostButton(e, *screen, "power", "powerGetButton", engine::kReferenceWidth - 16 - kBoostW, kBlue, engine::sprites::Bolt, "+15",
                                   "powerCoinsImage", "powerPriceText1", "powerPriceText", "Get Power");
   c.powerGetButton = power.button;
   c.powerCoinsImage = power.icon;

@@ -11,7 +11,6 @@
 #include "engine/art.h"
 #include "engine/back_key.h"
 #include "engine/engine.h"
-#include "engine/palette.h"
 #include "engine/ui.h"
 #include "engine/ui_calls.h"
 #include "engine/ui_fields.h"
@@ -24,6 +23,7 @@
 #include "scenes/gameplay_dialog.h"
 #include "scenes/gameplay_level_parts.h"
 #include "scenes/gameplay_refs.h"
+#include "scenes/palette.h"
 #include "scenes/settings_screen.h"
 #include "scenes/short_screen_hud.h"
 
@@ -35,8 +35,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Rect;
 
-using namespace engine::palette;
-const Color kBar{0, 0, 0, 0.45f};
+using namespace palette;
 
 constexpr float kCardX = 110, kCardW = 860;
 constexpr float kCoinRowsH = 170;  // the REWARD and TOTAL COINS rows of an end dialog
@@ -74,7 +73,7 @@ class Layout {
 
   // A round button of the top bar.
   engine::Button& roundButton(const std::string& name, float x, const std::string& caption, std::function<void()> fn) {
-    engine::Button& b = w::button(e_, name, &root_, {x, 40, 130, 130}, caption, kBar);
+    engine::Button& b = w::button(e_, name, &root_, {x, 40, 130, 130}, caption, kShade);
     w::anchor(b.gameObject(), x < engine::kReferenceWidth / 2 ? engine::AnchorX::Left : engine::AnchorX::Right,
               engine::AnchorY::Top);
     shortScreenHud(e_).fold(b.gameObject(), {x, 20, 130, 130});
@@ -103,7 +102,7 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   // and the name tags at y 160..240.
   ShortScreenHud& hud = shortScreenHud(e);
   ui.roundButton("OpenGameExit", 30, "<", [&d] { show(d.GameExit, true); });
-  GameObject& timer = w::panel(e, "Timer", &root, {380, 40, 320, 130}, kBar, 40);
+  GameObject& timer = w::panel(e, "Timer", &root, {380, 40, 320, 130}, kShade, 40);
   w::anchor(timer, engine::AnchorX::Auto, engine::AnchorY::Top);
   timer.getComponent<engine::Image>()->raycastTarget = false;
   hud.fold(timer, {420, 160, 240, 80});
@@ -116,7 +115,7 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
     show(d.PauseMenu, true);
     c.PauseGame();
   });
-  GameObject& bar = w::panel(e, "InstructionBar", &root, {90, 195, 900, 90}, kBar, 30);
+  GameObject& bar = w::panel(e, "InstructionBar", &root, {90, 195, 900, 90}, kShade, 30);
   w::anchor(bar, engine::AnchorX::Auto, engine::AnchorY::Top);
   bar.getComponent<engine::Image>()->raycastTarget = false;
   hud.fold(bar, {175, 20, 580, 130});

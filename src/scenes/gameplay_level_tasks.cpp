@@ -8,7 +8,6 @@
 #include "bridge/scene_start.h"
 #include "duel/turn_cues.h"
 #include "engine/engine.h"
-#include "engine/palette.h"
 #include "engine/ui.h"
 #include "engine/ui_calls.h"
 #include "engine/widgets.h"
@@ -19,13 +18,14 @@
 #include "persistence/save_data.h"
 #include "scenes/gameplay_level_parts.h"
 #include "scenes/gameplay_refs.h"
+#include "scenes/palette.h"
 
 namespace scenes {
 namespace {
 
 namespace w = engine::widgets;
 using engine::GameObject;
-using namespace engine::palette;
+using namespace palette;
 
 // The played level's tutorial: one card just above the power meter, opened
 // with the screen, a message at a time, each dismissed by its button, and

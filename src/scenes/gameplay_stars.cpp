@@ -5,6 +5,7 @@
 #include "engine/ui.h"
 #include "levelplay/level_stars_award.h"
 #include "scenes/gameplay_refs.h"
+#include "scenes/palette.h"
 #include "scenes/scene_builders.h"
 #include "scenes/star_row.h"
 
@@ -15,8 +16,8 @@ void buildLevelStars(engine::Engine& e, const GamePlayRefs& refs) {
   engine::GameObject& holder = e.create("LevelStarsAward");
   LevelStarsAward& award = holder.addComponent<LevelStarsAward>();
   award.completePannel = refs.completePannel;
-  award.earned = kStarEarned;
-  award.missing = kStarMissing;
+  award.earned = palette::kStarEarned;
+  award.missing = palette::kStarMissing;
   for (const std::string card : {"complete", "LevelComplete", "FinalComplete"}) {
     engine::GameObject* trophy = e.find(card + "Trophy");
     auto* place = trophy ? trophy->getComponent<engine::RectTransform>() : nullptr;

@@ -20,8 +20,6 @@ void buildMainMenu(engine::Engine& e) {
   namespace w = engine::widgets;
   using engine::GameObject;
   const MenuContent& c = frontendContent().menu;
-  // The controls that stay in the background: settings and reset.
-  const engine::Color kQuiet{0.05f, 0.06f, 0.15f, 0.6f};
 
   GameObject& holder = e.create("MainMenu");
   Velk_MainMenu& m = holder.addComponent<Velk_MainMenu>();
@@ -58,7 +56,7 @@ void buildMainMenu(engine::Engine& e) {
   GameObject* resetPtr = &reset;
 
   // Before the column's buttons, across from the store's pill and as large.
-  engine::Button& openSettings = menu::button(e, "OpenSettings", &canvas, {40, 50, 330, 120}, c.settings, kQuiet,
+  engine::Button& openSettings = menu::button(e, "OpenSettings", &canvas, {40, 50, 330, 120}, c.settings, palette::kQuietButton,
                                               engine::shows(settings, true), palette::kSoftText);
   w::anchor(openSettings.gameObject(), engine::AnchorX::Left, engine::AnchorY::Top);  // level with the store's pill
 
@@ -74,7 +72,7 @@ void buildMainMenu(engine::Engine& e) {
                engine::calls(m, &Velk_MainMenu::ShowRateUs), palette::kInk);
   menu::button(e, "OpenExitDialogue", &column, {0, 610, 700, 140}, c.quit, palette::kMenuGrey,
                engine::shows(exit, true));
-  menu::button(e, "OpenResetDialogue", &column, {125, 830, 450, 120}, c.reset, kQuiet, engine::shows(reset, true),
+  menu::button(e, "OpenResetDialogue", &column, {125, 830, 450, 120}, c.reset, palette::kQuietButton, engine::shows(reset, true),
                palette::kSoftText);
 
   // ---- the help panel

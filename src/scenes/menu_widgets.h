@@ -3,18 +3,14 @@
 // level selection), in the 1080 x 1920 reference layout: the backdrop, big
 // rounded buttons, round icon buttons, dimmed dialogs with a card, the
 // loading overlay and the menus' music. Their colours are the game's one
-// palette (engine/palette.h), reached from every scene as palette::.
+// palette (scenes/palette.h).
 #include <functional>
 #include <string>
 
 #include "engine/engine.h"
 #include "engine/math.h"
-#include "engine/palette.h"
 #include "engine/ui.h"
-
-namespace scenes {
-namespace palette = engine::palette;
-}  // namespace scenes
+#include "scenes/palette.h"
 
 namespace scenes::menu {
 

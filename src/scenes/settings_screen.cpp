@@ -50,6 +50,8 @@ GameObject& addSettingsPanel(engine::Engine& e, GameObject* parent) {
   GameObject& overlay = menu::dialog(e, "SettingsPanel", parent, "SETTINGS", palette::kBlue, kCard, &cardPtr);
   GameObject& card = *cardPtr;
   SettingsPanel& p = overlay.addComponent<SettingsPanel>();
+  p.onColour = palette::kGreen;
+  p.offColour = palette::kMenuGrey;
   // The back key (Escape) closes it like DONE.
   overlay.addComponent<engine::Closable>().onClose = engine::calls(p, &SettingsPanel::CloseSettings);
 

@@ -4,6 +4,7 @@
 
 #include "engine/art.h"
 #include "engine/widgets.h"
+#include "scenes/palette.h"
 
 namespace scenes {
 
@@ -16,7 +17,7 @@ std::array<engine::Image*, 3> starRow(engine::Engine& e, const std::string& pref
     const engine::Rect r{rect.x + gap + static_cast<float>(i) * (size + gap), rect.y + (rect.h - size) / 2, size, size};
     row[static_cast<std::size_t>(i)] = &engine::widgets::picture(e, prefix + std::to_string(i + 1), parent, r,
                                                                  engine::sprites::Star,
-                                                                 i < lit ? kStarEarned : kStarMissing);
+                                                                 i < lit ? palette::kStarEarned : palette::kStarMissing);
   }
   return row;
 }

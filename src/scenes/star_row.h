@@ -11,9 +11,6 @@
 
 namespace scenes {
 
-inline const engine::Color kStarEarned{1.0f, 0.82f, 0.2f, 1};
-inline const engine::Color kStarMissing{1, 1, 1, 0.22f};
-
 // Stars named prefix + "1" .. "3", side by side and centred in `rect`, the
 // first `lit` of them earned.
 std::array<engine::Image*, 3> starRow(engine::Engine& e, const std::string& prefix, engine::GameObject* parent,

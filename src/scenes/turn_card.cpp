@@ -2,16 +2,16 @@
 
 #include "engine/art.h"
 #include "engine/engine.h"
-#include "engine/palette.h"
 #include "engine/ui.h"
 #include "engine/widgets.h"
 #include "levelplay/velk_game_controller.h"
+#include "scenes/palette.h"
 
 namespace scenes {
 namespace {
 
 namespace w = engine::widgets;
-using namespace engine::palette;
+using namespace palette;
 
 // Authored on the reference screen, stretched across whatever shape it gets:
 // a sideways phone is about four reference widths wide and one tall.

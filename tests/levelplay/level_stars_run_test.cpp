@@ -7,7 +7,7 @@
 #include "engine/input.h"
 #include "engine/prefs.h"
 #include "persistence/level_stars.h"
-#include "scenes/star_row.h"
+#include "scenes/palette.h"
 #include "support/whole_game.h"
 
 namespace {
@@ -22,7 +22,7 @@ class StarsRun : public WholeGame {
     int lit = 0;
     for (int i = 1; i <= 3; ++i)
       if (engine::GameObject* o = eng->find(prefix + std::to_string(i)))
-        lit += o->getComponent<engine::Image>()->color == scenes::kStarEarned;
+        lit += o->getComponent<engine::Image>()->color == scenes::palette::kStarEarned;
     return lit;
   }
   // Level 1 from its scene to the win card, the meter stopped near `aim`
