@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/static_state.h"
+#include "engine/ui_fields.h"
 
 AdSdkManager* AdSdkManager::Instance = nullptr;
 
@@ -38,13 +39,13 @@ void AdSdkManager::start() {
     return;
   }
   if (!consentStatus) platform::ads(engine()).setPersonalisedAds(false);
-  if (consentObject) consentObject->setActive(false);
+  engine::fields::show(consentObject, false);
   if (Instance != this || !AutoInitializeOnStart || platform::ads(engine()).isSdkInitialized()) return;
   Init();
 }
 
 void AdSdkManager::ShowConsent() {
-  if (consentObject) consentObject->setActive(true);
+  engine::fields::show(consentObject, true);
   engine().timeScale = 0;
 }
 
@@ -54,14 +55,14 @@ void AdSdkManager::AcceptConsent() {
   engine().timeScale = 1;
   engine::Prefs::setInt(kConsentKey, 1);
   consentStatus = engine::Prefs::getInt(kConsentKey) == 1;
-  if (consentObject) consentObject->setActive(false);
+  engine::fields::show(consentObject, false);
   Init();
 }
 
 void AdSdkManager::DeclineConsent() {
   engine().timeScale = 1;
   remember(engine(), false);
-  if (consentObject) consentObject->setActive(false);
+  engine::fields::show(consentObject, false);
   Init();
 }
 

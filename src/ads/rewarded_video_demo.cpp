@@ -5,6 +5,7 @@
 #include "ads/ad_mediation.h"
 #include "engine/log.h"
 #include "engine/ui.h"
+#include "engine/ui_fields.h"
 
 namespace {
 // The facade's answer; a screen without a facade has no video to offer.
@@ -12,21 +13,21 @@ bool videoReady() { return AdMediation::Instance && AdMediation::Instance->IsRew
 }  // namespace
 
 void RewardedVideoDemo::start() {
-  if (BtnText) BtnText->text = "Click Me " + std::to_string(Count) + " Times";
+  engine::fields::setText(BtnText, "Click Me " + std::to_string(Count) + " Times");
 }
 
 void RewardedVideoDemo::OnClick() {
   const std::int32_t n = --Count;
   if (n == 0) {
-    if (BtnText) BtnText->text = "Watching";
+    engine::fields::setText(BtnText, "Watching");
     if (videoReady()) AdMediation::Instance->ShowRewardedAd();
   } else if (n == 1) {
-    if (BtnText) BtnText->text = "Now click to watch video";
+    engine::fields::setText(BtnText, "Now click to watch video");
   } else {
-    if (BtnText) BtnText->text = "Remaining clicks " + std::to_string(n);
+    engine::fields::setText(BtnText, "Remaining clicks " + std::to_string(n));
   }
   if (!videoReady()) {
-    if (UpText) UpText->text = "Video Not loaded try" + std::to_string(a);
+    engine::fields::setText(UpText, "Video Not loaded try" + std::to_string(a));
     ++a;
   }
   engine::Log::info("I am clicked ");
@@ -44,7 +45,7 @@ void RewardedVideoDemo::onDisable() { subscriptions_.clear(); }
 
 void RewardedVideoDemo::OnRewardedVideoLoaded(const std::string& adUnitId) {
   engine::Log::info("OnRewardedVideoLoaded " + adUnitId);
-  if (UpText) UpText->text = "OnRewardedVideoLoaded";
+  engine::fields::setText(UpText, "OnRewardedVideoLoaded");
 }
 
 void RewardedVideoDemo::OnRewardedVideoFailed(const std::string& adUnitId, const std::string& error) {
@@ -54,5 +55,5 @@ void RewardedVideoDemo::OnRewardedVideoFailed(const std::string& adUnitId, const
 
 void RewardedVideoDemo::OnRewardedVideoShown(const std::string& adUnitId) {
   engine::Log::info("OnRewardedVideoShown " + adUnitId);
-  if (UpText) UpText->text = "Video shown You got reward";
+  engine::fields::setText(UpText, "Video shown You got reward");
 }

@@ -2,9 +2,10 @@
 
 #include "bridge/game_manager.h"
 #include "engine/game_object.h"
+#include "engine/ui_fields.h"
 
 void Velk_OfferWall::start() {
-  if (OfferWall) OfferWall->setActive(false);
+  engine::fields::show(OfferWall, false);
   if (OfferWall && !GameManager::Instance().SessionAd) {
     checkStarted_ = true;
     startRoutine(CheckOffer());
@@ -20,5 +21,5 @@ void Velk_OfferWall::ShowRewardedVideo() {}
 
 void Velk_OfferWall::OfferCompleted() {
   GameManager::Instance().SessionAd = true;
-  if (OfferWall) OfferWall->setActive(false);
+  engine::fields::show(OfferWall, false);
 }

@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "engine/static_state.h"
 #include "engine/ui.h"
+#include "engine/ui_fields.h"
 #include "persistence/save_data.h"
 
 namespace {
@@ -26,7 +27,7 @@ void AiFight::start() {
   AiHealth = TotalHealth;
   animator = gameObject().getComponentInChildren<engine::Animator>();
   if (EnemyHealthImage) EnemyHealthImage->setFillAmount(duel::healthFill(AiHealth, TotalHealth));
-  if (EnemyHealthText) EnemyHealthText->text = std::to_string(AiHealth);
+  engine::fields::setText(EnemyHealthText, std::to_string(AiHealth));
   duel::setSphereCollider(Hand, false);  // no blows from the opponent in the player's first turn
   // Blows span the 20 values below the upper bound, which gains 13 per level above the first.
   const int t = HighDamage + 13 * L;

@@ -14,6 +14,7 @@
 #include "engine/pose_overlay.h"
 #include "engine/render.h"
 #include "engine/ui.h"
+#include "engine/ui_fields.h"
 
 namespace {
 using engine::Quat;
@@ -139,7 +140,7 @@ void DuelStaging::intro(double now) {
   if (introOver) return;
   if (duelScreen && duelScreen->activeInHierarchy()) {
     introOver = true;
-    if (roundBanner) roundBanner->setActive(false);
+    engine::fields::show(roundBanner, false);
     return;
   }
   const double age = now - startedAt;

@@ -4,6 +4,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/ui.h"
+#include "engine/ui_fields.h"
 
 namespace duel {
 
@@ -15,7 +16,7 @@ engine::Routine countHealthDown(int before, const std::int32_t& health, const st
                                 engine::Text* label) {
   for (int value = before; value >= health; value -= 2) {
     if (bar) bar->setFillAmount(healthFill(value, total));
-    if (label) label->text = value < 1 ? "0" : std::to_string(value);
+    engine::fields::setText(label, value < 1 ? "0" : std::to_string(value));
     co_await engine::wait(0.00001);
   }
 }

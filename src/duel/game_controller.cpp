@@ -33,8 +33,8 @@ void GameController::start() {
   setText(enemyNameText2, enemyName);
   gameStart = 0;
   checkPowerHit = false;
-  if (playerImage) playerImage->sprite = playerImageSprite;
-  if (enemyImage) enemyImage->sprite = enemyImagepSprite;
+  engine::fields::setSprite(playerImage, playerImageSprite);
+  engine::fields::setSprite(enemyImage, enemyImagepSprite);
 }
 
 void GameController::update() {

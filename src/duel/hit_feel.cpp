@@ -11,6 +11,7 @@
 #include "engine/device.h"
 #include "engine/render.h"
 #include "engine/ui.h"
+#include "engine/ui_fields.h"
 
 namespace {
 constexpr double kShakeSeconds = 0.4;
@@ -99,9 +100,9 @@ void HitFeel::blow(engine::GameObject* head, int damage, int totalHealth, bool o
     knockOutAt = now;
     slowFrom = calm ? -1 : now + stop;
     slowStarted = false;
-    if (knockOutLine) knockOutLine->text = onEnemy ? "WHAT A SLAP!" : "YOU'RE OUT COLD!";
+    engine::fields::setText(knockOutLine, onEnemy ? "WHAT A SLAP!" : "YOU'RE OUT COLD!");
     knockOutGroup = knockOut ? knockOut->getComponent<engine::ControlGroup>() : nullptr;
-    if (knockOut) knockOut->setActive(true);
+    engine::fields::show(knockOut, true);
   }
 
   say(damage, onEnemy, newKnockOut);
@@ -116,12 +117,12 @@ void HitFeel::blow(engine::GameObject* head, int damage, int totalHealth, bool o
     colour = powerHitStrike ? ratingColour(duel::StrikeRating::Great) : ratingColour(r);
   }
   damageText->color = colour;
-  if (damageShadow) damageShadow->text = damageText->text;
+  engine::fields::setText(damageShadow, damageText->text);
   if (callOutText) {
     callOutText->text = call;
     callOutText->color = colour;
   }
-  if (callOutShadow) callOutShadow->text = call;
+  engine::fields::setText(callOutShadow, call);
   // Over the struck head, kept between the boosts at the screen's sides and
   // clear of the bands at its top and bottom.
   const engine::Screen& screen = engine().screen;

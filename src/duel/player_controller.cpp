@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "engine/static_state.h"
 #include "engine/ui.h"
+#include "engine/ui_fields.h"
 #include "persistence/save_data.h"
 
 namespace {
@@ -40,13 +41,13 @@ void playerController::Attack() {
   if (!action) return;
   if (duel::powerHitPending()) {
     duel::slapRequested() = true;
-    if (fireHand) fireHand->setActive(true);
+    engine::fields::show(fireHand, true);
   }
   if (!duel::slapRequested()) return;
   const int r = engine::Random::range(0, static_cast<int>(actions.size()));
   if (animator) animator->SetTrigger(actions[r]);
   duel::slapRequested() = false;
-  if (downPannel) downPannel->setActive(false);
+  engine::fields::show(downPannel, false);
   action = false;  // the meter stops: power keeps the value of the strike
   startRoutine(wait());
   startRoutine(wait1());
@@ -72,7 +73,7 @@ void playerController::DemagePlayer(int demage) {
 void playerController::updateText() {
   if (PlayerHealthImage)
     PlayerHealthImage->setFillAmount(duel::healthFill(playerHealth, TotalHealth));
-  if (PlayerHealthText) PlayerHealthText->text = std::to_string(playerHealth);
+  engine::fields::setText(PlayerHealthText, std::to_string(playerHealth));
 }
 
 engine::Routine playerController::wait() {

@@ -7,6 +7,7 @@
 #include "duel/player_controller.h"
 #include "duel/strike_request.h"
 #include "engine/ui.h"
+#include "engine/ui_fields.h"
 
 namespace {
 constexpr double kFadeIn = 0.15, kFadeOut = 0.25;
@@ -30,11 +31,11 @@ void TurnCues::showBanner(const std::string& t, const std::string& l, engine::Co
     if (titleSize <= 0) titleSize = title->fontSize;
     title->text = t;
   }
-  if (line) line->text = l;
+  engine::fields::setText(line, l);
   if (ribbon) ribbon->color = colour;
   shownAt = engine().time();
   hideAt = until;
-  if (banner) banner->setActive(true);
+  engine::fields::show(banner, true);
 }
 
 void TurnCues::lateUpdate() {

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui.h"
+#include "engine/ui_fields.h"
 #include "frontend/game_settings.h"
 
 void SettingsPanel::onEnable() { refresh(); }
@@ -67,7 +68,7 @@ void SettingsPanel::ReadPrivacyPolicy() {
 void SettingsPanel::CloseSettings() { gameObject().setActive(false); }
 
 void SettingsPanel::showSwitch(Switch& s, bool on) const {
-  if (s.caption) s.caption->text = on ? onCaption : offCaption;
+  engine::fields::setText(s.caption, on ? onCaption : offCaption);
   if (!s.button) return;
   s.button->normalColor = on ? onColour : offColour;
   if (auto* face = s.button->gameObject().getComponent<engine::Image>()) face->color = s.button->normalColor;
@@ -79,11 +80,11 @@ void SettingsPanel::refresh() {
   showSwitch(soundEffects, v.soundEffects);
   showSwitch(vibration, v.vibration);
   showSwitch(reduceMotion, v.reduceMotion);
-  if (volumeText) volumeText->text = std::to_string(v.volume) + "%";
+  engine::fields::setText(volumeText, std::to_string(v.volume) + "%");
   if (volumeBar) volumeBar->setValue(static_cast<float>(v.volume) / 100.0f);
-  if (volumeDown) volumeDown->interactable = v.volume > 0;
-  if (volumeUp) volumeUp->interactable = v.volume < 100;
-  if (textSize.caption) textSize.caption->text = std::to_string(v.textSize) + "%";
+  engine::fields::setInteractable(volumeDown, v.volume > 0);
+  engine::fields::setInteractable(volumeUp, v.volume < 100);
+  engine::fields::setText(textSize.caption, std::to_string(v.textSize) + "%");
 
   const AdSdkManager::Consent consent = AdSdkManager::consent();
   if (consentText)

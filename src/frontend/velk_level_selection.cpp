@@ -11,6 +11,7 @@
 #include "engine/device.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/ui_fields.h"
 #include "frontend/background_load.h"
 #include "persistence/save_data.h"
 
@@ -36,7 +37,7 @@ void collectButtons(engine::GameObject& o, std::vector<engine::Button*>& out) {
 
 void Velk_LevelSelection::start() {
   if (FillBar) FillBar->setValue(0);
-  if (LoadingScreen) LoadingScreen->setActive(false);
+  engine::fields::show(LoadingScreen, false);
   startSceneController(engine());
   CacheButtons();
   LevelsInit();
@@ -91,7 +92,7 @@ void Velk_LevelSelection::PlayLevel(int level) {
   bridge.CurrentLevel = level;
   bridge.LevelChosen = true;
   bridge.SessionStatus = 1;
-  if (LoadingScreen) LoadingScreen->setActive(true);
+  engine::fields::show(LoadingScreen, true);
   startRoutine(LevelStart());
 }
 

@@ -9,9 +9,10 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/prefs.h"
+#include "engine/ui_fields.h"
 #include "frontend/last_fighter.h"
-#include "persistence/save_data.h"
 #include "persistence/level_stars.h"
+#include "persistence/save_data.h"
 #include "persistence/save_load.h"
 #include "platform/services.h"
 
@@ -23,8 +24,8 @@ void Velk_MainMenu::start() {
 void Velk_MainMenu::InitializeGame() { InitializeGameOnce(); }
 
 void Velk_MainMenu::InitializeUI() {
-  if (HelpScreen) HelpScreen->setActive(false);
-  if (ExitDialogue) ExitDialogue->setActive(false);
+  engine::fields::show(HelpScreen, false);
+  engine::fields::show(ExitDialogue, false);
 }
 
 void Velk_MainMenu::update() {

@@ -3,13 +3,14 @@
 #include "bridge/game_manager.h"
 #include "bridge/scene_start.h"
 #include "engine/prefs.h"
+#include "engine/ui_fields.h"
 #include "frontend/background_load.h"
 #include "frontend/last_fighter.h"
 #include "persistence/save_data.h"
 
 void Velk_PlayerSelection::start() {
   if (Selection_UI.FillBar) Selection_UI.FillBar->setValue(0);
-  if (Selection_UI.LoadingScreen) Selection_UI.LoadingScreen->setActive(false);
+  engine::fields::show(Selection_UI.LoadingScreen, false);
   startSceneController(engine());
   GetPlayerInfo();
 }
@@ -20,12 +21,12 @@ void Velk_PlayerSelection::GetPlayerInfo() {
   Selection_Elements& ui = Selection_UI;
   const int last = static_cast<int>(Players.size()) - 1;
   auto arrows = [&] {
-    if (ui.PrevBtn) ui.PrevBtn->setActive(current != 0);
-    if (ui.NextBtn) ui.NextBtn->setActive(current < last);
+    engine::fields::show(ui.PrevBtn, current != 0);
+    engine::fields::show(ui.NextBtn, current < last);
   };
   if (current < 0 || current > last) {  // no fighters at all: nothing to play
     if (ui.InfoText) ui.InfoText->text.clear();
-    if (ui.PlayBtn) ui.PlayBtn->interactable = false;
+    engine::fields::setInteractable(ui.PlayBtn, false);
     arrows();
     return;
   }
@@ -41,8 +42,8 @@ void Velk_PlayerSelection::GetPlayerInfo() {
   // Locked only while the saved level is strictly below the one required.
   const SaveData* save = SaveData::Loaded();
   p.Locked = save && save->Level < p.LevelRequired;
-  if (ui.InfoText) ui.InfoText->text = p.Locked ? p.Info : "";
-  if (ui.PlayBtn) ui.PlayBtn->interactable = !p.Locked;
+  engine::fields::setText(ui.InfoText, p.Locked ? p.Info : "");
+  engine::fields::setInteractable(ui.PlayBtn, !p.Locked);
   arrows();
 }
 
@@ -65,7 +66,7 @@ void Velk_PlayerSelection::PlayLevel() {
   bridge.SessionStatus = 1;
   bridge.CurrentPlayer = current + 1;
   engine::Prefs::setInt(frontend::kLastFighterKey, bridge.CurrentPlayer);
-  if (Selection_UI.LoadingScreen) Selection_UI.LoadingScreen->setActive(true);
+  engine::fields::show(Selection_UI.LoadingScreen, true);
   startRoutine(LevelStart());
 }
 

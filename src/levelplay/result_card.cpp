@@ -20,7 +20,7 @@ void ResultCard::lateUpdate() {
     return countCoins(nullptr, nullptr);
   }
   for (const DuelPanel& d : duelPanels)
-    if (d.panel) d.panel->setActive(false);
+    engine::fields::show(d.panel, false);
   const bool paid = !reward_.empty();
   engine::fields::show(up->coins, paid);
   if (!paid) return countCoins(nullptr, nullptr);

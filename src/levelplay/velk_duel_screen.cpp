@@ -10,12 +10,13 @@
 #include "duel/player_controller.h"
 #include "engine/log.h"
 #include "engine/ui.h"
+#include "engine/ui_fields.h"
 #include "levelplay/velk_game_controller.h"
 #include "platform/services.h"
 
 void Velk_GameController::SlapHit() {
   slap = true;
-  if (touchPannel) touchPannel->setActive(false);
+  engine::fields::show(touchPannel, false);
   UpdatePriceAndText();
 }
 
@@ -31,9 +32,9 @@ void Velk_GameController::updateAudienceDecission() {
   float x = sum == 0.0f ? 50.0f : static_cast<float>(player) / sum * 100.0f;
   x = std::fmin(std::fmax(x, 0.0f), 100.0f);
   const int pct = static_cast<int>(x);
-  if (chanceWinText) chanceWinText->text = std::to_string(pct) + "%";
+  engine::fields::setText(chanceWinText, std::to_string(pct) + "%");
   if (chanceWinImage) chanceWinImage->setFillAmount(x / 100.0f);
-  if (EnemyChanceText) EnemyChanceText->text = std::to_string(100 - pct) + "%";
+  engine::fields::setText(EnemyChanceText, std::to_string(100 - pct) + "%");
   if (betingText)
     betingText->text = x >= 50.0f ? std::string("Audience is betting on You")
                                   : "Audience is betting on " + (game ? game->enemyName : std::string());
@@ -41,15 +42,15 @@ void Velk_GameController::updateAudienceDecission() {
 
 engine::Routine Velk_GameController::waitBet() {
   co_await engine::wait(4.0);
-  if (MainCamera) MainCamera->setActive(true);
-  if (StartCamera) StartCamera->setActive(false);
-  if (gamePannel) gamePannel->setActive(true);
+  engine::fields::show(MainCamera, true);
+  engine::fields::show(StartCamera, false);
+  engine::fields::show(gamePannel, true);
   updateAudienceDecission();
 }
 
 engine::Routine Velk_GameController::startWaitBet() {
   co_await engine::wait(2.0);
-  if (gamePannel) gamePannel->setActive(true);
+  engine::fields::show(gamePannel, true);
 }
 
 void Velk_GameController::ShowRateUs() { platform::dialogs(engine()).showReviewPrompt(); }

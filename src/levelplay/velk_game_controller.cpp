@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/static_state.h"
 #include "engine/ui.h"
+#include "engine/ui_fields.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
 #include "persistence/save_on_leave.h"
@@ -54,7 +55,7 @@ void Velk_GameController::start() {
   if (!savedLevelPlayable(configured)) return rejectLevel(SaveData::CurrentOrNew().Level, "saved");
   if (!levelNumberConfigured(currentLevel)) return rejectLevel(currentLevel, "chosen");
   isTimerEnabled = Levels[currentLevel - 1].isTimeBased;
-  if (Game_Elements.Timer) Game_Elements.Timer->setActive(isTimerEnabled);
+  engine::fields::show(Game_Elements.Timer, isTimerEnabled);
 
   InitializeLevel();
   InitializeAudio(nullptr, "FX_AudioSource");
@@ -115,13 +116,13 @@ void Velk_GameController::InitializeLevel() {
   const Game_Dialogues& d = Game_Elements;
   for (engine::GameObject* dialog :
        {d.LevelComplete, d.FinalComplete, d.LevelFailed, d.GameExit, d.LoadingScreen, d.PauseMenu, d.HelpScreen})
-    if (dialog) dialog->setActive(false);
+    engine::fields::show(dialog, false);
 
   if (Players.empty()) {
     engine::Log::error("No Players have been assigned in the inspector !");
   } else {
     for (Player_Attributes& p : Players) {
-      if (p.PlayerObject) p.PlayerObject->setActive(false);
+      engine::fields::show(p.PlayerObject, false);
       setControls(p.PlayerControls, false);
     }
   }
@@ -133,7 +134,7 @@ void Velk_GameController::InitializeLevel() {
   } else {
     for (std::size_t k = 0; k < level->Objectives.size(); ++k) {
       const Objectives_Info& task = level->Objectives[k];
-      if (task.FinishPoint) task.FinishPoint->setActive(false);
+      engine::fields::show(task.FinishPoint, false);
       if (task.Instruction.empty())
         engine::Log::warning("Please write insctruction for Level->" + std::to_string(GameManager::Instance().CurrentLevel) +
                              " Objective->" + std::to_string(k + 1) + " in the inspector !");
@@ -231,14 +232,14 @@ void Velk_GameController::SwitchControls() {
 void Velk_GameController::ActivatePlayer(int PlayerIndex) {
   if (PlayerIndex < 0 || PlayerIndex >= static_cast<int>(Players.size())) return;
   PlayerMain = Players[PlayerIndex].PlayerObject;
-  if (PlayerMain) PlayerMain->setActive(true);
+  engine::fields::show(PlayerMain, true);
 }
 
 void Velk_GameController::ActivateLevel() {
   for (int i = 0; i < static_cast<int>(Levels.size()); ++i) {
     Level_Data& level = Levels[i];
     if (i + 1 == currentLevel) {
-      if (level.LevelObject) level.LevelObject->setActive(true);
+      engine::fields::show(level.LevelObject, true);
     } else {
       if (level.PrimaryPlayer.SpawnPoint) engine().destroy(level.PrimaryPlayer.SpawnPoint);
       if (level.LevelObject) engine().destroy(level.LevelObject);
@@ -274,6 +275,6 @@ void Velk_GameController::ActivateFinishPoint() {
 void Velk_GameController::ShowInstruction() {
   const Level_Data* level = currentLevelData();
   if (!level || FinishCount < 0 || FinishCount >= static_cast<int>(level->Objectives.size())) return;
-  if (Game_Elements.InstructionText) Game_Elements.InstructionText->text = level->Objectives[FinishCount].Instruction;
+  engine::fields::setText(Game_Elements.InstructionText, level->Objectives[FinishCount].Instruction);
   ++FinishCount;
 }

@@ -10,6 +10,7 @@
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/ui.h"
+#include "engine/ui_fields.h"
 #include "levelplay/velk_game_controller.h"
 #include "persistence/save_coins.h"
 #include "persistence/save_data.h"
@@ -33,7 +34,7 @@ void Velk_GameController::GameTimer() {
   // A knock-out has settled the level: running on would declare "time is up"
   // over the duel's own end panel, so the countdown and its warning stop.
   if (AiFight::death || playerController::death) {
-    if (SFX_Elements.CountDown) SFX_Elements.CountDown->setActive(false);
+    engine::fields::show(SFX_Elements.CountDown, false);
     return;
   }
   GameManager& bridge = GameManager::Instance();
@@ -42,17 +43,17 @@ void Velk_GameController::GameTimer() {
   minutes = t / 60;
   seconds = t % 60;
   time = formatTime(minutes, seconds);
-  if (Game_Elements.Timer_txt) Game_Elements.Timer_txt->text = time;
+  engine::fields::setText(Game_Elements.Timer_txt, time);
 
   engine::GameObject* countDown = SFX_Elements.CountDown;
   if (LevelTime > 0 && LevelTime <= 15) {
     if (Game_Elements.Timer_txt) Game_Elements.Timer_txt->color = engine::Color{1, 0, 0, 1};
-    if (countDown) countDown->setActive(true);
+    engine::fields::show(countDown, true);
     if (bridge.Objectives <= 0 && countDown) countDown->setActive(false);
     return;
   }
   if (LevelTime == 0 && !lost() && bridge.Objectives >= 1) {
-    if (countDown) countDown->setActive(false);
+    engine::fields::show(countDown, false);
     bridge.GameLoose(engine(), 0);
   }
 }
@@ -89,14 +90,14 @@ void Velk_GameController::SetGameOverReason(int reasonIndex) {
     engine::Log::error("Game over reason for index " + std::to_string(reasonIndex) + " does not exist !");
     return;
   }
-  if (Game_Elements.ReasonObject) Game_Elements.ReasonObject->setActive(true);
-  if (Game_Elements.GameOverLogo) Game_Elements.GameOverLogo->sprite = States[reasonIndex].Icon;
-  if (Game_Elements.GameOverText) Game_Elements.GameOverText->text = States[reasonIndex].Reason;
+  engine::fields::show(Game_Elements.ReasonObject, true);
+  engine::fields::setSprite(Game_Elements.GameOverLogo, States[reasonIndex].Icon);
+  engine::fields::setText(Game_Elements.GameOverText, States[reasonIndex].Reason);
 }
 
 void Velk_GameController::DisableAudio() {
   for (engine::GameObject* music : SFX_Elements.BGMusicLoops)
-    if (music) music->setActive(false);
+    engine::fields::show(music, false);
 }
 
 void Velk_GameController::playOnFx(const std::string& clip) {
@@ -107,15 +108,15 @@ void Velk_GameController::playOnFx(const std::string& clip) {
 engine::Routine Velk_GameController::OnLevelStatus() {
   cancelInvoke();
   GameManager::Instance().PauseTimer(engine());
-  if (SFX_Elements.CountDown) SFX_Elements.CountDown->setActive(false);
+  engine::fields::show(SFX_Elements.CountDown, false);
   if (lost()) {
     co_await engine::wait(GameLooseDelay);
-    if (Game_Elements.LevelFailed) Game_Elements.LevelFailed->setActive(true);
+    engine::fields::show(Game_Elements.LevelFailed, true);
   } else {
     UpdateLevel();
     co_await engine::wait(GameWinDelay);
     engine::GameObject* dialog = currentLevel == PlayableLevels ? Game_Elements.FinalComplete : Game_Elements.LevelComplete;
-    if (dialog) dialog->setActive(true);
+    engine::fields::show(dialog, true);
   }
   co_await engine::wait(2.0);
   engine().timeScale = 0;
@@ -187,8 +188,8 @@ void Velk_GameController::CalculateRewardAmount(int index) {
 
 void Velk_GameController::UpdateLevel() {
   if (currentLevel == static_cast<int>(Levels.size())) {
-    if (NextButton) NextButton->setActive(false);
-    if (ReSetButton) ReSetButton->setActive(true);
+    engine::fields::show(NextButton, false);
+    engine::fields::show(ReSetButton, true);
     return;
   }
   // A replay of a level below the saved one unlocks nothing: the saved level
@@ -227,18 +228,18 @@ void Velk_GameController::ResumeGame() {
 }
 
 void Velk_GameController::RetryLevel() {
-  if (Game_Elements.LoadingScreen) Game_Elements.LoadingScreen->setActive(true);
+  engine::fields::show(Game_Elements.LoadingScreen, true);
   engine().loadScene(engine().activeScene());
 }
 
 void Velk_GameController::NextLevel() {
   if (currentLevel == PlayableLevels) return;
   GameManager::Instance().CurrentLevel += 1;
-  if (Game_Elements.LoadingScreen) Game_Elements.LoadingScreen->setActive(true);
+  engine::fields::show(Game_Elements.LoadingScreen, true);
   engine().loadScene(sceneName(NextScene));
 }
 
 void Velk_GameController::MainMenu() {
-  if (Game_Elements.LoadingScreen) Game_Elements.LoadingScreen->setActive(true);
+  engine::fields::show(Game_Elements.LoadingScreen, true);
   engine().loadScene(sceneName(PreviousScene));
 }

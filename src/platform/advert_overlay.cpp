@@ -6,6 +6,7 @@
 #include "engine/art.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
+#include "engine/ui_fields.h"
 #include "engine/widgets.h"
 
 namespace platform {
@@ -84,7 +85,7 @@ AdvertOverlay buildAdvertOverlay(engine::Engine& e, bool rewarded, double length
 
 void updateAdvertOverlay(bool rewarded, double secondsLeft, double length, engine::Text* countdown,
                          engine::Image* progress) {
-  if (countdown) countdown->text = countdownText(rewarded, secondsLeft);
+  engine::fields::setText(countdown, countdownText(rewarded, secondsLeft));
   if (progress && length > 0) progress->setFillAmount(static_cast<float>(1.0 - secondsLeft / length));
 }
 

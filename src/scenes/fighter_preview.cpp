@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/render.h"
+#include "engine/ui_fields.h"
 #include "scenes/fighter_content.h"
 #include "scenes/fighter_rig.h"
 #include "scenes/menu_widgets.h"
@@ -14,10 +15,10 @@ class ShownWith : public engine::Component {
  public:
   engine::GameObject* target = nullptr;
   void onEnable() override {
-    if (target) target->setActive(true);
+    engine::fields::show(target, true);
   }
   void onDisable() override {
-    if (target) target->setActive(false);
+    engine::fields::show(target, false);
   }
 };
 

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render.h"
+#include "engine/ui_fields.h"
 #include "levelplay/level_content.h"
 #include "levelplay/velk_game_controller.h"
 #include "scenes/gameplay_level_parts.h"
@@ -41,7 +42,7 @@ void buildLevelFrame(engine::Engine& e, GamePlayRefs& refs) {
   intro.fieldOfView = 55;
   intro.depth = 1;
   c.StartCamera = &startCamera;
-  if (c.MainCamera) c.MainCamera->setActive(false);
+  engine::fields::show(c.MainCamera, false);
 
   buildLevelWorld(e, *content, refs, c);
   buildDuelExtras(e, refs, c);

@@ -3,6 +3,7 @@
 // leave dialog, over the end panels too.
 #include "engine/back_key.h"
 #include "engine/engine.h"
+#include "engine/ui_fields.h"
 #include "levelplay/velk_game_controller.h"
 #include "scenes/gameplay_level_parts.h"
 
@@ -19,7 +20,7 @@ void wireLevelBackKey(engine::Engine& e, Velk_GameController& c) {
     if (dialog) dialog->addComponent<engine::Closable>();
   engine::GameObject& holder = e.create("LevelBackKey");
   holder.addComponent<engine::BackKeyAction>().action = [&d] {
-    if (d.GameExit) d.GameExit->setActive(true);
+    engine::fields::show(d.GameExit, true);
   };
 }
 
