@@ -4,30 +4,23 @@
 // shows. Counters: game seconds simulated per duel and the share of real time.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "bridge/game_manager.h"
-#include "duel/ai_fight.h"
+#include "app/duel_start.h"
 #include "duel/player_controller.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/ui.h"
-#include "persistence/save_data.h"
 #include "scenes/scenes.h"
 
 namespace {
 
-// Plays one duel on `level`; answers the game seconds it took.
+// Plays one duel on `level`; answers the game seconds it took. The content
+// stays loaded from one duel to the next, as in a game that plays many.
 double playDuel(int level) {
   engine::Random::seed(7);
-  SaveData::Instance = std::make_unique<SaveData>();
-  SaveData::Instance->Level = level;
-  GameManager::Instance().Initialized = true;
   engine::Engine e;
   scenes::registerAll(e);
-  e.loadScene("GamePlay");
-  e.step();
+  app::startDuelAt(e, {.level = level});
   engine::GameObject* tapSurface = e.find("touchPannel");
   engine::Button* tap = tapSurface->getComponent<engine::Button>();
   engine::GameObject* panels[2] = {e.find("completePannel"), e.find("failPannel")};

@@ -5,21 +5,16 @@
 #include <random>
 
 #include "app/meter_aim.h"
-#include "bridge/game_manager.h"
+#include "app/run.h"
 #include "duel/ai_fight.h"
 #include "duel/game_controller.h"
 #include "duel/player_controller.h"
-#include "engine/audio.h"
-#include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/input.h"
-#include "engine/random.h"
-#include "engine/static_state.h"
 #include "engine/ui.h"
 #include "levelplay/velk_game_controller.h"
 #include "persistence/save_data.h"
 #include "platform/platform.h"
-#include "scenes/scenes.h"
 
 namespace app {
 namespace {
@@ -49,28 +44,17 @@ void buyBoosts(engine::Engine& e, DuelResult& r) {
 }  // namespace
 
 DuelResult playBalanceDuel(const Progress& p, const Skill& skill, bool boosts, std::uint64_t seed) {
-  engine::StaticState::resetAll();
-  engine::Random::seed(seed);
   std::mt19937_64 hand(seed ^ 0x9e3779b97f4a7c15ULL);
-
-  SaveData::Instance = std::make_unique<SaveData>();
-  SaveData& save = *SaveData::Instance;
-  save.Level = p.level;
-  save.Coins = p.coins;
-  save.PlayerHealth = p.health;
-  save.PlayerPower = p.power;
-  save.HealthPrice = p.healthPrice;
-  save.PowerPrice = p.powerPrice;
-  GameManager::Instance().Initialized = true;
-  GameManager::Instance().CurrentLevel = p.level;
-
   DuelResult r;
   {
-    engine::Engine e;
-    scenes::registerAll(e);
-    platform::install(e, {true, 0.0, std::nullopt});  // no adverts: coins come from duels only
-    e.loadScene("GamePlay");
-    e.step();
+    RunOptions made;
+    made.seed = seed;
+    made.scenes = true;
+    made.services = platform::Settings{true, 0.0, std::nullopt};  // no adverts: coins come from duels only
+    Run run(made);
+    engine::Engine& e = run.engine();
+    startDuelAt(e, p);
+    SaveData& save = SaveData::Current();
     auto* game = e.findObjectOfType<GameController>(true);
     auto* enemy = e.findObjectOfType<AiFight>(true);
     auto* level = e.findObjectOfType<Velk_GameController>(true);
@@ -122,9 +106,7 @@ DuelResult playBalanceDuel(const Progress& p, const Skill& skill, bool boosts, s
     r.playerPower = game->TotalPower;
     r.after = {save.Level, save.Coins, save.PlayerHealth, save.PlayerPower, save.HealthPrice, save.PowerPrice};
     r.payout = save.Coins - p.coins + r.spent;
-    platform::uninstall(e);
   }
-  engine::StaticState::resetAll();
   return r;
 }
 

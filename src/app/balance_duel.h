@@ -7,6 +7,8 @@
 // player aims.
 #include <cstdint>
 
+#include "app/duel_start.h"
+
 namespace app {
 
 // A player's skill: where on the meter they aim (this far from the peak,
@@ -16,11 +18,6 @@ struct Skill {
   const char* name;
   float offset;
   float jitter;
-};
-
-// The progress a duel starts from, and ends with.
-struct Progress {
-  std::int32_t level = 1, coins = 0, health = 100, power = 40, healthPrice = 50, powerPrice = 50;
 };
 
 enum class Outcome : std::int32_t { Won, KnockedOut, TimeUp, Unfinished };

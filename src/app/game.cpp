@@ -12,15 +12,12 @@
 #include "app/run_identity.h"
 #include "backend/backend.h"
 #include "backend/reduced_motion.h"
-#include "engine/audio.h"
 #include "engine/data_lock.h"
-#include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
-#include "frontend/game_settings.h"
 #include "persistence/save_load.h"
 #include "platform/analytics_file.h"
 #include "platform/platform.h"
@@ -65,35 +62,37 @@ int runGame(const Options& given, std::istream& scriptIn, std::ostream& out, std
     return 2;
   }
   if (!o.contentDir.empty()) engine::Paths::setContentDir(o.contentDir);
-  if (o.seed) engine::Random::seed(*o.seed);
   const ReplayStart recorded = o.record.empty() ? ReplayStart{} : recordingStart(o);
   if (!o.replay.empty()) err << replayMismatch(replay.start, buildId(), contentDigest(engine::Paths::contentDir()));
 
-  std::string contentError;
-  if (!scenes::loadContent(contentError)) {
-    engine::Log::error(contentError);  // the console sink shows it too
+  RunOptions made;
+  made.seed = o.seed.value_or(engine::Random::kDefaultSeed);
+  made.platform = o.platform;
+  made.systemPrefersReducedMotion = !o.headless && backend::systemPrefersReducedMotion();
+  made.settings = true;
+  made.content = true;
+  made.scenes = true;
+  made.services = platform::Settings{o.headless, o.adsFill, o.adsLatency};
+  // The log file closes after the run has ended, so that it hears the whole run.
+  const struct LogFileClosed {
+    ~LogFileClosed() { engine::Log::closeFile(); }
+  } logFileClosed;
+  Run run(made);
+  if (!run.contentError().empty()) {
+    engine::Log::error(run.contentError());  // the console sink shows it too
     return 2;
   }
-
-  engine::Engine eng;
-  // The phone and the player's settings belong to the run, so they come with its engine.
-  eng.device().setPlatform(o.platform);
-  if (!o.headless) eng.device().setSystemPrefersReducedMotion(backend::systemPrefersReducedMotion());
-  GameSettings::load(eng);
+  engine::Engine& eng = run.engine();
   eng.screen.setSize(o.width, o.height);  // the window sets its own once open
-  Run run(eng);
-  scenes::registerAll(eng);
   if (!eng.hasScene(o.scene)) {
     err << "unknown scene: " << o.scene << "\n";
     return 2;
   }
-  platform::install(eng, {o.headless, o.adsFill, o.adsLatency});
   Recorder recorder(run.state);
   if (!o.record.empty()) {
     std::string why;
     if (!recorder.start(eng, o.record, recorded, why)) {
       err << why << "\n";
-      platform::uninstall(eng);
       return 2;
     }
   }
@@ -107,7 +106,6 @@ int runGame(const Options& given, std::istream& scriptIn, std::ostream& out, std
   if (std::string why; !shown->open(eng, shownAs, why)) {
     err << "No display available (" << why << "): run with --headless --script - to play by typed commands, "
         << "or set SDL_VIDEODRIVER=offscreen with --screenshot FILE --frames N for a picture.\n";
-    platform::uninstall(eng);
     return 1;
   }
 
@@ -148,8 +146,6 @@ int runGame(const Options& given, std::istream& scriptIn, std::ostream& out, std
   // end), it leaves as it leaves for the background: what is pending is saved.
   eng.setApplicationPaused(true);
   shown->close();
-  platform::uninstall(eng);
-  engine::Log::closeFile();
   return status ? status : badReplay;
 }
 

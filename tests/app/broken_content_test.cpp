@@ -129,7 +129,7 @@ TEST_F(BrokenContent, AFreshRunReadsEveryContentFileAgain) {
   ASSERT_EQ(platform::contentAdSettings().fillRate, 0.125);
 
   engine::Paths::setContentDir("");
-  engine::StaticState::resetAll();
+  restart();
   ASSERT_NE(scenes::fighterContent(), nullptr);
   EXPECT_NE(scenes::fighterContent()->players.at(0).name, "Stand-in");
   EXPECT_NE(scenes::adsContent().adUnitId, "stand-in-unit");

@@ -80,7 +80,7 @@ using DriverMessages = FreshRun;
 TEST_F(DriverMessages, UnknownCommandsAndEarlyClicksSayWhatIsWrongInOneShortLine) {
   eng->registerScene("MainMenu", [](engine::Engine&) {});
   eng->loadScene("MainMenu");
-  app::Run run(*eng);
+  app::Run& run = *this->run;
   std::ostringstream out, err;
   EXPECT_EQ(run.driver.runLine(*eng, "click PlayBtn", out, err), app::DriverResult::Failed);
   EXPECT_EQ(err.str(),

@@ -19,32 +19,35 @@ TEST_F(AppRun, WhatOneRunAddsIsGoneInTheNext) {
   std::ostringstream out, err;
   std::string wiredLine;
   {
-    app::Run first(*eng);
+    app::Run first;
+    engine::Engine& e = first.engine();
     wiredLine = first.stateLine();
     first.driver.addCommand("ping", [](engine::Engine&, const std::vector<std::string>&, std::ostream& o, std::ostream&) {
       o << "pong\n";
       return app::DriverResult::Continue;
     });
     first.state.add("extra", [](engine::Engine&) { return app::Json(7); });
-    EXPECT_EQ(first.driver.runLine(*eng, "ping", out, err), app::DriverResult::Continue);
-    EXPECT_EQ(first.state.build(*eng)["extra"], 7);
+    EXPECT_EQ(first.driver.runLine(e, "ping", out, err), app::DriverResult::Continue);
+    EXPECT_EQ(first.state.build(e)["extra"], 7);
   }
-  app::Run second(*eng);
-  EXPECT_EQ(second.driver.runLine(*eng, "ping", out, err), app::DriverResult::Failed);
+  app::Run second;
+  engine::Engine& e = second.engine();
+  EXPECT_EQ(second.driver.runLine(e, "ping", out, err), app::DriverResult::Failed);
   EXPECT_EQ(err.str().rfind("unknown command: ping", 0), 0u) << err.str();
-  EXPECT_FALSE(second.state.build(*eng).contains("extra"));
+  EXPECT_FALSE(second.state.build(e).contains("extra"));
   EXPECT_EQ(second.stateLine(), wiredLine) << "the same sections, in the same order";
   EXPECT_EQ(out.str(), "pong\n");
 }
 
 TEST_F(AppRun, ThePageReachesTheNewestLivingRun) {
+  endRun();
   EXPECT_EQ(app::Run::current(), nullptr);
-  auto first = std::make_unique<app::Run>(*eng);
-  auto second = std::make_unique<app::Run>(*eng);
+  auto first = std::make_unique<app::Run>();
+  auto second = std::make_unique<app::Run>();
   EXPECT_EQ(app::Run::current(), second.get());
   first.reset();  // out of order: the newer one stays
   EXPECT_EQ(app::Run::current(), second.get());
-  auto third = std::make_unique<app::Run>(*eng);
+  auto third = std::make_unique<app::Run>();
   third.reset();
   EXPECT_EQ(app::Run::current(), second.get());
   second.reset();

@@ -28,11 +28,15 @@ namespace {
 
 class ReplayByTouch : public backend_test::WindowTest {
  protected:
+  // The game as a window starts it.
+  app::RunOptions runOptions() const override {
+    app::RunOptions o = wholeGame();
+    o.services = platform::Settings{false, std::nullopt, std::nullopt};
+    return o;
+  }
   void TearDown() override {
     recorder.reset();
-    run.reset();
     window->close();
-    platform::uninstall(*eng);
     std::error_code ec;
     fs::remove_all(work, ec);
     WindowTest::TearDown();
@@ -67,20 +71,15 @@ class ReplayByTouch : public backend_test::WindowTest {
   std::string work =
       (fs::temp_directory_path() / "slapduel-tests" / ("replay-by-touch-" + std::to_string(::getpid()))).string();
   std::string recording = work + "/level.replay";
-  std::unique_ptr<app::Run> run;
   std::unique_ptr<app::Recorder> recorder;
 };
 
 TEST_F(ReplayByTouch, AWholeLevelReplaysHeadlessToTheRecordedState) {
   fs::create_directories(work);
   std::string error;
-  ASSERT_TRUE(scenes::loadContent(error)) << error;
-  scenes::registerAll(*eng);
-  run = std::make_unique<app::Run>(*eng);  // the state line's sections, as the game has them
   app::Options options;
   options.seed = 1234;  // as the fixture seeded the run
   const app::ReplayStart start = app::recordingStart(options);
-  platform::install(*eng, {false, std::nullopt, std::nullopt});
   OPEN_WINDOW_OR_SKIP();
   recorder = std::make_unique<app::Recorder>(run->state);
   ASSERT_TRUE(recorder->start(*eng, recording, start, error)) << error;

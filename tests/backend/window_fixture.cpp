@@ -113,18 +113,9 @@ Picture WindowTest::shot() {
   return p;
 }
 
-void GameWindowTest::SetUp() {
-  WindowTest::SetUp();
-  std::string error;
-  ASSERT_TRUE(scenes::loadContent(error)) << error;
-  scenes::registerAll(*eng);
-  platform::install(*eng, {true, std::nullopt, std::nullopt});
-}
-
-void GameWindowTest::TearDown() {
-  window->close();
-  platform::uninstall(*eng);
-  WindowTest::TearDown();
+void GameWindowTest::started() {
+  WindowTest::started();
+  ASSERT_EQ(run->contentError(), "");
 }
 
 }  // namespace backend_test

@@ -97,8 +97,8 @@ class WindowTest : public FreshRun {
 // pictures of the game as it builds its scenes.
 class GameWindowTest : public WindowTest {
  protected:
-  void SetUp() override;
-  void TearDown() override;
+  app::RunOptions runOptions() const override { return wholeGame(); }
+  void started() override;
 };
 
 }  // namespace backend_test

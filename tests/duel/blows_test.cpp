@@ -36,8 +36,7 @@ TEST_F(Blows, HealthCountsDownTwoPointsAFrame) {
   };
   for (const CountDownCase& c : cases) {
     SCOPED_TRACE("health " + std::to_string(c.health) + ", blow " + std::to_string(c.blow));
-    engine::StaticState::resetAll();
-    eng = std::make_unique<engine::Engine>();
+    restart();
     startDuel(1, 40, c.health);
     eng->step();
     player->DemagePlayer(c.blow);
@@ -61,8 +60,7 @@ TEST_F(Blows, HealthCountsDownTwoPointsAFrame) {
 TEST_F(Blows, OpponentIsOutAtZeroAndStandsAtOne) {
   for (int leftOver : {0, 1}) {
     SCOPED_TRACE(leftOver);
-    engine::StaticState::resetAll();
-    eng = std::make_unique<engine::Engine>();
+    restart();
     startDuel(1);
     eng->step();
     GameController::power = 100 - leftOver;

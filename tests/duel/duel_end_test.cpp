@@ -28,7 +28,7 @@ TEST_F(DuelEnd, WinPaysAtTheUnlockedLevelAndSavesAtOnce) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    start({.level = c.level, .coins = 5, .playerHealth = c.health, .playerPower = 1000});
+    start({.level = c.level, .coins = 5, .health = c.health, .power = 1000});
     Velk_SaveLoad::SaveProgress();  // the file as the run found it
     skipIntro();
     const double fired = strike();
@@ -64,7 +64,7 @@ TEST_F(DuelEnd, WinPaysAtTheUnlockedLevelAndSavesAtOnce) {
 // The opponent's knock-out blow overshoots to -8 at level 2: the loss pays
 // -8 + 20 + 50 and saves it at once, so a restart keeps it.
 TEST_F(DuelEnd, LossPaysWhatIsLeftAndSavesAtOnce) {
-  start({.level = 2, .coins = 10, .playerHealth = 30, .playerPower = 2});
+  start({.level = 2, .coins = 10, .health = 30, .power = 2});
   Velk_SaveLoad::SaveProgress();
   skipIntro();
   const double fired = strike();
@@ -95,7 +95,7 @@ TEST_F(DuelEnd, LossPaysWhatIsLeftAndSavesAtOnce) {
 // pays 250 coins that the panel's labels show at once.
 TEST_F(DuelEnd, RewardedOfferFollowsTheVideoReadyAtTheEnd) {
   adsReady(0);
-  start({.level = 1, .playerPower = 1000});
+  start({.level = 1, .power = 1000});
   skipIntro();
   strike();
   ASSERT_TRUE(runUntil([] { return AiFight::death; }, 2));
@@ -109,7 +109,7 @@ TEST_F(DuelEnd, RewardedOfferFollowsTheVideoReadyAtTheEnd) {
   TearDown();
   SetUp();
   adsReady(1);
-  start({.level = 1, .playerPower = 1000});
+  start({.level = 1, .power = 1000});
   skipIntro();
   strike();
   ASSERT_TRUE(runUntil([&] { return shown("completePannel"); }, 8));

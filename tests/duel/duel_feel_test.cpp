@@ -15,6 +15,7 @@
 #include "duel/strike_rating.h"
 #include "duel/turn_cues.h"
 #include "duel_fixture.h"
+#include "engine/random.h"
 #include "engine/render.h"
 // GCC 12 warns falsely (-Wrestrict) on the string joins of the layout check once inlined in a Release build.
 #pragma GCC diagnostic push
@@ -125,8 +126,7 @@ TEST_F(DuelFeel, CallOutFollowsTheMeter) {
   };
   for (const Case c : {Case{0.47f, "PERFECT!"}, Case{0.36f, "GREAT!"}, Case{0.24f, "GOOD"}, Case{0.03f, "WEAK"}}) {
     SCOPED_TRACE(c.callOut);
-    engine::StaticState::resetAll();
-    eng = std::make_unique<engine::Engine>();
+    restart();
     startDuel(1);
     skipIntro();
     // The first rising sweep from 0.
@@ -225,9 +225,8 @@ struct Track {
 class DuelFeelOutcome : public DuelFeel, public ::testing::WithParamInterface<int> {
  protected:
   std::vector<Track> play(int level, bool effects) {
-    engine::StaticState::resetAll();
+    restart();
     engine::Random::seed(77);
-    eng = std::make_unique<engine::Engine>();
     startDuel(level, 40, 100);
     if (!effects) {
       eng->find("DuelFeel")->getComponent<HitFeel>()->setEnabled(false);

@@ -2,9 +2,9 @@
 // The gameplay scene as the game builds it, started on a chosen saved level
 // with the player's saved health and strength, plus the look-ups the duel
 // tests share. A duel is played by frames: a tap presses the tap surface.
-#include <memory>
 #include <string>
 
+#include "app/duel_start.h"
 #include "bridge/game_manager.h"
 #include "duel/ai_fight.h"
 #include "duel/game_controller.h"
@@ -14,22 +14,18 @@
 #include "engine/ui.h"
 #include "levelplay/velk_game_controller.h"
 #include "persistence/save_data.h"
-#include "scenes/scenes.h"
 #include "support/fresh_run.h"
 
 class DuelRun : public FreshRun {
  protected:
+  app::RunOptions runOptions() const override {
+    app::RunOptions o = FreshRun::runOptions();
+    o.scenes = true;
+    return o;
+  }
   // Loads "GamePlay" with the progress already in memory (as after the splash screen).
   void startDuel(int level, int playerPower = 40, int playerHealth = 100) {
-    SaveData::Instance = std::make_unique<SaveData>();
-    SaveData::Instance->Level = level;
-    SaveData::Instance->PlayerPower = playerPower;
-    SaveData::Instance->PlayerHealth = playerHealth;
-    GameManager::Instance().Initialized = true;
-    GameManager::Instance().CurrentLevel = level;
-    scenes::registerAll(*eng);
-    eng->loadScene("GamePlay");
-    eng->step();
+    app::startDuelAt(*eng, {.level = level, .health = playerHealth, .power = playerPower});
     game = eng->findObjectOfType<GameController>(true);
     player = eng->findObjectOfType<playerController>(true);
     enemy = eng->findObjectOfType<AiFight>(true);

@@ -18,8 +18,8 @@
 
 class StoreRun : public AdsRun {
  protected:
-  void SetUp() override {
-    AdsRun::SetUp();
+  void started() override {
+    AdsRun::started();
     eng->registerScene("Store", [](engine::Engine& e) {
       engine::GameObject& canvas =
           engine::widgets::node(e, "Canvas", nullptr, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight});
@@ -29,8 +29,7 @@ class StoreRun : public AdsRun {
 
   // Starts over as a new run, for the next case of a table.
   void fresh() {
-    TearDown();
-    SetUp();
+    restart(Folder::Emptied);
     log.clear();
   }
 

@@ -9,6 +9,8 @@
 #include <fstream>
 
 #include "engine/content_reader.h"
+#include "engine/paths.h"
+#include "engine/static_state.h"
 #include "support/fresh_run.h"
 
 namespace {

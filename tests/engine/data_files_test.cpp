@@ -15,6 +15,7 @@
 #include "engine/aside_copies.h"
 #include "engine/atomic_file.h"
 #include "engine/data_lock.h"
+#include "engine/paths.h"
 #include "engine/prefs.h"
 #include "engine/small_file.h"
 #include "engine/sys_io.h"

@@ -306,7 +306,7 @@ TEST_F(EngineLoop, LeavingRunsTheLeaveHooksAfterTheComponents) {
 // freed; the engine that was running before both must be current again after.
 TEST_F(EngineLoop, EnginesFreedOutOfOrderLeaveTheOneBeforeCurrent) {
   Engine* outer = Engine::current();
-  ASSERT_EQ(outer, eng.get());
+  ASSERT_EQ(outer, eng);
   {
     auto replaced = std::make_unique<Engine>();
     replaced = std::make_unique<Engine>();  // the first replacement dies second-newest
@@ -315,7 +315,7 @@ TEST_F(EngineLoop, EnginesFreedOutOfOrderLeaveTheOneBeforeCurrent) {
   EXPECT_EQ(Engine::current(), outer);
   auto a = std::make_unique<Engine>();
   auto b = std::make_unique<Engine>();
-  eng.reset();  // the oldest goes first
+  endRun();  // the oldest goes first
   a.reset();
   EXPECT_EQ(Engine::current(), b.get());
   b.reset();

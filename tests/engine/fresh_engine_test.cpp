@@ -57,8 +57,7 @@ TEST_F(FreshEngine, ANewEngineStartsFromNothingAndLeavesTheOtherAsItWas) {
   EXPECT_TRUE(eng->input().getKeyDown(Key::Escape));
   EXPECT_EQ(eng->uiInput().modal(), &overlay);
 
-  eng.reset();
-  eng = std::make_unique<Engine>();  // often at the address just freed
+  restart();  // its engine often at the address just freed
   SCOPED_TRACE("made after the first has gone");
   expectUntouched(*eng);
   playSome(*eng);

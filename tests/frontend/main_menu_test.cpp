@@ -3,6 +3,7 @@
 #include "engine/atomic_file.h"
 #include "engine/device.h"
 #include "engine/input.h"
+#include "engine/prefs.h"
 #include "frontend/velk_main_menu.h"
 #include "frontend_run.h"
 

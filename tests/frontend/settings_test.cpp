@@ -12,29 +12,21 @@
 #include "app/device_state.h"
 #include "engine/audio.h"
 #include "engine/device.h"
+#include "engine/paths.h"
+#include "engine/prefs.h"
 #include "engine/ui.h"
 #include "frontend/game_settings.h"
-#include "scenes/scenes.h"
 #include "support/ads_run.h"
 
 namespace {
 
 class Settings : public AdsRun {
  protected:
-  void SetUp() override {
-    AdsRun::SetUp();
-    scenes::registerAll(*eng);
-  }
-
-  // The process ends and starts again on the same data folder.
-  void restart() {
-    eng.reset();
-    engine::StaticState::resetAll();
-    engine::Prefs::reload();
-    eng = std::make_unique<engine::Engine>();
-    platform::install(*eng, {true, fill, latency});
-    scenes::registerAll(*eng);
-    GameSettings::load(*eng);  // as the game does before its first scene
+  app::RunOptions runOptions() const override {
+    app::RunOptions o = AdsRun::runOptions();
+    o.scenes = true;
+    o.settings = true;  // as the game does before its first scene
+    return o;
   }
 
   void open(const std::string& scene) {

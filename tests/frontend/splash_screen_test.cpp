@@ -1,3 +1,4 @@
+#include "engine/prefs.h"
 #include "frontend/velk_splash_screen.h"
 #include "frontend_run.h"
 

@@ -19,7 +19,7 @@ class Boosts : public DuelScreenRun {
 // full and current health, the price rises to 150, "+25" flashes for 0.5 s,
 // the record is saved, and both buttons now offer a video.
 TEST_F(Boosts, HealthPurchase) {
-  start({.coins = 120, .playerHealth = 100, .healthPrice = 100, .powerPrice = 50});
+  start({.coins = 120, .health = 100, .healthPrice = 100, .powerPrice = 50});
   skipIntro();
   EXPECT_EQ(label("healthPriceText1"), "Get Health");
   EXPECT_EQ(label("healthPriceText"), "100");
@@ -58,7 +58,7 @@ TEST_F(Boosts, HealthPurchase) {
 
 // Coins equal to the price buy the boost and leave nothing.
 TEST_F(Boosts, PowerPurchaseWithExactlyThePrice) {
-  start({.coins = 50, .playerPower = 40, .healthPrice = 50, .powerPrice = 50});
+  start({.coins = 50, .power = 40, .healthPrice = 50, .powerPrice = 50});
   skipIntro();
   ASSERT_TRUE(button("powerGetButton")->press());
   EXPECT_EQ(record().Coins, 0);
@@ -202,7 +202,7 @@ TEST_F(Boosts, OneShownVideoPaysBothPendingRewards) {
 // fighter strikes at once with the burning hand, for twice the meter's power.
 TEST_F(Boosts, PowerHitOfferEarnsADoubleStrike) {
   adsReady();
-  start({.playerPower = 40});
+  start({.power = 40});
   skipIntro();
   ASSERT_TRUE(tap());
   eng->runFor(14.5);  // the opponent's turn, and the player's second turn opens

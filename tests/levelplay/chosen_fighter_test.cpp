@@ -39,12 +39,6 @@ class ChosenFighter : public DuelScreenRun {
     EXPECT_EQ(label("plaeyrNameText"), name);
   }
 
-  // A new run of the game for the next case.
-  void restart() {
-    TearDown();
-    SetUp();
-  }
-
   void skipToDuel() { ASSERT_TRUE(runUntil([&] { return shown("touchPannel"); }, 10)); }
 
   // The colour of a part of the duel's fighter.
@@ -55,7 +49,7 @@ class ChosenFighter : public DuelScreenRun {
 
 TEST_F(ChosenFighter, RockyWinsALevelInHisOwnLookAndName) {
   pick(2);
-  start({.level = 1, .playerHealth = 500});
+  start({.level = 1, .health = 500});
   // His look: his own shirt, his own headband, none of Blaze's hair.
   EXPECT_EQ(colourOf("PlayerTorso"), "#2fae5a");
   EXPECT_NE(obj("PlayerHeadband"), nullptr);
@@ -81,7 +75,7 @@ TEST_F(ChosenFighter, EachLevelHasItsOwnOpponent) {
                         {6, "King Bolo", "#6c5ce7", 225}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    restart();
+    restart(Folder::Emptied);
     start({.level = c.level});
     EXPECT_EQ(label("enemyNameText"), c.name);
     EXPECT_EQ(colourOf("EnemyTorso"), c.shirt);
@@ -97,9 +91,9 @@ TEST_F(ChosenFighter, EachLevelHasItsOwnOpponent) {
 TEST_F(ChosenFighter, ALevelWithSecondarySpawnsPlaysToAKnockOut) {
   for (int number : {1, 2, 3}) {
     SCOPED_TRACE(number);
-    restart();
+    restart(Folder::Emptied);
     pick(number);
-    start({.level = 2, .playerHealth = 500, .playerPower = 60});
+    start({.level = 2, .health = 500, .power = 60});
     const engine::Vec3 stand = player->gameObject().transform().position();
     const std::string names[] = {"Blaze", "Rocky", "Mira"};
     const std::string objects[] = {"BlazeFighter", "RockyFighter", "MiraFighter"};

@@ -53,7 +53,7 @@ TEST_F(DuelBackKey, OpensTheLeaveDialogAndClosesWhatIsOnTopFirst) {
 // offer back: the panel stays.
 TEST_F(DuelBackKey, OverAnEndPanelItOffersTheWayOut) {
   eng->device().setPlatform(engine::Platform::Android);
-  start({.level = 3, .playerHealth = 900, .playerPower = 400});
+  start({.level = 3, .health = 900, .power = 400});
   ASSERT_TRUE(runUntil([&] {
     if (playerController::action && shown("touchPannel")) tap();
     return shown("completePannel");

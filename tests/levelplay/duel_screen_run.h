@@ -18,27 +18,15 @@
 #include "platform/services.h"
 #include "platform/standins.h"
 
-struct Progress {
-  int level = 1;
-  int coins = 0;
-  int playerHealth = 100;
-  int playerPower = 40;
-  int healthPrice = 50;
-  int powerPrice = 50;
-};
-
-// The menus' picks, when a test makes them before start().
-struct Picks {
-  std::optional<int> level;  // a level picked for play; none: a run that opens on the gameplay scene
-  int fighter = 0;           // a fighter picked on the selection screen (number from 1); 0: none
-};
+using app::Picks;
+using app::Progress;
 
 class DuelScreenRun : public DuelRun {
  protected:
-  void SetUp() override {
-    DuelRun::SetUp();
-    platform::setContentAdSettings(platform::AdSettings{});
-    platform::install(*eng, {true, std::nullopt, std::nullopt});
+  app::RunOptions runOptions() const override {
+    app::RunOptions o = DuelRun::runOptions();
+    o.services = platform::Settings{};
+    return o;
   }
 
   platform::StandInAdSdk& sdk() { return platform::adsStandIn(*eng); }
@@ -72,25 +60,7 @@ class DuelScreenRun : public DuelRun {
 
   // Loads "GamePlay" with this progress in memory (as after the splash screen) and runs its first frame.
   void start(const Progress& p, const Picks& pick = {}) {
-    SaveData::Instance = std::make_unique<SaveData>();
-    SaveData& r = *SaveData::Instance;
-    r.Level = p.level;
-    r.Coins = p.coins;
-    r.PlayerHealth = p.playerHealth;
-    r.PlayerPower = p.playerPower;
-    r.HealthPrice = p.healthPrice;
-    r.PowerPrice = p.powerPrice;
-    GameManager& bridge = GameManager::Instance();
-    bridge.Initialized = true;
-    bridge.CurrentLevel = pick.level.value_or(p.level);
-    bridge.LevelChosen = pick.level.has_value();
-    if (pick.fighter > 0) {
-      bridge.CurrentPlayer = pick.fighter;
-      bridge.SessionStatus = 1;
-    }
-    scenes::registerAll(*eng);
-    eng->loadScene("GamePlay");
-    eng->step();
+    app::startDuelAt(*eng, p, pick);
     findDuel();
   }
 

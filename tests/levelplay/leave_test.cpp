@@ -64,7 +64,7 @@ TEST_F(Leaving, MidDuelPausesAndKeepsEveryCoinAndBoost) {
 // A lost duel's coins are saved at once; leaving on its panel keeps them and
 // leaves the panel as the screen to come back to.
 TEST_F(Leaving, OnTheLossPanelSavesItsCoinsAndShowsNoPauseMenu) {
-  start({.level = 2, .coins = 10, .playerHealth = 30, .playerPower = 2});
+  start({.level = 2, .coins = 10, .health = 30, .power = 2});
   Velk_SaveLoad::SaveProgress();
   skipIntro();
   strike();
@@ -98,13 +98,13 @@ TEST_F(Leaving, SoonAfterAKnockOutSavesTheDuelsOutcomeAndPaysItOnce) {
     const char* levelDialog;
   };
   const Case cases[] = {
-      {"a fast win on a bonus level", {.level = 4, .coins = 5, .playerHealth = 2000, .playerPower = 400}, true, 1, 5,
+      {"a fast win on a bonus level", {.level = 4, .coins = 5, .health = 2000, .power = 400}, true, 1, 5,
        200, "completePannel", "rewardCoinsText", "LevelComplete"},
-      {"a win left during the end sequence", {.level = 1, .coins = 5, .playerHealth = 900, .playerPower = 400}, true,
+      {"a win left during the end sequence", {.level = 1, .coins = 5, .health = 900, .power = 400}, true,
        4.5, 2, 0, "completePannel", "rewardCoinsText", "LevelComplete"},
-      {"a win on the last level", {.level = 6, .coins = 5, .playerHealth = 2000, .playerPower = 400}, true, 1, 6, 500,
+      {"a win on the last level", {.level = 6, .coins = 5, .health = 2000, .power = 400}, true, 1, 6, 500,
        "completePannel", "rewardCoinsText", "FinalComplete"},
-      {"a loss", {.level = 2, .coins = 10, .playerHealth = 30, .playerPower = 2}, false, 1, 2, 0, "failPannel",
+      {"a loss", {.level = 2, .coins = 10, .health = 30, .power = 2}, false, 1, 2, 0, "failPannel",
        "rewardCoinsTextFail", "LevelFailed"},
   };
   for (const Case& k : cases) {

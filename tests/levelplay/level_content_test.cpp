@@ -13,6 +13,7 @@
 #include "app/level_state.h"
 #include "duel/player_controller.h"
 #include "engine/atomic_file.h"
+#include "engine/paths.h"
 #include "level_fixture.h"
 #include "levelplay/level_content.h"
 #include "scenes/scenes.h"

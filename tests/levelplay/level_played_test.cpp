@@ -31,7 +31,7 @@ class LevelPlayed : public DuelScreenRun {
 };
 
 TEST_F(LevelPlayed, LevelOneAfterTheCampaignIsLevelOneAndRetryPlaysItAgain) {
-  start({.level = 6, .coins = 1000, .playerHealth = 40, .playerPower = 1000}, {.level = 1});
+  start({.level = 6, .coins = 1000, .health = 40, .power = 1000}, {.level = 1});
   Played p = played();
   EXPECT_EQ(p.opponent, "Nosy Ned");
   EXPECT_EQ(p.opponentHealth, 100);
@@ -62,7 +62,7 @@ TEST_F(LevelPlayed, LevelOneAfterTheCampaignIsLevelOneAndRetryPlaysItAgain) {
 // at the saved level unlocks the next and pays at its rate (the saved level
 // only ever goes up by one).
 TEST_F(LevelPlayed, NextGoesOnFromTheLevelPlayed) {
-  start({.level = 4, .playerHealth = 50, .playerPower = 1000}, {.level = 2});
+  start({.level = 4, .health = 50, .power = 1000}, {.level = 2});
   winAtOnce();
   EXPECT_EQ(label("rewardCoinsText"), std::to_string(50 + 50 * 2 + 100));
   EXPECT_EQ(record().Level, 4);
@@ -75,14 +75,14 @@ TEST_F(LevelPlayed, NextGoesOnFromTheLevelPlayed) {
 
   TearDown();
   SetUp();
-  start({.level = 4, .playerHealth = 50, .playerPower = 1000}, {.level = 4});
+  start({.level = 4, .health = 50, .power = 1000}, {.level = 4});
   winAtOnce();
   EXPECT_EQ(label("rewardCoinsText"), std::to_string(50 + 50 * 5 + 100));
   EXPECT_EQ(record().Level, 5);
 }
 
 TEST_F(LevelPlayed, TheLossPaysAtTheLevelPlayed) {
-  start({.level = 5, .coins = 0, .playerHealth = 1, .playerPower = 1}, {.level = 1});
+  start({.level = 5, .coins = 0, .health = 1, .power = 1}, {.level = 1});
   skipIntro();
   strike();
   ASSERT_TRUE(runUntil([&] { return shown("failPannel"); }, 20));

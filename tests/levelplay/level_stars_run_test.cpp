@@ -43,14 +43,13 @@ class StarsRun : public WholeGame {
 };
 
 TEST_F(StarsRun, AWonLevelShowsItsStarsOnTheWinCardTheGridAndTheStateLine) {
-  app::Run run(*eng);
   winLevelOne();
   const int stars = LevelStars::of(1);
   ASSERT_GE(stars, 1);
   EXPECT_EQ(litStars("LevelCompleteStar"), stars);
   EXPECT_EQ(litStars("completeStar"), stars);
   EXPECT_FALSE(shown("LevelCompleteTrophy")) << "the stars take the trophy's place";
-  const auto line = nlohmann::json::parse(run.stateLine());
+  const auto line = nlohmann::json::parse(run->stateLine());
   EXPECT_EQ(line["stars"], nlohmann::json({{"1", stars}}));
 
   eng->loadScene("LevelSelection");

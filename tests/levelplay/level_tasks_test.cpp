@@ -12,10 +12,6 @@ namespace {
 
 class LevelTasks : public DuelScreenRun {
  protected:
-  void restart() {
-    TearDown();
-    SetUp();
-  }
   void skipToDuel() { ASSERT_TRUE(runUntil([&] { return shown("touchPannel"); }, 10)); }
   // Taps whenever a tap can strike, until `done`; false after `seconds`.
   bool slapUntil(const std::function<bool()>& done, double seconds = 200) {
@@ -30,7 +26,7 @@ class LevelTasks : public DuelScreenRun {
 };
 
 TEST_F(LevelTasks, WarmUpAdvancesAtTheFirstSlapAndTheKnockOutCompletesTheLevel) {
-  start({.level = 3, .playerHealth = 900, .playerPower = 80});
+  start({.level = 3, .health = 900, .power = 80});
   EXPECT_EQ(instruction(), "Warm up: land your first slap.");
   EXPECT_TRUE(shown("FinishPoint_3_1"));
   skipToDuel();
@@ -67,8 +63,8 @@ TEST_F(LevelTasks, FastWinsPayTheirBonusAndTheLastLevelCrownsTheChampion) {
   };
   for (const Case c : {Case{4, 200, "LevelComplete"}, Case{5, 150, "LevelComplete"}, Case{6, 500, "FinalComplete"}}) {
     SCOPED_TRACE(c.level);
-    restart();
-    start({.level = c.level, .playerHealth = 2000, .playerPower = 400});
+    restart(Folder::Emptied);
+    start({.level = c.level, .health = 2000, .power = 400});
     skipToDuel();
     ASSERT_TRUE(slapUntil([&] { return shown("completePannel"); }));
     const int afterDuel = record().Coins;
@@ -92,7 +88,7 @@ TEST_F(LevelTasks, FastWinsPayTheirBonusAndTheLastLevelCrownsTheChampion) {
 // fast-win bonus both stop at the ceiling instead of wrapping round.
 TEST_F(LevelTasks, AFastWinNearTheCoinCeilingKeepsTheBalanceAtTheCeiling) {
   constexpr int kMax = 2147483647;
-  start({.level = 4, .coins = kMax - 10, .playerHealth = 2000, .playerPower = 400});
+  start({.level = 4, .coins = kMax - 10, .health = 2000, .power = 400});
   skipToDuel();
   ASSERT_TRUE(slapUntil([&] { return shown("completePannel"); }));
   ASSERT_TRUE(runUntil([&] { return shown("LevelComplete"); }, 3));
@@ -102,7 +98,7 @@ TEST_F(LevelTasks, AFastWinNearTheCoinCeilingKeepsTheBalanceAtTheCeiling) {
 }
 
 TEST_F(LevelTasks, AKnockedOutPlayerLosesTheLevelWithItsReason) {
-  start({.level = 1, .playerHealth = 1});
+  start({.level = 1, .health = 1});
   skipToDuel();
   ASSERT_TRUE(slapUntil([&] { return shown("failPannel"); }));
   ASSERT_TRUE(runUntil([&] { return shown("LevelFailed"); }, 3));
@@ -143,7 +139,7 @@ TEST_F(LevelTasks, TheTutorialTeachesTheSlapThenAsksForTheKnockOut) {
 // comes round again; the one after it follows 3 s after that button.
 TEST_F(LevelTasks, ATipWaitsOutTheOpponentsTurnAndComesBackWithTheNext) {
   eng->screen.setSize(360, 640);
-  start({.level = 1, .playerHealth = 900});
+  start({.level = 1, .health = 900});
   skipToDuel();
   eng->step();
   ASSERT_TRUE(shown("Instruction_1"));
@@ -173,7 +169,7 @@ TEST_F(LevelTasks, ATipWaitsOutTheOpponentsTurnAndComesBackWithTheNext) {
 
 // A player who wins without reading the tips still completes the level.
 TEST_F(LevelTasks, WinningBeforeTheTutorialEndsStillCompletesTheLevel) {
-  start({.level = 1, .playerHealth = 900, .playerPower = 400});
+  start({.level = 1, .health = 900, .power = 400});
   skipToDuel();
   ASSERT_TRUE(slapUntil([&] { return shown("completePannel"); }));
   EXPECT_TRUE(set("Instruction_1"));  // never dismissed

@@ -16,7 +16,7 @@ class LossTip : public DuelScreenRun {
  protected:
   // Plays level 2 with a fighter who falls to the first blow, to its dialog.
   void loseADuel() {
-    start({.level = 2, .playerHealth = 1, .playerPower = 1});
+    start({.level = 2, .health = 1, .power = 1});
     ASSERT_TRUE(runUntil([&] { return shown("touchPannel"); }, 10));
     strike();
     ASSERT_TRUE(runUntil([&] { return shown("LevelFailed"); }, 30));

@@ -43,7 +43,7 @@ TEST_F(ResultCard, OneCardAtATimeWithTheCoinsReadableUntilThePlayerLeaves) {
     TearDown();
     SetUp();
     if (k.adverts) adsReady();
-    start({.level = k.level, .coins = 300, .playerHealth = k.win ? 60 : 1, .playerPower = k.win ? 1000 : 1});
+    start({.level = k.level, .coins = 300, .health = k.win ? 60 : 1, .power = k.win ? 1000 : 1});
     skipIntro();
     strike();
 
@@ -100,7 +100,7 @@ TEST_F(ResultCard, TheCoinsCountUpAsTheCardComesWhileTheStateLineHoldsTheFinalNu
     SCOPED_TRACE(k.what);
     TearDown();
     SetUp();
-    start({.level = k.level, .coins = 300, .playerHealth = k.win ? 60 : 1, .playerPower = k.win ? 1000 : 1});
+    start({.level = k.level, .coins = 300, .health = k.win ? 60 : 1, .power = k.win ? 1000 : 1});
     eng->device().setReduceMotion(k.reduceMotion);
     skipIntro();
     strike();

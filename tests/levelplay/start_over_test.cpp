@@ -11,7 +11,7 @@ namespace {
 class StartOver : public DuelScreenRun {};
 
 TEST_F(StartOver, PlayAgainAsksFirstAndOnlyTheConfirmationResets) {
-  start({.level = 6, .coins = 900, .playerHealth = 250, .playerPower = 1000, .healthPrice = 150, .powerPrice = 200});
+  start({.level = 6, .coins = 900, .health = 250, .power = 1000, .healthPrice = 150, .powerPrice = 200});
   skipIntro();
   strike();
   ASSERT_TRUE(runUntil([&] { return shown("completePannel"); }, 10));

@@ -9,7 +9,6 @@
 #include "engine/aside_copies.h"
 #include "engine/atomic_file.h"
 #include "engine/paths.h"
-#include "engine/static_state.h"
 #include "levelplay/level_stars_award.h"
 #include "persistence/level_stars.h"
 #include "persistence/save_data.h"
@@ -27,11 +26,6 @@ class StarsFile : public FreshRun {
     std::string s;
     engine::readWholeFile(file, s);
     return s;
-  }
-  // The game started again on the same folder: the file is read anew.
-  void restart() {
-    engine::StaticState::resetAll();
-    engine::Paths::setDataDir(dataDir);
   }
 };
 

@@ -13,6 +13,7 @@
 #include "engine/aside_copies.h"
 #include "engine/atomic_file.h"
 #include "engine/data_lock.h"
+#include "engine/paths.h"
 #include "engine/sys_io.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"

@@ -13,6 +13,7 @@
 #include "app/ads_state.h"
 #include "app/run.h"
 #include "engine/device.h"
+#include "engine/paths.h"
 #include "engine/sys_io.h"
 #include "engine/ui.h"
 #include "platform/browser_opener.h"
@@ -125,7 +126,7 @@ TEST_F(Services, PushTokenAndMessageArriveAtTheNextFrame) {
   });
   platform::push(*eng).messageReceived.add(
       [&](const void*, const platform::MessageReceivedArgs& a) { got.push_back("from " + a.message.from); });
-  app::Run run(*eng);
+  app::Run& run = *this->run;
   std::ostringstream out, err;
   EXPECT_EQ(run.driver.runLine(*eng, "push token tok-123", out, err), app::DriverResult::Continue);
   EXPECT_EQ(run.driver.runLine(*eng, "push message news@slapduel hello there", out, err),
@@ -242,7 +243,7 @@ TEST_F(Services, EachEngineHasItsOwnServicesAndTheyEndWithIt) {
   eng->runFor(1.6);
   eng->findObjectOfType<AdMediation>()->ShowInterstitial();
   ASSERT_TRUE(sdk().advertOnScreen());
-  eng.reset();
+  endRun();
 }
 
 }  // namespace

@@ -57,19 +57,12 @@ const Phone kPhones[] = {
 
 class Layout : public FreshRun, public ::testing::WithParamInterface<Phone> {
  protected:
-  void SetUp() override {
-    FreshRun::SetUp();
-    std::string error;
-    ASSERT_TRUE(scenes::loadContent(error)) << error;
-    scenes::registerAll(*eng);
-    platform::install(*eng, {true, std::nullopt, std::nullopt});
+  app::RunOptions runOptions() const override { return wholeGame(); }
+  void started() override {
+    ASSERT_EQ(run->contentError(), "");
     eng->screen.setSize(GetParam().w, GetParam().h);
     eng->screen.setSafeArea(GetParam().safe);
     GameSettings::setTextSize(*eng, GetParam().textSize);
-  }
-  void TearDown() override {
-    platform::uninstall(*eng);
-    FreshRun::TearDown();
   }
 
   void open(const std::string& scene, double seconds) {

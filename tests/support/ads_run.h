@@ -14,10 +14,10 @@
 
 class AdsRun : public FreshRun {
  protected:
-  void SetUp() override {
-    FreshRun::SetUp();
-    platform::setContentAdSettings(platform::AdSettings{});
-    platform::install(*eng, {true, fill, latency});
+  app::RunOptions runOptions() const override {
+    app::RunOptions o = FreshRun::runOptions();
+    o.services = platform::Settings{true, fill, latency};
+    return o;
   }
 
   platform::StandInAdSdk& sdk() { return platform::adsStandIn(*eng); }

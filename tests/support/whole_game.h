@@ -13,26 +13,17 @@
 #include "backend/desktop_input.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
-#include "platform/platform.h"
-#include "scenes/scenes.h"
 #include "support/engine_steps.h"
 #include "support/fresh_run.h"
 
 class WholeGame : public FreshRun {
  protected:
-  void SetUp() override {
-    FreshRun::SetUp();
-    std::string error;
-    ASSERT_TRUE(scenes::loadContent(error)) << error;
-    scenes::registerAll(*eng);
-    platform::install(*eng, {true, std::nullopt, std::nullopt});
+  app::RunOptions runOptions() const override { return wholeGame(); }
+  void started() override {
+    ASSERT_EQ(run->contentError(), "");
     router = std::make_unique<backend::DesktopInput>(*eng);
   }
-  void TearDown() override {
-    router.reset();
-    platform::uninstall(*eng);
-    FreshRun::TearDown();
-  }
+  void ending() override { router.reset(); }
 
   bool shown(const std::string& name) const {
     engine::GameObject* o = eng->find(name);
