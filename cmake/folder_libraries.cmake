@@ -13,14 +13,31 @@
 #   engine -> nothing; platform -> engine; each game folder -> engine,
 #   platform and the game folders below it; scenes -> the game folders;
 #   backend -> engine; app -> everything.
+# There is no exception: no file has include folders of its own. What would
+# get around the roots (a path that climbs with "..", an absolute path, a
+# computed include) is refused before the library compiles
+# (cmake/include_paths_check.cmake).
 set(SLAPDUEL_INCLUDE_ROOTS ${CMAKE_BINARY_DIR}/include-roots)
+set(SLAPDUEL_INCLUDE_PATHS_CHECK ${CMAKE_CURRENT_LIST_DIR}/include_paths_check.cmake)
 
-# Gives `target` the include root of src/`folder`.
+# Gives `target` the include root of src/`folder`, and has the build refuse
+# the folder's includes that go around the roots before `target` compiles.
 function(slapduel_include_root target folder)
   set(root ${SLAPDUEL_INCLUDE_ROOTS}/${folder})
   file(MAKE_DIRECTORY ${root})
   file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
   target_include_directories(${target} PUBLIC ${root})
+
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.h
+       ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+  set(stamp ${CMAKE_BINARY_DIR}/include-paths/${folder}.checked)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_SOURCE_DIR}/src/${folder} -DSTAMP=${stamp}
+            -P ${SLAPDUEL_INCLUDE_PATHS_CHECK}
+    DEPENDS ${files} ${SLAPDUEL_INCLUDE_PATHS_CHECK}
+    COMMENT "Checking the include paths of src/${folder}" VERBATIM)
+  add_custom_target(${target}_include_paths DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_include_paths)
 endfunction()
 
 # slapduel_folder(FOLDER [LINKS LOWER...]): the library sd_FOLDER of src/FOLDER
@@ -59,18 +76,4 @@ macro(slapduel_game_libraries)
   slapduel_folder(duel LINKS engine platform persistence bridge ads)
   slapduel_folder(levelplay LINKS engine platform persistence bridge ads duel)
   slapduel_folder(scenes LINKS engine platform persistence bridge ads services economy frontend duel levelplay)
-
-  # The one declared exception to the floors. The strike flags that the duel
-  # reads and writes are the level controller's class-level values
-  # (Velk_GameController::slap and ::powerHit, as the game's rules name
-  # them), so src/duel/strike_request.cpp, and no other duel file, sees the
-  # level controller's header: through a root that holds that one header.
-  # The header's own includes (engine, platform, bridge) are floors the duel
-  # links anyway; nothing of the level is linked into the duel.
-  set(SLAPDUEL_STRIKE_FLAGS_ROOT ${SLAPDUEL_INCLUDE_ROOTS}/duel-strike-flags)
-  file(MAKE_DIRECTORY ${SLAPDUEL_STRIKE_FLAGS_ROOT}/levelplay)
-  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/levelplay/velk_game_controller.h
-       ${SLAPDUEL_STRIKE_FLAGS_ROOT}/levelplay/velk_game_controller.h SYMBOLIC)
-  set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/duel/strike_request.cpp
-               APPEND PROPERTY INCLUDE_DIRECTORIES ${SLAPDUEL_STRIKE_FLAGS_ROOT})
 endmacro()

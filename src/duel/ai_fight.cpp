@@ -2,7 +2,7 @@
 
 #include "duel/duel_support.h"
 #include "duel/game_controller.h"
-#include "duel/strike_request.h"
+#include "duel/strike_flags.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/random.h"
@@ -57,10 +57,10 @@ void AiFight::AiDamage() {
   if (audioSource) audioSource->playOneShot(hitSound);
   const int r = engine::Random::range(0, static_cast<int>(hits.size()));
   const int before = AiHealth;
-  if (duel::powerHitPending()) {
+  if (duel::StrikeFlags::powerHit) {
     // Doubled once; a second contact of the same strike deals the doubled value again.
     GameController::power = 2 * GameController::power;
-    duel::powerHitPending() = false;
+    duel::StrikeFlags::powerHit = false;
   }
   AiHealth -= GameController::power;
   if (static_cast<float>(AiHealth) / static_cast<float>(TotalHealth) > 0.0f) {

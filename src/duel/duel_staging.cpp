@@ -7,8 +7,8 @@
 #include "duel/game_controller.h"
 #include "duel/hit_feel.h"
 #include "duel/player_controller.h"
+#include "duel/strike_flags.h"
 #include "duel/strike_rating.h"
-#include "duel/strike_request.h"
 #include "engine/animator.h"
 #include "engine/device.h"
 #include "engine/pose_overlay.h"
@@ -94,7 +94,7 @@ void DuelStaging::watch(Fighter& f, int health, int totalHealth, bool down, bool
     blowAt = -1;
     strikeOnEnemy = !onEnemy;
     perfect = strikeOnEnemy && game && game->slider &&
-              duel::rateMeter(game->slider->value()) == duel::StrikeRating::Perfect && !duel::powerHitPending();
+              duel::rateMeter(game->slider->value()) == duel::StrikeRating::Perfect && !duel::StrikeFlags::powerHit;
     slowStarted = false;
     slowFrom = -1;
     side = 0;

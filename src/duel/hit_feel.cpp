@@ -7,7 +7,7 @@
 #include "duel/game_controller.h"
 #include "duel/player_controller.h"
 #include "duel/strike_rating.h"
-#include "duel/strike_request.h"
+#include "duel/strike_flags.h"
 #include "engine/device.h"
 #include "engine/render.h"
 #include "engine/ui.h"
@@ -49,7 +49,7 @@ void HitFeel::watchStrike() {
   // The meter stands still from the strike to the next turn; the blow is rated by where it stopped.
   if (wasAction && !playerController::action) {
     meterAtStrike = game->slider ? game->slider->value() : 0.5f;
-    powerHitStrike = duel::powerHitPending();  // cleared only when the doubled blow lands
+    powerHitStrike = duel::StrikeFlags::powerHit;  // cleared only when the doubled blow lands
   }
   wasAction = playerController::action;
 }

@@ -2,7 +2,7 @@
 
 #include "duel/duel_support.h"
 #include "duel/game_controller.h"
-#include "duel/strike_request.h"
+#include "duel/strike_flags.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/random.h"
@@ -39,14 +39,14 @@ void playerController::update() {
 
 void playerController::Attack() {
   if (!action) return;
-  if (duel::powerHitPending()) {
-    duel::slapRequested() = true;
+  if (duel::StrikeFlags::powerHit) {
+    duel::StrikeFlags::slap = true;
     engine::fields::show(fireHand, true);
   }
-  if (!duel::slapRequested()) return;
+  if (!duel::StrikeFlags::slap) return;
   const int r = engine::Random::range(0, static_cast<int>(actions.size()));
   if (animator) animator->SetTrigger(actions[r]);
-  duel::slapRequested() = false;
+  duel::StrikeFlags::slap = false;
   engine::fields::show(downPannel, false);
   action = false;  // the meter stops: power keeps the value of the strike
   startRoutine(wait());

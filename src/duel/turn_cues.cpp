@@ -5,7 +5,7 @@
 
 #include "duel/game_controller.h"
 #include "duel/player_controller.h"
-#include "duel/strike_request.h"
+#include "duel/strike_flags.h"
 #include "engine/ui.h"
 #include "engine/ui_fields.h"
 
@@ -19,7 +19,7 @@ std::string upper(std::string s) {
 }  // namespace
 
 bool TurnCues::tapStrikes(const GameController& game) {
-  return playerController::action && !duel::powerHitPending() && game.touchPannel &&
+  return playerController::action && !duel::StrikeFlags::powerHit && game.touchPannel &&
          game.touchPannel->activeInHierarchy();
 }
 

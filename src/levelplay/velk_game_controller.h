@@ -12,6 +12,7 @@
 
 #include "bridge/level_records.h"
 #include "bridge/level_reports.h"
+#include "duel/strike_flags.h"
 #include "engine/engine.h"
 #include "platform/services.h"
 
@@ -22,7 +23,7 @@ class Text;
 }  // namespace engine
 class playerController;
 
-class Velk_GameController : public engine::Component, public LevelReports {
+class Velk_GameController : public engine::Component, public LevelReports, public duel::StrikeFlags {
  public:
   // ---- configured in the scene
   Scenes PreviousScene = Scenes::MainMenu;  // loaded by MainMenu()
@@ -65,9 +66,7 @@ class Velk_GameController : public engine::Component, public LevelReports {
   std::string PowerSprite;
   static constexpr int kVideoCoins = 250;  // what a watched coin video pays
 
-  // ---- class-level state, kept across scene loads
-  static inline bool powerHit = false;  // a power strike earned and not yet landed
-  static inline bool slap = false;      // a strike requested and not yet fired
+  // ---- class-level state, kept across scene loads (and slap and powerHit, inherited)
   static inline std::string BetSelectOption;
   static inline bool rewardscoins = false;    // a coin-paying rewarded video is pending
   static inline bool powerHitReward = false;  // a power-strike rewarded video is pending
