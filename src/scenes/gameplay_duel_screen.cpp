@@ -19,9 +19,7 @@
 #include "engine/art.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
-#include "engine/ui_calls.h"
 #include "engine/widgets.h"
-#include "levelplay/velk_game_controller.h"
 #include "scenes/colour_cues.h"
 #include "scenes/gameplay_dialog.h"
 #include "scenes/gameplay_duel_parts.h"
@@ -193,7 +191,6 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
            {165, 0, 515, 120});
   auto& tapButton = tap.addComponent<engine::Button>();
   tapButton.shortcut = engine::Key::Space;
-  tapButton.addListener(engine::callsFound(e, &Velk_GameController::SlapHit));
   game.touchPannel = &tap;
   refs.touchPannel = &tap;
 
@@ -216,15 +213,12 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   w::label(e, "completeKnockedOut", &win, {60, 450, 740, 60}, "is knocked out!", 40, kSoftText);
   coinRows(e, win, "complete", 530, &game.rewardCoinsText, &game.totalCoinsText, "rewardCoinsText", "totalCoinsText");
   GameObject& next = cardButton(e, win, "nextButton", {130, kNextRowY, 600, 120}, "NEXT LEVEL", kGreen, false);
-  next.getComponent<engine::Button>()->addListener(engine::callsFound(e, &Velk_GameController::NextLevel));
   game.nextButton = &next;
   // The last level swaps the next button for this one.
   GameObject& reset = cardButton(e, win, "ReSetButton", {130, kNextRowY, 600, 120}, "PLAY AGAIN", kGreen, false);
-  reset.getComponent<engine::Button>()->addListener(engine::callsFound(e, &Velk_GameController::ResetLevels));
   game.GetRewardComplete = &rewardOffer(e, win, "GetRewardComplete");
   // The level frame puts its rate-us button left of this one.
   GameObject& winMenu = cardButton(e, win, "WinMainMenu", {450, kMenuRowY, 280, 100}, "MAIN MENU", kPlayGrey, true);
-  winMenu.getComponent<engine::Button>()->addListener(engine::callsFound(e, &Velk_GameController::MainMenu));
   winMenu.children().front()->getComponent<engine::Text>()->fontSize = 38;  // one line
 
   // ---- loss panel
@@ -234,12 +228,9 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   coinRows(e, loss, "fail", 530, &game.rewardCoinsTextFail, &game.totalCoinsTextFail, "rewardCoinsTextFail",
            "totalCoinsTextFail");
   GameObject& retry = cardButton(e, loss, "retryButton", {130, kNextRowY, 600, 120}, "RETRY", kBlue, false);
-  retry.getComponent<engine::Button>()->addListener(engine::callsFound(e, &Velk_GameController::RetryLevel));
   game.retryButton = &retry;
   game.GetRewardFail = &rewardOffer(e, loss, "GetRewardFail");
-  cardButton(e, loss, "LossMainMenu", {230, kMenuRowY, 400, 100}, "MAIN MENU", kPlayGrey, true)
-      .getComponent<engine::Button>()
-      ->addListener(engine::callsFound(e, &Velk_GameController::MainMenu));
+  GameObject& lossMenu = cardButton(e, loss, "LossMainMenu", {230, kMenuRowY, 400, 100}, "MAIN MENU", kPlayGrey, true);
 
   refs.duelCanvas = &root;
   refs.gamePannel = &screen;
@@ -249,6 +240,8 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   refs.NextButton = &next;
   refs.ReSetButton = &reset;
   refs.retryButton = &retry;
+  refs.winMainMenu = &winMenu;
+  refs.lossMainMenu = &lossMenu;
   refs.GetRewardComplete = game.GetRewardComplete;
   refs.GetRewardFail = game.GetRewardFail;
 }

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render.h"
+#include "engine/ui_calls.h"
 #include "engine/ui_fields.h"
 #include "levelplay/level_content.h"
 #include "levelplay/velk_game_controller.h"
@@ -13,6 +14,25 @@
 #include "scenes/scene_builders.h"
 
 namespace scenes {
+namespace {
+
+// The duel screen's buttons call the level controller, bound here once it
+// exists, as every other button is bound to its controller. PLAY AGAIN is
+// left to the level's dialogs, which make it ask first.
+void bindDuelButtons(const GamePlayRefs& refs, Velk_GameController& c) {
+  using engine::calls;
+  using engine::onPress;
+  onPress(refs.touchPannel, calls(c, &Velk_GameController::SlapHit));
+  onPress(refs.powerHitButton, calls(c, &Velk_GameController::PowerHit));
+  onPress(refs.NextButton, calls(c, &Velk_GameController::NextLevel));
+  onPress(refs.retryButton, calls(c, &Velk_GameController::RetryLevel));
+  onPress(refs.GetRewardComplete, calls(c, &Velk_GameController::GetReward));
+  onPress(refs.GetRewardFail, calls(c, &Velk_GameController::GetReward));
+  onPress(refs.winMainMenu, calls(c, &Velk_GameController::MainMenu));
+  onPress(refs.lossMainMenu, calls(c, &Velk_GameController::MainMenu));
+}
+
+}  // namespace
 
 void buildLevelFrame(engine::Engine& e, GamePlayRefs& refs) {
   const levelplay::LevelContent* content = levelplay::levelContent();
@@ -33,6 +53,7 @@ void buildLevelFrame(engine::Engine& e, GamePlayRefs& refs) {
   c.touchPannel = refs.touchPannel;
   c.gamePannel = refs.gamePannel ? refs.gamePannel : e.find("gamePannel");
   c.MainCamera = refs.mainCamera ? refs.mainCamera : e.find("MainCamera");
+  bindDuelButtons(refs, c);
 
   // The intro camera films the arena until the duel screen opens; the main
   // camera waits hidden until then.

@@ -5,8 +5,6 @@
 // leave them clear on a 9:16 phone (y 740..990, with
 // the 3D view's middle) with their "+25" and "+15" flashes under them, and
 // the rate-us button on the win panel's card, left of its main-menu button.
-// It also binds the duel's power-hit offer and end-panel video offers to the
-// controller.
 #include <string>
 
 #include "duel/game_controller.h"
@@ -84,10 +82,6 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
 
   // The duel's coin counter is the controller's coin count too: one number on screen.
   if (auto* game = e.findObjectOfType<GameController>(true)) c.TotalCoinsText = game->coinsText;
-
-  engine::onPress(refs.powerHitButton, engine::calls(c, &Velk_GameController::PowerHit));
-  engine::onPress(refs.GetRewardComplete, engine::calls(c, &Velk_GameController::GetReward));
-  engine::onPress(refs.GetRewardFail, engine::calls(c, &Velk_GameController::GetReward));
 
   if (refs.completePannel) {
     // On the card's last row, left of the main-menu button.

@@ -21,8 +21,7 @@ void buildLevelWorld(engine::Engine& e, const levelplay::LevelContent& content, 
                      Velk_GameController& controller);
 
 // The controller's extras on the duel screen: the audience display, the
-// health and power boosts with their flashes, the rate-us button, and the
-// duel's power-hit and end-panel video offers bound to the controller.
+// health and power boosts with their flashes, the rate-us button.
 void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameController& controller);
 
 // The level HUD (countdown, instruction, fighters' controls, pause, help,

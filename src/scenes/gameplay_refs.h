@@ -25,10 +25,11 @@ struct GamePlayRefs {
   engine::GameObject* NextButton = nullptr;
   engine::GameObject* ReSetButton = nullptr;
 
-  // More of the duel stage, for the boosts and rewarded offers to wire: the
-  // power-hit offer (its press should reach PowerHit), the end panels and
-  // their rewarded-video coin offers (GetReward), the retry button, and the
-  // duel camera's rig (its Animator turns "MainCamera" between the sides).
+  // More of the duel stage, for the level frame to wire: the tap surface
+  // above, the power-hit offer, the end panels with their rewarded-video coin
+  // offers, retry and main-menu buttons, and the duel camera's rig (its
+  // Animator turns "MainCamera" between the sides). The duel stage builds its
+  // buttons unbound: what a press does belongs to the level controller.
   // The duel screen keeps y 0..390 free for the level's top bar and name tag,
   // and leaves y 610..700 left of x 780 and the sides of y 1180..1420 to the
   // audience display and the boost buttons.
@@ -36,6 +37,8 @@ struct GamePlayRefs {
   engine::GameObject* completePannel = nullptr;
   engine::GameObject* failPannel = nullptr;
   engine::GameObject* retryButton = nullptr;
+  engine::GameObject* winMainMenu = nullptr;
+  engine::GameObject* lossMainMenu = nullptr;
   engine::GameObject* GetRewardComplete = nullptr;
   engine::GameObject* GetRewardFail = nullptr;
   engine::GameObject* duelCamera = nullptr;

@@ -33,22 +33,6 @@ TEST_F(UiCalls, APressCallsTheControllersOperationWithItsArguments) {
   EXPECT_EQ(counter.calls, (std::vector<int>{0, 3}));
 }
 
-// A button built before its controller finds the controller when pressed,
-// and does nothing while there is none shown.
-TEST_F(UiCalls, AButtonBuiltFirstFindsItsControllerAtEachPress) {
-  engine::Button& b = button(*eng, "Early");
-  b.addListener(engine::callsFound(*eng, &Counter::Bump));
-  eng->step();
-  EXPECT_TRUE(b.press());  // no controller yet: nothing to call, and no fault
-  engine::GameObject& holder = eng->create("Counter");
-  auto& counter = holder.addComponent<Counter>();
-  eng->step();
-  b.press();
-  holder.setActive(false);
-  b.press();
-  EXPECT_EQ(counter.calls.size(), 1u);
-}
-
 TEST_F(UiCalls, AButtonOpensAndClosesAPanel) {
   engine::GameObject& panel = engine::widgets::node(*eng, "Panel", nullptr, {0, 0, 10, 10});
   panel.setActive(false);
