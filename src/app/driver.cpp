@@ -11,19 +11,6 @@
 #include "engine/ui.h"
 
 namespace app {
-namespace {
-engine::Button* findButton(engine::Engine& e, const std::string& name) {
-  // The shown object of that name first, then any.
-  engine::GameObject* hidden = nullptr;
-  for (auto& o : e.objects()) {
-    if (o->destroying() || o->name != name || !o->getComponent<engine::Button>()) continue;
-    if (o->activeInHierarchy()) return o->getComponent<engine::Button>();
-    if (!hidden) hidden = o.get();
-  }
-  return hidden ? hidden->getComponent<engine::Button>() : nullptr;
-}
-}  // namespace
-
 void Driver::addCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
 
 DriverResult Driver::runLine(engine::Engine& e, const std::string& raw, std::ostream& out, std::ostream& err) const {
@@ -40,7 +27,7 @@ DriverResult Driver::runLine(engine::Engine& e, const std::string& raw, std::ost
       return e.quitRequested() ? DriverResult::Quit : DriverResult::Continue;
     case DriverLine::Kind::Click: {
       const std::string shown = quotedInMessage(line.name);
-      engine::Button* b = findButton(e, line.name);
+      engine::Button* b = e.uiInput().buttonNamed(line.name);
       if (!b && e.activeScene().empty()) {
         // Before the first frame: say which scene that frame brings.
         const std::string next =

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/static_state.h"
+#include "engine/ui.h"
 
 namespace engine {
 namespace {
@@ -17,19 +18,6 @@ TapeState& tape() {
   return s;
 }
 [[maybe_unused]] const bool kReset = StaticState::onReset([] { tape() = TapeState{}; });
-
-// The shown button of that name first (as the driver finds it), then any.
-Button* buttonNamed(Engine& e, const std::string& name) {
-  Button* hidden = nullptr;
-  for (auto& o : e.objects()) {
-    if (o->destroying() || o->name != name) continue;
-    auto* b = o->getComponent<Button>();
-    if (!b) continue;
-    if (o->activeInHierarchy()) return b;
-    if (!hidden) hidden = b;
-  }
-  return hidden;
-}
 }  // namespace
 
 void InputTape::setListener(Listener listener) { tape().listener = std::move(listener); }
@@ -48,7 +36,7 @@ bool InputTape::play(Engine& e, const InputEvent& ev) {
       Button* b = nullptr;
       if (GameObject* o = e.byId(ev.object); o && !o->destroying() && o->name == ev.name)
         b = o->getComponent<Button>();
-      if (!b) b = buttonNamed(e, ev.name);
+      if (!b) b = e.uiInput().buttonNamed(ev.name);
       done = b && b->press();
       break;
     }

@@ -250,6 +250,18 @@ bool Button::press() {
   return true;
 }
 
+Button* UiInput::buttonNamed(const std::string& name) const {
+  Button* hidden = nullptr;
+  for (auto& o : engine_.objects()) {
+    if (o->destroying() || o->name != name) continue;
+    auto* b = o->getComponent<Button>();
+    if (!b) continue;
+    if (o->activeInHierarchy()) return b;
+    if (!hidden) hidden = b;
+  }
+  return hidden;
+}
+
 Button* UiInput::buttonAt(float x, float y) const {
   Engine* e = &engine_;
   GameObject* m = inputOwner();

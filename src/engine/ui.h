@@ -185,6 +185,9 @@ class UiInput {
   // The topmost pressable button at a reference-layout point, or null. A
   // shown group that catches touches stops the search under it.
   Button* buttonAt(float x, float y) const;
+  // The button on the object of that name: the shown one first, then any,
+  // or null. How a script's click and a replayed press find their button.
+  Button* buttonNamed(const std::string& name) const;
   bool pressAt(float x, float y);
   // Presses every pressable button whose shortcut is the key.
   bool pressShortcut(Key key);
