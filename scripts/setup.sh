@@ -14,7 +14,7 @@ packages=(
   libsdl2-dev libgles-dev libegl-dev libglm-dev libstb-dev libopenal-dev
   libgl1-mesa-dri xvfb xauth
   libcairo2-dev
-  clang-16 libclang-rt-16-dev
+  clang-16 libclang-rt-16-dev clang-format
   emscripten chromium fonttools
 )
 # node and npm come with the machine; Debian's own are the fallback.
