@@ -17,8 +17,8 @@ namespace {
 // Plays one duel on `level`; answers the game seconds it took. The content
 // stays loaded from one duel to the next, as in a game that plays many.
 double playDuel(int level) {
-  engine::Random::seed(7);
   engine::Engine e;
+  e.random().seed(7);
   scenes::registerAll(e);
   app::startDuelAt(e, {.level = level});
   engine::GameObject* tapSurface = e.find("touchPannel");

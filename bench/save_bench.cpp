@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "persistence/save_data.h"
@@ -18,9 +19,10 @@ void SaveThenLoad(benchmark::State& state) {
   std::filesystem::remove_all(dir);
   engine::Paths::setDataDir(dir.string());
   SaveData::Instance = std::make_unique<SaveData>(12, 4500, 180, 75, 0, 0, 250, 300);
+  engine::Engine run;
   for (auto _ : state) {
-    Velk_SaveLoad::SaveProgress();
-    Velk_SaveLoad::LoadProgress();
+    Velk_SaveLoad::SaveProgress(run);
+    Velk_SaveLoad::LoadProgress(run);
     benchmark::DoNotOptimize(SaveData::Instance->Coins);
   }
   if (SaveData::Instance->Coins != 4500) state.SkipWithError("the progress did not survive the round trip");

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/engine.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
 #include "scratch_folder.h"
@@ -14,9 +15,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::writeInput("SavedGame.json", data, size);
+  engine::Engine run;
   SaveData::Instance = std::make_unique<SaveData>();
-  Velk_SaveLoad::LoadProgress();
+  Velk_SaveLoad::LoadProgress(run);
   // What was loaded is written back the way the game saves it.
-  Velk_SaveLoad::SaveProgress();
+  Velk_SaveLoad::SaveProgress(run);
   return 0;
 }

@@ -29,6 +29,7 @@
 #include <thread>
 
 #include "engine/data_lock.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/sys_io.h"
@@ -43,13 +44,14 @@ namespace {
 // that SaveProgress has finished (the load's count first) on fd 1.
 int child(const std::string& dir) {
   engine::Paths::setDataDir(dir);
+  engine::Engine run;
   SaveData::Instance = std::make_unique<SaveData>();
-  Velk_SaveLoad::LoadProgress();
+  Velk_SaveLoad::LoadProgress(run);
   std::int32_t coins = SaveData::Instance->Coins;
   for (;;) {
     if (::write(1, &coins, sizeof coins) != sizeof coins) return 1;
     SaveData::Instance->Coins = ++coins;
-    Velk_SaveLoad::SaveProgress();
+    Velk_SaveLoad::SaveProgress(run);
   }
 }
 
@@ -64,8 +66,9 @@ int temporariesIn(const std::string& dir) {
 std::int64_t nextStart(const std::string& dir) {
   engine::Paths::setDataDir(dir);
   engine::LogCapture log;
+  engine::Engine run;
   SaveData::Instance = std::make_unique<SaveData>();
-  Velk_SaveLoad::LoadProgress();
+  Velk_SaveLoad::LoadProgress(run);
   engine::DataLock::release();  // the folder goes to the next child
   for (const auto& l : log.lines())
     if (l.level != engine::LogLevel::Info) {
@@ -133,8 +136,9 @@ int faultRun(const std::string& dir, long rounds, std::mt19937_64& rng) {
   const Call calls[] = {Call::Open, Call::Write, Call::Fsync, Call::Rename, Call::DirFsync};
   const int errors[] = {EIO, ENOSPC};
   engine::Paths::setDataDir(dir);
+  engine::Engine run;
   SaveData::Instance = std::make_unique<SaveData>();
-  Velk_SaveLoad::LoadProgress();
+  Velk_SaveLoad::LoadProgress(run);
   const int fdsAtStart = descriptors();
   long injected = 0, failed = 0, lost = 0, temporaries = 0;
   std::int64_t lastGood = SaveData::Instance->Coins;
@@ -146,7 +150,7 @@ int faultRun(const std::string& dir, long rounds, std::mt19937_64& rng) {
     SaveData& playing = *SaveData::Instance;
     playing.Coins += 1;
     engine::LogCapture saveLog;
-    Velk_SaveLoad::SaveProgress();
+    Velk_SaveLoad::SaveProgress(run);
     const bool saved = saveLog.lines().empty();
     const bool fired = engine::sysio::faultsFired() > 0;
     const bool renamed = engine::sysio::calls(Call::Rename) == 1 && !(call == Call::Rename && fired);
@@ -160,7 +164,7 @@ int faultRun(const std::string& dir, long rounds, std::mt19937_64& rng) {
     const SaveData kept = playing;
     engine::LogCapture loadLog;
     SaveData::Instance = std::make_unique<SaveData>();
-    Velk_SaveLoad::LoadProgress();
+    Velk_SaveLoad::LoadProgress(run);
     const bool clean = loadLog.lines().size() == 1 && loadLog.lines()[0].level == engine::LogLevel::Info;
     const std::int64_t loaded = clean ? SaveData::Instance->Coins : -1;
     if (loaded != expected) {

@@ -3,42 +3,46 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "engine/engine.h"
+#include "engine/run_objects.h"
 #include "engine/static_state.h"
 
 AdMediation* AdMediation::Instance = nullptr;
-
 namespace {
-// Facades alive, oldest first: when the one in use goes, the one before it takes over.
-std::vector<AdMediation*>& liveFacades() {
-  static std::vector<AdMediation*> v;
-  return v;
-}
-bool withdrawn = false;
-[[maybe_unused]] const bool kReset = engine::StaticState::onReset([] {
-  AdMediation::Instance = nullptr;
-  withdrawn = false;
-});
+const engine::StaticState::Reset kClassState([] { AdMediation::Instance = nullptr; });
 }  // namespace
 
-AdMediation::AdMediation() {
-  liveFacades().push_back(this);
-  Instance = this;
-}
+namespace {
+// What the facades of one run share: those alive, oldest first (when the one
+// in use goes, the one before it takes over), and whether the player has
+// withdrawn the consent in this run.
+struct AdvertRun {
+  std::vector<AdMediation*> live;
+  bool withdrawn = false;
+};
+AdvertRun& advertRun(engine::Engine& e) { return e.runObjects().get<AdvertRun>(); }
+}  // namespace
+
+AdMediation::AdMediation() { Instance = this; }
+
+void AdMediation::attached() { advertRun(engine()).live.push_back(this); }
 
 AdMediation::~AdMediation() {
-  auto& v = liveFacades();
-  v.erase(std::remove(v.begin(), v.end(), this), v.end());
-  if (Instance == this) Instance = v.empty() ? nullptr : v.back();
+  AdvertRun* run = engine().runObjects().find<AdvertRun>();
+  if (run) run->live.erase(std::remove(run->live.begin(), run->live.end(), this), run->live.end());
+  if (Instance == this) Instance = run && !run->live.empty() ? run->live.back() : nullptr;
 }
 
-void AdMediation::withdrawAdverts() {
-  if (withdrawn) return;
+void AdMediation::withdrawAdverts(engine::Engine& e) {
+  AdvertRun& run = advertRun(e);
+  if (run.withdrawn) return;
   if (Instance && !Instance->_bannerAdUnits_Android.empty())
     platform::ads(Instance->engine()).destroyBanner(Instance->_bannerAdUnits_Android.front());
-  withdrawn = true;
+  run.withdrawn = true;
 }
 
-bool AdMediation::advertsWithdrawn() { return withdrawn; }
+bool AdMediation::advertsWithdrawn(engine::Engine& e) { return advertRun(e).withdrawn; }
+bool AdMediation::withdrawn() { return advertsWithdrawn(engine()); }
 
 const std::string* AdMediation::firstId(const std::vector<std::string>& list, const char* operation) const {
   if (!list.empty()) return &list.front();
@@ -56,13 +60,13 @@ void AdMediation::LoadPluginsForAdUnits() {
 }
 
 void AdMediation::RequestInterstitial() {
-  if (withdrawn) return;
+  if (withdrawn()) return;
   if (const std::string* id = firstId(_interstitialAdUnits_Android, "RequestInterstitial"))
     platform::ads(engine()).requestInterstitialAd(*id, "", "");
 }
 
 void AdMediation::ShowInterstitial() {
-  if (withdrawn) return;
+  if (withdrawn()) return;
   const std::string* id = firstId(_interstitialAdUnits_Android, "ShowInterstitial");
   if (!id) return;
   platform::ads(engine()).showInterstitialAd(*id);
@@ -70,13 +74,13 @@ void AdMediation::ShowInterstitial() {
 }
 
 void AdMediation::RequestRewardedAd() {
-  if (withdrawn) return;
+  if (withdrawn()) return;
   if (const std::string* id = firstId(_rewardedVideoAdUnits_Android, "RequestRewardedAd"))
     platform::ads(engine()).requestRewardedVideo(*id, {}, "", "", platform::kNoLocation, platform::kNoLocation, "");
 }
 
 bool AdMediation::IsRewardedVideoReady() {
-  if (withdrawn) return false;
+  if (withdrawn()) return false;
   const std::string* id = firstId(_rewardedVideoAdUnits_Android, "IsRewardedVideoReady");
   if (!id) return false;
   if (platform::ads(engine()).hasRewardedVideo(*id)) return true;
@@ -85,7 +89,7 @@ bool AdMediation::IsRewardedVideoReady() {
 }
 
 void AdMediation::ShowRewardedAd() {
-  if (withdrawn) return;
+  if (withdrawn()) return;
   if (_rewardedVideoAdUnits_Android.empty()) {
     firstId(_rewardedVideoAdUnits_Android, "ShowRewardedAd");
     return;
@@ -94,13 +98,13 @@ void AdMediation::ShowRewardedAd() {
 }
 
 void AdMediation::RequestBanner() {
-  if (withdrawn) return;
+  if (withdrawn()) return;
   if (const std::string* id = firstId(_bannerAdUnits_Android, "RequestBanner"))
     platform::ads(engine()).requestBanner(*id, bannerPosition, bannerSize);
 }
 
 void AdMediation::ShowBanner(bool status) {
-  if (withdrawn) return;
+  if (withdrawn()) return;
   if (const std::string* id = firstId(_bannerAdUnits_Android, "ShowBanner")) platform::ads(engine()).showBanner(*id, status);
 }
 

@@ -18,7 +18,7 @@ class AdMediation : public engine::Component {
   ~AdMediation() override;
 
   // The facade every caller uses: the last one created. When that one is
-  // destroyed, the one created before it (if still alive) takes over.
+  // destroyed, the one of its run created before it (if still alive) takes over.
   static AdMediation* Instance;
 
   std::vector<std::string> _bannerAdUnits_Android;
@@ -50,10 +50,13 @@ class AdMediation : public engine::Component {
   // Once the player has withdrawn the advertising consent, no facade shows
   // or asks for an advert again in this run: a rewarded video is never
   // ready, interstitials and banners stay away, and the banner on screen goes.
-  static void withdrawAdverts();
-  static bool advertsWithdrawn();
+  static void withdrawAdverts(engine::Engine& engine);
+  static bool advertsWithdrawn(engine::Engine& engine);
+
+  void attached() override;
 
  private:
+  bool withdrawn();
   void OnInterstitialLoadedEvent(const std::string& adUnitId);
   void OnInterstitialFailedEvent(const std::string& adUnitId, const std::string& error);
   void OnInterstitialDismissedEvent(const std::string& adUnitId);

@@ -15,7 +15,7 @@ AdSdkManager* AdSdkManager::Instance = nullptr;
 namespace {
 constexpr const char* kConsentKey = "ConsentStatus";
 constexpr const char* kDeclinedKey = "NonPersonalisedAds";
-[[maybe_unused]] const bool kReset = engine::StaticState::onReset([] { AdSdkManager::Instance = nullptr; });
+const engine::StaticState::Reset kClassState([] { AdSdkManager::Instance = nullptr; });
 }  // namespace
 
 AdSdkManager::~AdSdkManager() {
@@ -108,15 +108,15 @@ void AdSdkManager::OnSdkInitialized(const std::string& adUnitId) {
     if (listener) listener(adUnitId);
 }
 
-AdSdkManager::Consent AdSdkManager::consent() {
-  if (AdMediation::advertsWithdrawn()) return Consent::Withdrawn;
+AdSdkManager::Consent AdSdkManager::consent(engine::Engine& e) {
+  if (AdMediation::advertsWithdrawn(e)) return Consent::Withdrawn;
   if (engine::Prefs::getInt(kConsentKey) == 1) return Consent::Given;
   return declined() ? Consent::Declined : Consent::NotGiven;
 }
 
-void AdSdkManager::WithdrawConsent() {
+void AdSdkManager::WithdrawConsent(engine::Engine& e) {
   engine::Prefs::deleteKey(kConsentKey);
   engine::Prefs::deleteKey(kDeclinedKey);
   if (Instance) Instance->consentStatus = false;
-  AdMediation::withdrawAdverts();
+  AdMediation::withdrawAdverts(e);
 }

@@ -45,7 +45,7 @@ class AdSdkManager : public engine::Component {
 
   // The player's consent as the game holds it now, for the settings to show.
   enum class Consent { Given, Declined, NotGiven, Withdrawn };
-  static Consent consent();
+  static Consent consent(engine::Engine& engine);
   // The settings' switch: personalised adverts (the acceptance) or not (the
   // decline), told to the SDK at once; starts the SDK if it has not started.
   // Unlike the panel's answers it leaves the game's time as it is.
@@ -53,7 +53,7 @@ class AdSdkManager : public engine::Component {
   // Takes the consent back as easily as it was given: the remembered
   // acceptance is forgotten (the panel asks again at the next start) and no
   // advert is shown for the rest of the run.
-  static void WithdrawConsent();
+  static void WithdrawConsent(engine::Engine& engine);
 
   void awake() override;
   void start() override;

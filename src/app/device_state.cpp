@@ -40,7 +40,7 @@ Json settingsState(engine::Engine& e) {
   j["Volume"] = v.volume;
   j["ReduceMotion"] = v.reduceMotion;
   j["TextSize"] = v.textSize;
-  j["AdConsent"] = consentName(AdSdkManager::consent());
+  j["AdConsent"] = consentName(AdSdkManager::consent(e));
   return j;
 }
 

@@ -20,7 +20,7 @@ bool Recorder::start(engine::Engine& e, const std::string& path, const ReplaySta
   }
   writeReplayStart(out_, start);
   engine_ = &e;
-  engine::InputTape::setListener([this](const engine::InputEvent& ev) { writeReplayInput(out_, ev); });
+  engine::InputTape::setListener(e, [this](const engine::InputEvent& ev) { writeReplayInput(out_, ev); });
   // Frames of another length than the headless 1/60 s (a window plays in
   // real time) are written down, so that the replay runs the same frames.
   e.ensureSystem(kFrameHook, engine::Phase::FrameStart, [this](engine::Engine& eng) {
@@ -39,7 +39,7 @@ bool Recorder::finish(engine::Engine& e) {
 
 void Recorder::stop() {
   if (!engine_) return;
-  engine::InputTape::setListener(nullptr);
+  engine::InputTape::setListener(*engine_, nullptr);
   engine_->removeSystem(kFrameHook);
   engine_ = nullptr;
   out_.close();

@@ -50,7 +50,7 @@ std::string replayMismatch(const ReplayStart& recorded, const std::string& build
 int playReplay(engine::Engine& e, const StateSections& sections, const Replay& r, const ReplayOptions& o,
                std::ostream& out, std::ostream& err) {
   Feed feed{r, 0, {}};
-  engine::InputTape::setPlaying(true);
+  engine::InputTape::setPlaying(e, true);
   e.ensureSystem(kFeedHook, engine::Phase::FrameStart,
                  [&feed](engine::Engine& eng) { feed.give(eng, eng.frameCount(), true); });
   auto due = std::chrono::steady_clock::now();
@@ -66,7 +66,7 @@ int playReplay(engine::Engine& e, const StateSections& sections, const Replay& r
     feed.give(e, e.frameCount(), false);
   }
   e.removeSystem(kFeedHook);
-  engine::InputTape::setPlaying(false);
+  engine::InputTape::setPlaying(e, false);
 
   const Json state = sections.build(e);
   out << state.dump() << "\n" << std::flush;

@@ -10,10 +10,6 @@
 
 namespace app {
 namespace {
-// The one way in for callers that are handed nothing, such as the page's
-// exported state function.
-Run* current_ = nullptr;
-
 // The parts of a run that come before its engine: nothing of an earlier run
 // is left, and the folder and the content it reads are in place.
 std::string prepare(const RunOptions& o) {
@@ -27,9 +23,9 @@ std::string prepare(const RunOptions& o) {
 }  // namespace
 
 Run::Run(const RunOptions& o)
-    : contentError_(prepare(o)), engine_(std::make_unique<engine::Engine>()), previous_(current_) {
+    : contentError_(prepare(o)), engine_(std::make_unique<engine::Engine>()) {
   engine::Engine& e = *engine_;
-  engine::Random::seed(o.seed);
+  e.random().seed(o.seed);
   // The phone and the player's settings belong to the run, so they come with its engine.
   e.device().setPlatform(o.platform);
   e.device().setSystemPrefersReducedMotion(o.systemPrefersReducedMotion);
@@ -38,31 +34,15 @@ Run::Run(const RunOptions& o)
   // After the content: the stand-in advert service takes its settings from it.
   if (o.services) platform::install(e, *o.services);
   wireSubsystems(state, driver);
-  current_ = this;
 }
 
 Run::~Run() {
   autoplay.stop();
-  if (current_ == this) {
-    current_ = previous_;
-  } else {
-    // Runs that end out of order: the one made after this one now follows the one before it.
-    for (Run* r = current_; r; r = r->previous_)
-      if (r->previous_ == this) {
-        r->previous_ = previous_;
-        break;
-      }
-  }
   platform::uninstall(*engine_);
   engine_.reset();
   engine::StaticState::resetAll();
 }
 
-Run* Run::current() { return current_; }
-
-const char* Run::stateLine() {
-  stateLine_ = state.build(*engine_).dump();
-  return stateLine_.c_str();
-}
+std::string Run::stateLine() const { return state.build(*engine_).dump(); }
 
 }  // namespace app

@@ -47,14 +47,11 @@ class Run {
   Run(const Run&) = delete;
   Run& operator=(const Run&) = delete;
 
-  // The run the page asks about (the last one made that still lives), or null.
-  static Run* current();
-
   engine::Engine& engine() const { return *engine_; }
   // Empty unless the options asked for the content and a file of it is broken.
   const std::string& contentError() const { return contentError_; }
-  // The state line now, kept until the next call (the page reads it as C text).
-  const char* stateLine();
+  // The state line now.
+  std::string stateLine() const;
 
  private:
   std::string contentError_;
@@ -64,10 +61,6 @@ class Run {
   StateSections state;
   Driver driver{state};
   Autoplay autoplay;
-
- private:
-  Run* previous_;
-  std::string stateLine_;
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 // frame's start and its drawing into the frame's end (engine::Phase), and
 // knows nothing of the game's rules.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct BackendOptions {
   int height = 960;
   std::string screenshot;  // a PNG written after the last frame
   int frames = 0;          // frames to run, then stop; 0: until the game quits
+  // The run's state line now; the browser page asks for it (slapduel_state).
+  std::function<std::string()> stateLine;
 };
 
 class Backend {

@@ -73,6 +73,7 @@ class Browser final : public Backend {
   // handed to another tab): the game leaves as it does in the background,
   // saving what it holds before this returns.
   void leave();
+  const BackendOptions& options() const { return options_; }
 
   ~Browser() override { close(); }
   const char* name() const override { return "browser"; }
@@ -414,6 +415,16 @@ std::unique_ptr<Backend> makeWindowed() { return std::make_unique<Browser>(); }
 // For the page: it is being hidden, closed or handed to another tab.
 extern "C" EMSCRIPTEN_KEEPALIVE void slapduel_leave() {
   if (backend::shownPage()) backend::shownPage()->leave();
+}
+
+// The same state line as the driver's `state` command, for the browser tests
+// and for anyone looking at the page with the browser's developer tools
+// (Module.ccall('slapduel_state', 'string')); "{}" before the game is shown.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* slapduel_state() {
+  static std::string answer;
+  backend::Browser* page = backend::shownPage();
+  answer = page && page->options().stateLine ? page->options().stateLine() : "{}";
+  return answer.c_str();
 }
 
 // For the browser tests, which tap where a player would.

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
-#include "engine/engine_parts.h"
+#include "engine/run_state.h"
 #include "engine/log.h"
 #include "engine/text_metrics.h"
 #include "engine/ui.h"
@@ -50,7 +50,7 @@ void UiRenderer::draw(const engine::Engine& engine, const Viewport& view, const 
             view.drawableH - static_cast<int>(std::lround(view.y)) - static_cast<int>(std::lround(view.h)),
             static_cast<int>(std::lround(view.w)), static_cast<int>(std::lround(view.h)));
   // The top layer (the card asking to turn the phone) goes over everything.
-  const engine::ModalState& layer = engine.parts().topLayer;
+  const engine::ModalState& layer = engine.runState().topLayer;
   const engine::GameObject* top = layer.id && engine.byId(layer.id) == layer.root ? layer.root : nullptr;
   for (const auto& o : engine.objects())
     if (!o->parent() && o.get() != top) node(*o, 1, true, false);

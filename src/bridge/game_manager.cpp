@@ -7,7 +7,7 @@
 namespace {
 // A fresh run starts with a fresh bridge. The instance is refilled in place so
 // that nothing can be left holding a dead one.
-const bool resetRegistered = engine::StaticState::onReset([] {
+const engine::StaticState::Reset kClassState([] {
   GameManager& bridge = GameManager::Instance();
   bridge = GameManager();
   GameManager::forwardWatcher = nullptr;

@@ -13,13 +13,13 @@ void startSceneController(engine::Engine& e) {
   e.timeScale = 1.0f;
   e.audio().pause(false);
   saveWhenLeaving(e);
-  InitializeGameOnce();
+  InitializeGameOnce(e);
 }
 
-void InitializeGameOnce() {
+void InitializeGameOnce(engine::Engine& e) {
   GameManager& bridge = GameManager::Instance();
   if (bridge.Initialized) return;
   SaveData::Instance = std::make_unique<SaveData>();
-  Velk_SaveLoad::LoadProgress();
+  Velk_SaveLoad::LoadProgress(e);
   bridge.Initialized = true;
 }

@@ -11,4 +11,4 @@ void startSceneController(engine::Engine& e);
 
 // While the play bridge's Initialized is false: a new SaveData becomes
 // SaveData::Instance, the save file is loaded into it, and Initialized is set.
-void InitializeGameOnce();
+void InitializeGameOnce(engine::Engine& e);

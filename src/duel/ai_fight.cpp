@@ -12,7 +12,7 @@
 #include "persistence/save_data.h"
 
 namespace {
-const bool registered = engine::StaticState::onReset([] {
+const engine::StaticState::Reset kClassState([] {
   AiFight::power = 0;
   AiFight::death = false;
 });
@@ -46,8 +46,8 @@ void AiFight::update() {
 }
 
 void AiFight::AiAttack() {
-  const int r = engine::Random::range(0, static_cast<int>(actions.size()));
-  power = engine::Random::range(lowDamage, HighDamage);
+  const int r = engine().random().range(0, static_cast<int>(actions.size()));
+  power = engine().random().range(lowDamage, HighDamage);
   if (animator) animator->SetTrigger(actions[r]);
   startRoutine(wait());
   startRoutine(wait1());
@@ -55,7 +55,7 @@ void AiFight::AiAttack() {
 
 void AiFight::AiDamage() {
   if (audioSource) audioSource->playOneShot(hitSound);
-  const int r = engine::Random::range(0, static_cast<int>(hits.size()));
+  const int r = engine().random().range(0, static_cast<int>(hits.size()));
   const int before = AiHealth;
   if (duel::StrikeFlags::powerHit) {
     // Doubled once; a second contact of the same strike deals the doubled value again.

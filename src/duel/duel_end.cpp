@@ -76,7 +76,7 @@ void GameController::settle(std::int64_t payoutBeyondHealth) {
   payout_ = (p_controller ? p_controller->playerHealth : 0) + payoutBeyondHealth;
   if (SaveData* save = SaveData::Loaded()) {
     persistence::addCoins(*save, payout_);
-    Velk_SaveLoad::SaveProgress();
+    Velk_SaveLoad::SaveProgress(engine());
   }
 }
 

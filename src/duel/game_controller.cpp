@@ -11,7 +11,7 @@
 #include "persistence/save_data.h"
 
 namespace {
-const bool registered = engine::StaticState::onReset([] {
+const engine::StaticState::Reset kClassState([] {
   GameController::power = 0;
   GameController::checkPowerHit = false;
   GameController::gameStart = 0;

@@ -12,7 +12,7 @@
 #include "persistence/save_data.h"
 
 namespace {
-const bool registered = engine::StaticState::onReset([] {
+const engine::StaticState::Reset kClassState([] {
   playerController::action = false;
   playerController::death = false;
 });
@@ -44,7 +44,7 @@ void playerController::Attack() {
     engine::fields::show(fireHand, true);
   }
   if (!duel::StrikeFlags::slap) return;
-  const int r = engine::Random::range(0, static_cast<int>(actions.size()));
+  const int r = engine().random().range(0, static_cast<int>(actions.size()));
   if (animator) animator->SetTrigger(actions[r]);
   duel::StrikeFlags::slap = false;
   engine::fields::show(downPannel, false);
@@ -55,7 +55,7 @@ void playerController::Attack() {
 }
 
 void playerController::DemagePlayer(int demage) {
-  const int r = engine::Random::range(0, static_cast<int>(hits.size()));
+  const int r = engine().random().range(0, static_cast<int>(hits.size()));
   const int before = playerHealth;
   playerHealth = before - demage;
   if (static_cast<float>(playerHealth) / static_cast<float>(TotalHealth) > 0.0f) {

@@ -79,7 +79,7 @@ void Velk_StoreManager::PurchaseVirtualItem(int id) {
   if (item.ItemKey == "Bullets")
     platform::dialogs(engine()).showAlert("Congratulations", item.Name + " Added to Your Inventory !", "Ok");
   persistence::addCoins(SaveData::Current(), -static_cast<std::int64_t>(item.Price));
-  Velk_SaveLoad::SaveProgress();
+  Velk_SaveLoad::SaveProgress(engine());
   GameManager::Instance().UpdateInventory();
 }
 

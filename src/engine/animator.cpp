@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "engine/engine_parts.h"
+#include "engine/run_state.h"
 #include "engine/game_object.h"
 
 namespace engine {
@@ -96,20 +96,20 @@ float ease(float u) {
 
 Animator::~Animator() {
   if (!world_) return;
-  auto& all = world_->parts().animators;
+  auto& all = world_->runState().animators;
   all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
 void Animator::awake() {
   world_ = &engine();
-  auto& all = world_->parts().animators;
+  auto& all = world_->runState().animators;
   if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
   engine().ensureSystem("animator", Phase::Animate,
                         [](Engine& e) { Animator::advanceAll(e, e.deltaTime() * e.animationPace()); });
 }
 
 void Animator::advanceAll(Engine& e, float dt) {
-  auto& all = e.parts().animators;
+  auto& all = e.runState().animators;
   for (std::size_t i = 0; i < all.size(); ++i) {
     Animator* a = all[i];
     if (a->isActiveAndEnabled()) a->advance(dt);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "engine/engine_parts.h"
+#include "engine/run_state.h"
 #include "engine/game_object.h"
 #include "engine/recent_records.h"
 
@@ -57,7 +57,7 @@ std::unique_ptr<Component> AudioSource::clone() const {
 }
 
 void Audio::setPlayer(Player player) {
-  AudioState& a = engine_.parts().audio;
+  AudioState& a = engine_.runState().audio;
   a.player = std::move(player);
   // A player that comes after loops began (the browser opens its sound once
   // the first frame is up) starts the ones that are heard.
@@ -67,47 +67,47 @@ void Audio::setPlayer(Player player) {
 }
 
 void Audio::pause(bool paused) {
-  AudioState& a = engine_.parts().audio;
+  AudioState& a = engine_.runState().audio;
   a.paused = paused;
   if (a.player.pauseAll) a.player.pauseAll(this->paused());
 }
 
 void Audio::hold(bool held) {
-  AudioState& a = engine_.parts().audio;
+  AudioState& a = engine_.runState().audio;
   a.held = held;
   if (a.player.pauseAll) a.player.pauseAll(paused());
 }
 
 bool Audio::paused() const {
-  const AudioState& a = engine_.parts().audio;
+  const AudioState& a = engine_.runState().audio;
   return a.paused || a.held;
 }
 
 void Audio::setSettings(const AudioSettings& wanted) {
   AudioSettings s = wanted;
   s.volume = std::clamp(s.volume, 0.0f, 1.0f);
-  AudioState& a = engine_.parts().audio;
+  AudioState& a = engine_.runState().audio;
   const bool effectsWereHeard = audible(a.settings, 1, false) > 0;
   a.settings = s;
   for (auto& [id, loop] : a.loops) follow(a, id, loop);
   if (effectsWereHeard && audible(a.settings, 1, false) <= 0 && a.player.silenceShots) a.player.silenceShots();
 }
 
-const AudioSettings& Audio::settings() const { return engine_.parts().audio.settings; }
+const AudioSettings& Audio::settings() const { return engine_.runState().audio.settings; }
 
 float Audio::audibleVolume(float sourceVolume, bool music) const {
-  return audible(engine_.parts().audio.settings, sourceVolume, music);
+  return audible(engine_.runState().audio.settings, sourceVolume, music);
 }
 
 std::vector<SoundingLoop> Audio::sounding() const {
   std::vector<SoundingLoop> out;
-  for (auto& [id, loop] : engine_.parts().audio.loops) out.push_back({loop.clip, loop.source, loop.playing});
+  for (auto& [id, loop] : engine_.runState().audio.loops) out.push_back({loop.clip, loop.source, loop.playing});
   return out;
 }
 
-const std::vector<PlayedSound>& Audio::played() const { return engine_.parts().audio.played; }
-long Audio::heardCount() const { return engine_.parts().audio.heard; }
-long Audio::silencedCount() const { return engine_.parts().audio.silenced; }
+const std::vector<PlayedSound>& Audio::played() const { return engine_.runState().audio.played; }
+long Audio::heardCount() const { return engine_.runState().audio.heard; }
+long Audio::silencedCount() const { return engine_.runState().audio.silenced; }
 
 namespace {
 void record(AudioState& a, PlayedSound sound) {
@@ -118,19 +118,19 @@ void record(AudioState& a, PlayedSound sound) {
 
 int Audio::playCount(const std::string& clip) const {
   int n = 0;
-  for (auto& p : engine_.parts().audio.played) n += p.clip == clip;
+  for (auto& p : engine_.runState().audio.played) n += p.clip == clip;
   return n;
 }
 
 void Audio::recordOneShot(const AudioSource& source, const std::string& clip) {
-  AudioState& a = engine_.parts().audio;
+  AudioState& a = engine_.runState().audio;
   const float volume = audible(a.settings, source.volume, source.music);
   record(a, {clip, source.gameObject().name, source.engine().time(), volume});
   if (volume > 0 && a.player.oneShot) a.player.oneShot(clip, volume);
 }
 
 void Audio::loopStarted(const AudioSource& source) {
-  AudioState& a = engine_.parts().audio;
+  AudioState& a = engine_.runState().audio;
   const std::uint64_t id = source.gameObject().id();
   HeldLoop& loop = a.loops[id];
   if (loop.playing > 0 && a.player.stopLoop) a.player.stopLoop(id);
@@ -140,7 +140,7 @@ void Audio::loopStarted(const AudioSource& source) {
 }
 
 void Audio::loopStopped(const AudioSource& source) {
-  AudioState& a = engine_.parts().audio;
+  AudioState& a = engine_.runState().audio;
   const std::uint64_t id = source.gameObject().id();
   a.loops.erase(id);
   if (a.player.stopLoop) a.player.stopLoop(id);

@@ -33,6 +33,8 @@ class Component {
   // Hooks. awake runs once, when the object is first active (after a scene's
   // builder has wired every field); start runs once before the first update.
   virtual void awake() {}
+  // Once, as soon as the component is on its object (its engine known), before awake.
+  virtual void attached() {}
   virtual void onEnable() {}
   virtual void onDisable() {}
   virtual void start() {}

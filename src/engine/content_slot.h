@@ -28,12 +28,10 @@ class ContentSlot {
   using Hook = void (*)(const T*);
 
   ContentSlot(const char* name, Reader read, Fallback fallback, Hook hook = nullptr)
-      : name_(name), read_(read), fallback_(fallback), hook_(hook) {
-    (void)StaticState::onReset([this] {
-      content_.reset();
-      if (hook_) hook_(nullptr);
-    });
-  }
+      : name_(name), read_(read), fallback_(fallback), hook_(hook), reset_([this] {
+          content_.reset();
+          if (hook_) hook_(nullptr);
+        }) {}
   ContentSlot(const ContentSlot&) = delete;
   ContentSlot& operator=(const ContentSlot&) = delete;
 
@@ -69,6 +67,7 @@ class ContentSlot {
   Fallback fallback_;
   Hook hook_;
   std::optional<T> content_;
+  StaticState::Reset reset_;  // a new run reads the file again
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ LockState& st() {
   static LockState s;
   return s;
 }
-const bool resetRegistered = StaticState::onReset([] { DataLock::release(); });
+const StaticState::Reset kClassState([] { DataLock::release(); });
 
 State take(LockState& s) {
   if (!Paths::ensureDataDir()) return State::NoLock;

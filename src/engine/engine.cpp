@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/engine_parts.h"
+#include "engine/run_state.h"
 #include "engine/input.h"
 #include "engine/input_tape.h"
 #include "engine/log.h"
 
 namespace engine {
 
-Engine* Engine::current_ = nullptr;
-
-Engine::Engine() : previous_(current_), parts_(std::make_unique<EngineParts>()) { current_ = this; }
+Engine::Engine() : runState_(std::make_unique<RunState>()) {}
 
 Engine::~Engine() {
   // Objects first: their components end routines in the tables below.
@@ -20,30 +18,17 @@ Engine::~Engine() {
   unloadScene();
   objects_.clear();
   byId_.clear();
-  parts_->extensions.clear();
-  // Engines form a chain, newest first. One that dies out of order (a test
-  // replacing its engine creates the new one before freeing the old) is
-  // unlinked where it stands, so that no engine is left pointing at it.
-  if (current_ == this) {
-    current_ = previous_;
-    return;
-  }
-  for (Engine* e = current_; e; e = e->previous_)
-    if (e->previous_ == this) {
-      e->previous_ = previous_;
-      break;
-    }
+  runState_->objects.clear();
 }
 
-Engine* Engine::current() { return current_; }
-
 Input Engine::input() { return Input(*this); }
-void Engine::announce(std::string text) { parts_->announcements.say(std::move(text), frame_); }
-const Announcements& Engine::announcements() const { return parts_->announcements; }
+void Engine::announce(std::string text) { runState_->announcements.say(std::move(text), frame_); }
+const Announcements& Engine::announcements() const { return runState_->announcements; }
 Audio Engine::audio() { return Audio(*this); }
 Device Engine::device() { return Device(*this); }
 UiInput Engine::uiInput() { return UiInput(*this); }
-RunExtensions& Engine::extensions() { return parts_->extensions; }
+RunObjects& Engine::runObjects() { return runState_->objects; }
+Random& Engine::random() { return runState_->random; }
 
 // ---------------------------------------------------------------- objects
 
@@ -452,12 +437,12 @@ void Engine::runSystems(Phase phase) {
 }
 
 void Engine::setApplicationPaused(bool paused) {
-  const InputTape::Gate gate;
+  const InputTape::Gate gate(*this);
   if (!gate.allowed() || appPaused_ == paused) return;
   InputEvent ev;
   ev.kind = InputEvent::Kind::AppPause;
   ev.paused = paused;
-  gate.tell(*this, ev);
+  gate.tell(ev);
   appPaused_ = paused;
   for (auto* c : findObjectsOfType<Component>()) c->onApplicationPause(paused);
   if (paused) runSystems(Phase::Leave);

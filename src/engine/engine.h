@@ -39,13 +39,14 @@
 
 namespace engine {
 
-struct EngineParts;
+struct RunState;
 class Announcements;
 class Input;
 class Audio;
 class Device;
 class UiInput;
-class RunExtensions;
+class RunObjects;
+class Random;
 
 // A scene load running in the background (loadSceneAsync).
 struct SceneLoad {
@@ -72,12 +73,6 @@ class Engine {
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
-
-  // The newest engine that still lives. Only the engine keeps this chain (a
-  // nested engine in a test hands the title back when it ends); game code,
-  // the platform and the app are handed the engine they serve instead, and
-  // the app's run object (app::Run) holds its own.
-  static Engine* current();
 
   // ---- objects
   GameObject& create(const std::string& name, GameObject* parent = nullptr);
@@ -176,14 +171,14 @@ class Engine {
 
   // ---- the state of the engine's own subsystems (physics, animators, input,
   // audio, the device, the UI's modal overlay), made and ended with the engine
-  EngineParts& parts() { return *parts_; }
-  const EngineParts& parts() const { return *parts_; }
-  // The per-run objects of the layers above (see RunExtensions), ended with
+  RunState& runState() { return *runState_; }
+  const RunState& runState() const { return *runState_; }
+  // The per-run objects of the layers above (see RunObjects), ended with
   // the engine after its objects.
-  RunExtensions& extensions();
+  RunObjects& runObjects();
 
   // ---- this run's keys, sound, phone and touch routing (engine/input.h,
-  // audio.h, device.h, ui.h): small views onto parts(), made on each call
+  // audio.h, device.h, ui.h): small views onto runState(), made on each call
   Input input();
   Audio audio();
   // What the game says in words as it happens (engine/announcements.h).
@@ -191,6 +186,8 @@ class Engine {
   const Announcements& announcements() const;
   Device device();
   UiInput uiInput();
+  // The run's random generator (engine/random.h).
+  Random& random();
 
   // ---- routines: components start and stop theirs through the scheduler
   Scheduler& scheduler() { return scheduler_; }
@@ -221,10 +218,8 @@ class Engine {
   void awakeAndEnable(GameObject& object);
   void unloadScene();
 
-  static Engine* current_;
-  Engine* previous_ = nullptr;
   // First, so that it outlives every object whose components it lists.
-  std::unique_ptr<EngineParts> parts_;
+  std::unique_ptr<RunState> runState_;
   Scheduler scheduler_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;

@@ -82,6 +82,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  raw->attached();
   idleHooks_ = 0;
   ++engine_->activationStamp_;  // a new component waits for its start
   engine_->pendingStart_.push_back(raw);

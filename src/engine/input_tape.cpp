@@ -2,30 +2,21 @@
 
 #include "engine/engine.h"
 #include "engine/input.h"
-#include "engine/static_state.h"
+#include "engine/run_state.h"
 #include "engine/ui.h"
 
 namespace engine {
 namespace {
-struct TapeState {
-  InputTape::Listener listener;
-  bool playing = false;
-  bool feeding = false;  // play() is carrying out an event
-  int depth = 0;
-};
-TapeState& tape() {
-  static TapeState s;
-  return s;
-}
-[[maybe_unused]] const bool kReset = StaticState::onReset([] { tape() = TapeState{}; });
+TapeState& tape(Engine& e) { return e.runState().tape; }
+const TapeState& tape(const Engine& e) { return e.runState().tape; }
 }  // namespace
 
-void InputTape::setListener(Listener listener) { tape().listener = std::move(listener); }
-void InputTape::setPlaying(bool on) { tape().playing = on; }
-bool InputTape::playing() { return tape().playing; }
+void InputTape::setListener(Engine& e, Listener listener) { tape(e).listener = std::move(listener); }
+void InputTape::setPlaying(Engine& e, bool on) { tape(e).playing = on; }
+bool InputTape::playing(const Engine& e) { return tape(e).playing; }
 
 bool InputTape::play(Engine& e, const InputEvent& ev) {
-  TapeState& t = tape();
+  TapeState& t = tape(e);
   const bool was = t.feeding;
   t.feeding = true;
   bool done = true;
@@ -48,19 +39,19 @@ bool InputTape::play(Engine& e, const InputEvent& ev) {
   return done;
 }
 
-InputTape::Gate::Gate() : outermost_(tape().depth++ == 0) {}
-InputTape::Gate::~Gate() { --tape().depth; }
+InputTape::Gate::Gate(Engine& e) : engine_(e), outermost_(tape(e).depth++ == 0) {}
+InputTape::Gate::~Gate() { --tape(engine_).depth; }
 
 bool InputTape::Gate::allowed() const {
-  const TapeState& t = tape();
+  const TapeState& t = tape(engine_);
   return !outermost_ || !t.playing || t.feeding;
 }
 
-void InputTape::Gate::tell(const Engine& e, InputEvent ev) const {
-  const TapeState& t = tape();
+void InputTape::Gate::tell(InputEvent ev) const {
+  const TapeState& t = tape(engine_);
   if (!outermost_ || t.feeding || !t.listener) return;
-  ev.frame = e.frameCount();
-  ev.inFrame = e.inFrame();
+  ev.frame = engine_.frameCount();
+  ev.inFrame = engine_.inFrame();
   t.listener(ev);
 }
 

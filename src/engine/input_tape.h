@@ -5,6 +5,7 @@
 // brought back. The tape sees each of those calls as it happens, whatever
 // presentation made it, so that a run can be written down with its frame
 // numbers and played back exactly. While a tape plays, live input is ignored.
+// The tape belongs to the run (the engine's run state).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,14 +28,22 @@ struct InputEvent {
   bool paused = false;         // AppPause
 };
 
+// One run's tape: who hears the live input, and whether a tape plays.
+struct TapeState {
+  std::function<void(const InputEvent&)> listener;
+  bool playing = false;
+  bool feeding = false;  // play() is carrying out an event
+  int depth = 0;         // input calls under way, one inside another
+};
+
 class InputTape {
  public:
   using Listener = std::function<void(const InputEvent&)>;
-  // Told of every live input from now on (null: no longer).
-  static void setListener(Listener listener);
+  // Told of every live input of the engine's run from now on (null: no longer).
+  static void setListener(Engine& engine, Listener listener);
   // While on, only input fed by play() reaches the game.
-  static void setPlaying(bool on);
-  static bool playing();
+  static void setPlaying(Engine& engine, bool on);
+  static bool playing(const Engine& engine);
   // Carries out a taped input as the live call would have; false when the
   // button to press is not there or cannot be pressed now.
   static bool play(Engine& engine, const InputEvent& event);
@@ -44,15 +53,16 @@ class InputTape {
   // presses) are part of that one and are neither refused nor told again.
   class Gate {
    public:
-    Gate();
+    explicit Gate(Engine& engine);
     ~Gate();
     Gate(const Gate&) = delete;
     Gate& operator=(const Gate&) = delete;
     bool allowed() const;
     // Stamped with the frame of the engine the input reached.
-    void tell(const Engine& engine, InputEvent event) const;
+    void tell(InputEvent event) const;
 
    private:
+    Engine& engine_;
     bool outermost_;
   };
 };

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
-#include "engine/engine_parts.h"
+#include "engine/run_state.h"
 #include "engine/game_object.h"
 
 namespace engine {
@@ -40,13 +40,13 @@ void deliver(GameObject& to, GameObject& other) {
 
 SphereCollider::~SphereCollider() {
   if (!world_) return;
-  auto& c = world_->parts().physics.colliders;
+  auto& c = world_->runState().physics.colliders;
   c.erase(std::remove(c.begin(), c.end(), this), c.end());
 }
 
 void SphereCollider::awake() {
   world_ = &engine();
-  PhysicsWorld& world = world_->parts().physics;
+  PhysicsWorld& world = world_->runState().physics;
   if (!serial_) serial_ = ++world.serials;
   auto& list = world.colliders;
   if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
@@ -67,10 +67,10 @@ bool SphereCollider::overlaps(const SphereCollider& other) const {
   return d.dot(d) < r * r;
 }
 
-std::uint64_t SphereCollider::contactsBegun(const Engine& engine) { return engine.parts().physics.begun; }
+std::uint64_t SphereCollider::contactsBegun(const Engine& engine) { return engine.runState().physics.begun; }
 
 void SphereCollider::step(Engine& engine) {
-  PhysicsWorld& w = engine.parts().physics;
+  PhysicsWorld& w = engine.runState().physics;
 
   struct Live {
     SphereCollider* c;

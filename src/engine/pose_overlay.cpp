@@ -5,16 +5,16 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/render.h"
-#include "engine/run_extensions.h"
+#include "engine/run_objects.h"
 
 namespace engine {
 
 PoseOverlay& PoseOverlay::of(Engine& engine) {
-  PoseOverlay* o = engine.extensions().find<PoseOverlay>();
+  PoseOverlay* o = engine.runObjects().find<PoseOverlay>();
   if (!o) {
-    o = &engine.extensions().emplace<PoseOverlay>();
+    o = &engine.runObjects().emplace<PoseOverlay>();
     engine.ensureSystem("pose-overlay", Phase::FrameStart, [](Engine& e) {
-      if (PoseOverlay* p = e.extensions().find<PoseOverlay>()) p->restore(e);
+      if (PoseOverlay* p = e.runObjects().find<PoseOverlay>()) p->restore(e);
     });
   }
   return *o;

@@ -1,16 +1,6 @@
 #include "engine/random.h"
 
-#include <random>
-
 namespace engine {
-namespace {
-std::mt19937_64& gen() {
-  static std::mt19937_64 g{Random::kDefaultSeed};
-  return g;
-}
-}  // namespace
-
-void Random::seed(std::uint64_t s) { gen().seed(s); }
 
 int Random::range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
@@ -19,12 +9,12 @@ int Random::range(int minInclusive, int maxExclusive) {
   const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
   const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
   std::uint64_t r;
-  do r = gen()(); while (r >= limit);
+  do r = gen_(); while (r >= limit);
   return static_cast<int>(minInclusive + static_cast<std::int64_t>(r % span));
 }
 
 float Random::rangeFloat(float minInclusive, float maxInclusive) {
-  const double u = static_cast<double>(gen()() >> 11) / static_cast<double>(1ULL << 53);
+  const double u = static_cast<double>(gen_() >> 11) / static_cast<double>(1ULL << 53);
   return static_cast<float>(minInclusive + (maxInclusive - minInclusive) * u);
 }
 

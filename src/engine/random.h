@@ -1,6 +1,9 @@
 #pragma once
-// The one random generator of the game; seeded from --seed for repeatable runs.
+// The run's random generator (Engine::random()), seeded from --seed for
+// repeatable runs: every draw of the game comes from it, so a run with the
+// same seed and inputs plays the same.
 #include <cstdint>
+#include <random>
 
 namespace engine {
 
@@ -8,13 +11,16 @@ class Random {
  public:
   // The seed of a run that names none.
   static constexpr std::uint64_t kDefaultSeed = 0x5eedULL;
-  static void seed(std::uint64_t s);
+  void seed(std::uint64_t s) { gen_.seed(s); }
   // Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
-  static int range(int minInclusive, int maxExclusive);
+  int range(int minInclusive, int maxExclusive);
   // Uniform float in [minInclusive, maxInclusive].
-  static float rangeFloat(float minInclusive, float maxInclusive);
+  float rangeFloat(float minInclusive, float maxInclusive);
   // Uniform float in [0, 1].
-  static float value() { return rangeFloat(0.0f, 1.0f); }
+  float value() { return rangeFloat(0.0f, 1.0f); }
+
+ private:
+  std::mt19937_64 gen_{kDefaultSeed};
 };
 
 }  // namespace engine

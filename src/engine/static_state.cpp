@@ -10,10 +10,7 @@ std::vector<std::function<void()>>& resets() {
 }
 }  // namespace
 
-bool StaticState::onReset(std::function<void()> reset) {
-  resets().push_back(std::move(reset));
-  return true;
-}
+void StaticState::add(std::function<void()> reset) { resets().push_back(std::move(reset)); }
 
 void StaticState::resetAll() {
   for (auto& r : resets()) r();

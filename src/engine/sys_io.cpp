@@ -28,7 +28,7 @@ Seam& seam() {
   static Seam s;
   return s;
 }
-const bool resetRegistered = StaticState::onReset([] { clearFaults(); });
+const StaticState::Reset kClassState([] { clearFaults(); });
 
 // Counts the call; the errno it must fail with, or 0.
 int planned(Call call) {

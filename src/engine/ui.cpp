@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/engine_parts.h"
+#include "engine/run_state.h"
 #include "engine/game_object.h"
 #include "engine/input_tape.h"
 
@@ -195,19 +195,19 @@ bool isUnder(const GameObject* o, const GameObject* root) {
 }
 }  // namespace
 
-void UiInput::setModal(GameObject* root) { engine_.parts().modal = {root, root ? root->id() : 0}; }
+void UiInput::setModal(GameObject* root) { engine_.runState().modal = {root, root ? root->id() : 0}; }
 
 GameObject* UiInput::modal() const {
   // The overlay may have been destroyed since.
-  const ModalState& m = engine_.parts().modal;
+  const ModalState& m = engine_.runState().modal;
   if (!m.id || engine_.byId(m.id) != m.root) return nullptr;
   return m.root;
 }
 
-void UiInput::setTopLayer(GameObject* root) { engine_.parts().topLayer = {root, root ? root->id() : 0}; }
+void UiInput::setTopLayer(GameObject* root) { engine_.runState().topLayer = {root, root ? root->id() : 0}; }
 
 GameObject* UiInput::topLayer() const {
-  const ModalState& m = engine_.parts().topLayer;
+  const ModalState& m = engine_.runState().topLayer;
   if (!m.id || engine_.byId(m.id) != m.root) return nullptr;
   return m.root;
 }
@@ -237,13 +237,13 @@ Rect Button::touchRect() const {
 }
 
 bool Button::press() {
-  const InputTape::Gate gate;
+  const InputTape::Gate gate(engine());
   if (!gate.allowed() || !canPress()) return false;
   InputEvent ev;
   ev.kind = InputEvent::Kind::Press;
   ev.object = gameObject().id();
   ev.name = gameObject().name;
-  gate.tell(engine(), std::move(ev));
+  gate.tell(std::move(ev));
   lastPressed_ = engine().unscaledTime();
   auto handlers = handlers_;  // a handler may change the list
   for (auto& h : handlers) h();
@@ -318,12 +318,12 @@ bool UiInput::pressAt(float x, float y) {
 }
 
 bool UiInput::pressShortcut(Key key) {
-  const InputTape::Gate gate;
+  const InputTape::Gate gate(engine_);
   if (!gate.allowed()) return false;
   InputEvent ev;
   ev.kind = InputEvent::Kind::Shortcut;
   ev.key = key;
-  gate.tell(engine_, ev);
+  gate.tell(ev);
   bool any = false;
   for (auto* b : engine_.findObjectsOfType<Button>())
     if (b->shortcut == key && b->canPress()) any = b->press() || any;

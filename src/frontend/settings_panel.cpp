@@ -48,12 +48,12 @@ void SettingsPanel::NextTextSize() {
 }
 
 void SettingsPanel::WithdrawConsent() {
-  AdSdkManager::WithdrawConsent();
+  AdSdkManager::WithdrawConsent(engine());
   refresh();
 }
 
 void SettingsPanel::TogglePersonalisedAds() {
-  const AdSdkManager::Consent now = AdSdkManager::consent();
+  const AdSdkManager::Consent now = AdSdkManager::consent(engine());
   if (now == AdSdkManager::Consent::Given || now == AdSdkManager::Consent::Declined)
     AdSdkManager::chooseAdverts(engine(), now != AdSdkManager::Consent::Given);
   refresh();
@@ -86,7 +86,7 @@ void SettingsPanel::refresh() {
   engine::fields::setInteractable(volumeUp, v.volume < 100);
   engine::fields::setText(textSize.caption, std::to_string(v.textSize) + "%");
 
-  const AdSdkManager::Consent consent = AdSdkManager::consent();
+  const AdSdkManager::Consent consent = AdSdkManager::consent(engine());
   if (consentText)
     consentText->text = consent == AdSdkManager::Consent::Given      ? consentGivenText
                         : consent == AdSdkManager::Consent::Declined  ? consentDeclinedText

@@ -43,7 +43,7 @@ void Velk_LevelSelection::start() {
   LevelsInit();
 }
 
-void Velk_LevelSelection::InitializeGame() { InitializeGameOnce(); }
+void Velk_LevelSelection::InitializeGame() { InitializeGameOnce(engine()); }
 
 void Velk_LevelSelection::CacheButtons() {
   if (!LevelsPanel) return;

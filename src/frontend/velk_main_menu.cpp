@@ -21,7 +21,7 @@ void Velk_MainMenu::start() {
   InitializeUI();
 }
 
-void Velk_MainMenu::InitializeGame() { InitializeGameOnce(); }
+void Velk_MainMenu::InitializeGame() { InitializeGameOnce(engine()); }
 
 void Velk_MainMenu::InitializeUI() {
   engine::fields::show(HelpScreen, false);
@@ -63,7 +63,7 @@ void Velk_MainMenu::ResetSaveData() {
   Velk_SaveLoad::DeleteProgress();
   SaveData::Instance = std::make_unique<SaveData>();
   // No file now: this writes a new one holding the defaults.
-  Velk_SaveLoad::LoadProgress();
+  Velk_SaveLoad::LoadProgress(engine());
   LevelStars::clear();  // a new game has won nothing yet
 }
 

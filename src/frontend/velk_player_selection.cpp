@@ -15,7 +15,7 @@ void Velk_PlayerSelection::start() {
   GetPlayerInfo();
 }
 
-void Velk_PlayerSelection::InitializeGame() { InitializeGameOnce(); }
+void Velk_PlayerSelection::InitializeGame() { InitializeGameOnce(engine()); }
 
 void Velk_PlayerSelection::GetPlayerInfo() {
   Selection_Elements& ui = Selection_UI;

@@ -10,7 +10,7 @@ void Velk_SplashScreen::start() {
   startRoutine(StartGame());
 }
 
-void Velk_SplashScreen::InitializeGame() { InitializeGameOnce(); }
+void Velk_SplashScreen::InitializeGame() { InitializeGameOnce(engine()); }
 
 engine::Routine Velk_SplashScreen::StartGame() {
   co_await engine::wait(WaitTime);

@@ -106,7 +106,7 @@ void Velk_GameController::GetHealth() {
   }
   updateAudienceDecission();
   UpdatePriceAndText();
-  Velk_SaveLoad::SaveProgress();
+  Velk_SaveLoad::SaveProgress(engine());
 }
 
 void Velk_GameController::GetPower() {
@@ -125,7 +125,7 @@ void Velk_GameController::GetPower() {
   }
   updateAudienceDecission();
   UpdatePriceAndText();
-  Velk_SaveLoad::SaveProgress();
+  Velk_SaveLoad::SaveProgress(engine());
 }
 
 engine::Routine Velk_GameController::waitHealth() {

@@ -19,7 +19,7 @@
 #include "platform/services.h"
 
 namespace {
-const bool kResetClassState = engine::StaticState::onReset([] {
+const engine::StaticState::Reset kClassState([] {
   Velk_GameController::slap = false;
   Velk_GameController::powerHit = false;
   Velk_GameController::BetSelectOption.clear();
@@ -100,7 +100,7 @@ const Level_Data* Velk_GameController::currentLevelData() const {
 
 void Velk_GameController::InitializeGame() {
   SaveData::Instance = std::make_unique<SaveData>();
-  Velk_SaveLoad::LoadProgress();
+  Velk_SaveLoad::LoadProgress(engine());
   GameManager::Instance().Initialized = true;
 }
 

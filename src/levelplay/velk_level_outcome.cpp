@@ -155,7 +155,7 @@ void Velk_GameController::payTimeBonus() {
         if (info.RewardType == RewardTypes::Coins) coins += info.RewardAmount;
   if (SaveData* save = SaveData::Loaded(); save && coins > 0) {
     persistence::addCoins(*save, coins);
-    Velk_SaveLoad::SaveProgress();
+    Velk_SaveLoad::SaveProgress(engine());
   }
 }
 
@@ -197,7 +197,7 @@ void Velk_GameController::UpdateLevel() {
   if (SaveData* save = SaveData::Loaded(); save && currentLevel == save->Level) {
     save->Level = currentLevel + 1;
     unlockedNext_ = true;
-    Velk_SaveLoad::SaveProgress();
+    Velk_SaveLoad::SaveProgress(engine());
   }
 }
 
@@ -208,7 +208,7 @@ void Velk_GameController::ResetLevels() {
     save->Level = 1;
     save->PlayerHealth = 100;
     save->PlayerPower = 45;
-    Velk_SaveLoad::SaveProgress();
+    Velk_SaveLoad::SaveProgress(engine());
   }
   GameManager::Instance().CurrentLevel = 1;  // the fresh start plays level 1
   engine().loadScene(engine().activeScene());

@@ -35,7 +35,7 @@ void Velk_GameController::OnRewardedVideoShown(const std::string& adUnitId) {
   if (rewardscoins) {
     if (SaveData* save = SaveData::Loaded()) {
       persistence::addCoins(*save, kVideoCoins);
-      Velk_SaveLoad::SaveProgress();
+      Velk_SaveLoad::SaveProgress(engine());
     }
     rewardscoins = false;
     // Hidden and shown again, so that its appearance starts over.

@@ -23,7 +23,7 @@ constexpr int kMaxDepth = 4;
 std::optional<std::map<int, int>> stars;
 // The file could not be read now (perhaps only for now): it is left alone.
 bool writingSuspended = false;
-[[maybe_unused]] const bool kReset = engine::StaticState::onReset([] {
+const engine::StaticState::Reset kClassState([] {
   stars.reset();
   writingSuspended = false;
 });

@@ -31,5 +31,5 @@ const SaveData& SaveData::CurrentOrNew() {
 
 namespace {
 // A fresh run has no record until a scene creates one.
-const bool resetRegistered = engine::StaticState::onReset([] { SaveData::Instance.reset(); });
+const engine::StaticState::Reset kClassState([] { SaveData::Instance.reset(); });
 }  // namespace

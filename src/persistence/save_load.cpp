@@ -12,7 +12,8 @@
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/small_file.h"
-#include "engine/static_state.h"
+#include "engine/engine.h"
+#include "engine/run_objects.h"
 #include "persistence/sha256.h"
 
 namespace {
@@ -51,8 +52,10 @@ constexpr Member kMembers[] = {
 
 // Set for the rest of a load's run when the save file must stay as it is
 // (it could not be read, or not be put aside): the game plays from memory.
-bool savingSuspended = false;
-const bool resetRegistered = engine::StaticState::onReset([] { savingSuspended = false; });
+struct SavingSuspended {
+  bool on = false;
+};
+bool& savingSuspended(engine::Engine& e) { return e.runObjects().get<SavingSuspended>().on; }
 
 }  // namespace
 
@@ -108,9 +111,9 @@ std::string Velk_SaveLoad::HashGenerator(const std::string& saveContent) {
   return persistence::sha256Hex(saveContent);
 }
 
-bool Velk_SaveLoad::writeRecord() {
+bool Velk_SaveLoad::writeRecord(engine::Engine& e) {
   // Both were reported when they began: this run keeps the progress in memory.
-  if (savingSuspended || !engine::DataLock::mayWrite()) return false;
+  if (savingSuspended(e) || !engine::DataLock::mayWrite()) return false;
   const std::string path = GetSavePath();
   std::string why;
   if (!engine::Paths::ensureDataDir())
@@ -122,11 +125,11 @@ bool Velk_SaveLoad::writeRecord() {
   return false;
 }
 
-void Velk_SaveLoad::SaveProgress() { (void)saveNow(); }
+void Velk_SaveLoad::SaveProgress(engine::Engine& e) { (void)saveNow(e); }
 
-bool Velk_SaveLoad::saveNow() {
+bool Velk_SaveLoad::saveNow(engine::Engine& e) {
   SaveData::Current().hashOfSaveData = HashGenerator(SaveObjectJSON());
-  return writeRecord();
+  return writeRecord(e);
 }
 
 void Velk_SaveLoad::DeleteProgress() {
@@ -138,7 +141,7 @@ void Velk_SaveLoad::DeleteProgress() {
     engine::Log::warning("Cannot delete the save file " + path + " (" + ec.message() + ")");
 }
 
-bool Velk_SaveLoad::keepAside(const std::string& path) {
+bool Velk_SaveLoad::keepAside(engine::Engine& e, const std::string& path) {
   std::string why;
   const std::string aside = engine::moveAside(path, why);
   if (!aside.empty()) {
@@ -146,16 +149,16 @@ bool Velk_SaveLoad::keepAside(const std::string& path) {
     return true;
   }
   // Writing the new game over it would lose the old bytes for good.
-  savingSuspended = true;
+  savingSuspended(e) = true;
   engine::Log::warning("The save file " + path + " cannot be kept aside (" + why +
                        "); the game goes on without saving, so that the file stays as it is");
   return false;
 }
 
-void Velk_SaveLoad::resetProgress(const std::string& path) {
+void Velk_SaveLoad::resetProgress(engine::Engine& e, const std::string& path) {
   SaveData::Instance = std::make_unique<SaveData>();
   // The file's bytes are kept, never deleted: storage can flip a digit too.
-  if (engine::DataLock::mayWrite() && keepAside(path)) SaveProgress();
+  if (engine::DataLock::mayWrite() && keepAside(e, path)) SaveProgress(e);
   engine::Log::warning("Save file modification detected, Resetting your progress !");
 }
 
@@ -171,10 +174,10 @@ void Velk_SaveLoad::keepWithinRange(SaveData& r) {
   }
 }
 
-void Velk_SaveLoad::LoadProgress() {
+void Velk_SaveLoad::LoadProgress(engine::Engine& e) {
   const std::string path = GetSavePath();
   SaveData::Current();  // the file is read into a record
-  savingSuspended = false;
+  savingSuspended(e) = false;
   // Only a copy that holds the folder knows that nobody is in the middle of a save.
   if (engine::DataLock::held()) engine::removeStaleTemporaries(path);
 
@@ -182,12 +185,12 @@ void Velk_SaveLoad::LoadProgress() {
   const engine::ReadResult read = engine::readSmallFile(path, kMaxFileBytes, text, why);
   if (read == engine::ReadResult::Missing) {
     // A folder that cannot be written has had its warning: the new game lives in memory only.
-    if (saveNow()) engine::Log::info("New Game Creation Successful --> " + path);
+    if (saveNow(e)) engine::Log::info("New Game Creation Successful --> " + path);
     return;
   }
   if (read == engine::ReadResult::Unreadable) {
     // Perhaps only for now: the file is left for a later start to read.
-    savingSuspended = true;
+    savingSuspended(e) = true;
     engine::Log::warning("The save file " + path + " cannot be read (" + why +
                          "); the game starts from a new game and does not save, so that the file stays as it is");
     return;
@@ -196,11 +199,11 @@ void Velk_SaveLoad::LoadProgress() {
   SaveData loaded = *SaveData::Instance;
   if (read == engine::ReadResult::Refused || !parse(text, loaded, why)) {
     engine::Log::warning("The save file " + path + " cannot be read as progress (" + why + ")");
-    resetProgress(path);
+    resetProgress(e, path);
   } else {
     *SaveData::Instance = loaded;
     if (HashGenerator(SaveObjectJSON()) != SaveData::Instance->hashOfSaveData)
-      resetProgress(path);
+      resetProgress(e, path);
     else
       keepWithinRange(*SaveData::Instance);
   }

@@ -7,17 +7,23 @@
 
 #include "persistence/save_data.h"
 
+namespace engine {
+class Engine;
+}
+
 class Velk_SaveLoad {
  public:
   // Stores the digest of the current values in the record, then writes the
   // file (crash-safe: the old file or the new one, never a torn one). A folder
-  // that cannot be written leaves a warning; the record stays in memory.
-  static void SaveProgress();
+  // that cannot be written leaves a warning; the record stays in memory. A
+  // run whose load left the file as it was (unreadable, or not to be put
+  // aside) does not save.
+  static void SaveProgress(engine::Engine& engine);
   // Reads the file into SaveData::Instance and checks its digest. Creates the
   // file on the first run; resets the progress of an edited or unreadable file,
   // whose bytes are kept aside as SavedGame.json.bad (then .bad.2, ...). Every
   // value is brought within the game's range.
-  static void LoadProgress();
+  static void LoadProgress(engine::Engine& engine);
   // Deletes the save file if there is one.
   static void DeleteProgress();
   // A copy of the current values with an empty digest: what the digest covers.
@@ -41,13 +47,13 @@ class Velk_SaveLoad {
  private:
   static std::string GetSavePath();
   // Writes the record as it stands; false after a warning when it cannot.
-  static bool writeRecord();
+  static bool writeRecord(engine::Engine& engine);
   // SaveProgress, answering whether the file was written.
-  static bool saveNow();
+  static bool saveNow(engine::Engine& engine);
   // Moves the save file aside, beside the new one; false (saving suspended) when it cannot.
-  static bool keepAside(const std::string& path);
+  static bool keepAside(engine::Engine& engine, const std::string& path);
   // A new game in place of a file that is edited or cannot be read as a record.
-  static void resetProgress(const std::string& path);
+  static void resetProgress(engine::Engine& engine, const std::string& path);
   // Values the game never writes (a negative price, a level beyond any
   // content) are brought to the nearest value of the game's range.
   static void keepWithinRange(SaveData& record);

@@ -5,7 +5,7 @@
 #include "persistence/save_load.h"
 
 void saveWhenLeaving(engine::Engine& e) {
-  e.ensureSystem("persistence.saveOnLeave", engine::Phase::Leave, [](engine::Engine&) {
-    if (SaveData::Loaded()) Velk_SaveLoad::SaveProgress();
+  e.ensureSystem("persistence.saveOnLeave", engine::Phase::Leave, [](engine::Engine& run) {
+    if (SaveData::Loaded()) Velk_SaveLoad::SaveProgress(run);
   });
 }

@@ -3,7 +3,7 @@
 #include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/run_extensions.h"
+#include "engine/run_objects.h"
 #include "platform/ad_settings.h"
 #include "platform/browser_opener.h"
 #include "platform/overlay_stack.h"
@@ -63,8 +63,8 @@ struct RunServices {
 
 RunServices& installOn(engine::Engine& e, const Settings& settings) {
   // The old services end before the new ones hook into the frame.
-  e.extensions().erase<RunServices>();
-  RunServices& s = e.extensions().emplace<RunServices>(e, settings);
+  e.runObjects().erase<RunServices>();
+  RunServices& s = e.runObjects().emplace<RunServices>(e, settings);
   if (!settings.headless) {
     e.device().setOpenURLHandler([](const std::string& address) {
       std::string why;
@@ -80,7 +80,7 @@ RunServices& installOn(engine::Engine& e, const Settings& settings) {
 }
 
 RunServices& services(engine::Engine& e) {
-  if (RunServices* s = e.extensions().find<RunServices>()) return *s;
+  if (RunServices* s = e.runObjects().find<RunServices>()) return *s;
   return installOn(e, Settings{});
 }
 }  // namespace
@@ -89,11 +89,11 @@ void install(engine::Engine& engine, const Settings& settings) { installOn(engin
 
 void uninstall(engine::Engine& engine) {
   if (!installed(engine)) return;
-  engine.extensions().erase<RunServices>();
+  engine.runObjects().erase<RunServices>();
   engine.device().setOpenURLHandler(nullptr);
 }
 
-bool installed(engine::Engine& engine) { return engine.extensions().find<RunServices>() != nullptr; }
+bool installed(engine::Engine& engine) { return engine.runObjects().find<RunServices>() != nullptr; }
 
 std::shared_ptr<AdSdk> sharedAds(engine::Engine& engine) { return services(engine).ads; }
 

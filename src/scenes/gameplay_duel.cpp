@@ -86,10 +86,10 @@ struct Casting {
   std::string opponent;
 };
 
-Casting casting(const levelplay::LevelContent* levels) {
+Casting casting(engine::Engine& e, const levelplay::LevelContent* levels) {
   Casting cast;
   if (!levels) return cast;
-  InitializeGameOnce();
+  InitializeGameOnce(e);
   const int configured = static_cast<int>(levels->Levels.size());
   const int played = settleLevelToPlay(configured);
   if (!savedLevelPlayable(configured) || played < 1 || played > configured) return cast;
@@ -117,7 +117,7 @@ void buildDuelStage(engine::Engine& e, GamePlayRefs& refs) {
   const FighterContent* c = fighterContent();
   if (!c) return;  // the loader has written why
   const levelplay::LevelContent* levels = levelplay::levelContent();
-  const Casting cast = casting(levels);
+  const Casting cast = casting(e, levels);
   // Without fighters in the level content the duel's own look stands in.
   const bool fighters = levels && !levels->Players.empty();
   const FighterDef& me = look(*c, fighters ? levels->Players[cast.placed].name : "", false);

@@ -87,7 +87,7 @@ void buildLevelTasks(engine::Engine& e, const levelplay::LevelContent& content, 
   tasks.failPannel = refs.failPannel;
 
   // Only the level the set-up plays gets its tutorial.
-  InitializeGameOnce();
+  InitializeGameOnce(e);
   const int played = settleLevelToPlay(static_cast<int>(content.Levels.size()));
   GameObject* screen = refs.gamePannel ? refs.gamePannel : e.find("gamePannel");
   if (screen && played >= 1 && played <= static_cast<int>(content.Levels.size()) &&

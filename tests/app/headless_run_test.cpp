@@ -194,7 +194,7 @@ TEST_F(HeadlessRun, DriverAndCommandLineFailuresHaveTheirExitStatus) {
 // settings panel are in effect from the first frame of the next start.
 TEST_F(HeadlessRun, LeavingMidDuelAndStartingAgainKeepsBoostsAndSettings) {
   SaveData::Instance = std::make_unique<SaveData>(1, 300, 100, 40, 0, 0, 50, 50);
-  Velk_SaveLoad::SaveProgress();
+  Velk_SaveLoad::SaveProgress(*eng);
   SaveData::Instance.reset();
   engine::DataLock::release();  // the game's processes below take the folder
 
@@ -370,7 +370,7 @@ TEST_F(HeadlessRun, LeavingJustAfterAKnockOutKeepsTheDuelsCoinsAndUnlock) {
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
     SaveData::Instance = std::make_unique<SaveData>(k.progress);
-    Velk_SaveLoad::SaveProgress();
+    Velk_SaveLoad::SaveProgress(*eng);
     SaveData::Instance.reset();
     engine::DataLock::release();
 

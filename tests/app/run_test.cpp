@@ -1,14 +1,18 @@
-// One run's own parts (the state line's sections, the driver's commands) live
-// in its run object: a second run starts from the wiring alone, and the page
-// reaches whichever run still lives.
+// One run's own parts (the state line's sections, the driver's commands, the
+// advert consent taken back, the input tape, the random numbers) live in its
+// run object and its engine: a second run starts from nothing and leaves the
+// first as it was.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ads/ad_mediation.h"
 #include "app/run.h"
+#include "engine/engine.h"
+#include "engine/input_tape.h"
+#include "engine/random.h"
 #include "support/fresh_run.h"
 
 namespace {
@@ -39,19 +43,26 @@ TEST_F(AppRun, WhatOneRunAddsIsGoneInTheNext) {
   EXPECT_EQ(out.str(), "pong\n");
 }
 
-TEST_F(AppRun, ThePageReachesTheNewestLivingRun) {
-  endRun();
-  EXPECT_EQ(app::Run::current(), nullptr);
-  auto first = std::make_unique<app::Run>();
-  auto second = std::make_unique<app::Run>();
-  EXPECT_EQ(app::Run::current(), second.get());
-  first.reset();  // out of order: the newer one stays
-  EXPECT_EQ(app::Run::current(), second.get());
-  auto third = std::make_unique<app::Run>();
-  third.reset();
-  EXPECT_EQ(app::Run::current(), second.get());
-  second.reset();
-  EXPECT_EQ(app::Run::current(), nullptr);
+TEST_F(AppRun, WhatARunTakesBackOrDrawsStaysWithIt) {
+  AdMediation::withdrawAdverts(*eng);
+  engine::InputTape::setPlaying(*eng, true);
+  const int drawn = eng->random().range(0, 1 << 30);
+  {
+    app::RunOptions o;
+    o.seed = 1234;
+    app::Run beside(o);
+    engine::Engine& e = beside.engine();
+    EXPECT_FALSE(AdMediation::advertsWithdrawn(e));
+    EXPECT_FALSE(engine::InputTape::playing(e));
+    EXPECT_EQ(e.random().range(0, 1 << 30), drawn) << "the same seed draws the same, whatever the other run drew";
+  }
+  EXPECT_TRUE(AdMediation::advertsWithdrawn(*eng));
+  EXPECT_TRUE(engine::InputTape::playing(*eng));
+  engine::Random fresh;
+  fresh.seed(1234);
+  (void)fresh.range(0, 1 << 30);
+  EXPECT_EQ(eng->random().range(0, 1 << 30), fresh.range(0, 1 << 30)) << "the other run drew nothing of this one's";
+  engine::InputTape::setPlaying(*eng, false);
 }
 
 }  // namespace

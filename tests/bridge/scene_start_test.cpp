@@ -41,9 +41,9 @@ TEST_F(SceneStart, TheFirstSceneLoadsTheProgressOnceForTheRun) {
 
 TEST_F(SceneStart, InitialisationReadsTheSavedProgress) {
   SaveData::Instance = std::make_unique<SaveData>(5, 60, 100, 40, 0, 0, 50, 50);
-  Velk_SaveLoad::SaveProgress();
+  Velk_SaveLoad::SaveProgress(*eng);
   SaveData::Instance.reset();
-  InitializeGameOnce();
+  InitializeGameOnce(*eng);
   ASSERT_TRUE(SaveData::Instance);
   EXPECT_EQ(SaveData::Instance->Level, 5);
   EXPECT_EQ(SaveData::Instance->Coins, 60);

@@ -29,7 +29,7 @@ TEST_F(DuelEnd, WinPaysAtTheUnlockedLevelAndSavesAtOnce) {
     TearDown();
     SetUp();
     start({.level = c.level, .coins = 5, .health = c.health, .power = 1000});
-    Velk_SaveLoad::SaveProgress();  // the file as the run found it
+    Velk_SaveLoad::SaveProgress(*eng);  // the file as the run found it
     skipIntro();
     const double fired = strike();
     ASSERT_TRUE(runUntil([] { return AiFight::death; }, 2));
@@ -65,7 +65,7 @@ TEST_F(DuelEnd, WinPaysAtTheUnlockedLevelAndSavesAtOnce) {
 // -8 + 20 + 50 and saves it at once, so a restart keeps it.
 TEST_F(DuelEnd, LossPaysWhatIsLeftAndSavesAtOnce) {
   start({.level = 2, .coins = 10, .health = 30, .power = 2});
-  Velk_SaveLoad::SaveProgress();
+  Velk_SaveLoad::SaveProgress(*eng);
   skipIntro();
   const double fired = strike();
   ASSERT_TRUE(runUntil([&] { return strikes(enemyAnimator()) == 1; }));
@@ -86,7 +86,7 @@ TEST_F(DuelEnd, LossPaysWhatIsLeftAndSavesAtOnce) {
   EXPECT_FALSE(shown("completePannel"));
   EXPECT_EQ(savedFile()["Coins"], 72);
 
-  Velk_SaveLoad::LoadProgress();  // the app started again
+  Velk_SaveLoad::LoadProgress(*eng);  // the app started again
   EXPECT_EQ(SaveData::Instance->Coins, 72);
 }
 

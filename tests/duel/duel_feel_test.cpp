@@ -226,7 +226,7 @@ class DuelFeelOutcome : public DuelFeel, public ::testing::WithParamInterface<in
  protected:
   std::vector<Track> play(int level, bool effects) {
     restart();
-    engine::Random::seed(77);
+    eng->random().seed(77);
     startDuel(level, 40, 100);
     if (!effects) {
       eng->find("DuelFeel")->getComponent<HitFeel>()->setEnabled(false);

@@ -74,7 +74,7 @@ class StoreRun : public AdsRun {
     if (!std::filesystem::exists(savePath())) return -1;
     auto keep = std::move(SaveData::Instance);
     SaveData::Instance = std::make_unique<SaveData>();
-    Velk_SaveLoad::LoadProgress();
+    Velk_SaveLoad::LoadProgress(*eng);
     const int saved = SaveData::Instance->Coins;
     SaveData::Instance = std::move(keep);
     return saved;

@@ -301,23 +301,3 @@ TEST_F(EngineLoop, LeavingRunsTheLeaveHooksAfterTheComponents) {
 }
 
 }  // namespace
-
-// A test that replaces its engine makes the new one before the old one is
-// freed; the engine that was running before both must be current again after.
-TEST_F(EngineLoop, EnginesFreedOutOfOrderLeaveTheOneBeforeCurrent) {
-  Engine* outer = Engine::current();
-  ASSERT_EQ(outer, eng);
-  {
-    auto replaced = std::make_unique<Engine>();
-    replaced = std::make_unique<Engine>();  // the first replacement dies second-newest
-    EXPECT_EQ(Engine::current(), replaced.get());
-  }
-  EXPECT_EQ(Engine::current(), outer);
-  auto a = std::make_unique<Engine>();
-  auto b = std::make_unique<Engine>();
-  endRun();  // the oldest goes first
-  a.reset();
-  EXPECT_EQ(Engine::current(), b.get());
-  b.reset();
-  EXPECT_EQ(Engine::current(), nullptr);
-}

@@ -69,7 +69,7 @@ class FrontendRun : public AdsRun {
   // A save file holding the values, with nothing loaded yet in this run.
   void saveFile(int level, int coins) {
     SaveData::Instance = std::make_unique<SaveData>(level, coins, 100, 40, 0, 0, 50, 50);
-    Velk_SaveLoad::SaveProgress();
+    Velk_SaveLoad::SaveProgress(*eng);
     SaveData::Instance.reset();
   }
   std::string savePath() const { return (std::filesystem::path(dataDir) / "SavedGame.json").string(); }

@@ -14,7 +14,7 @@ class Leaving : public DuelScreenRun {
   // The save file as the next start of the app reads it.
   SaveData reloaded() {
     SaveData::Instance = std::make_unique<SaveData>();
-    Velk_SaveLoad::LoadProgress();
+    Velk_SaveLoad::LoadProgress(*eng);
     return *SaveData::Instance;
   }
 };
@@ -65,7 +65,7 @@ TEST_F(Leaving, MidDuelPausesAndKeepsEveryCoinAndBoost) {
 // leaves the panel as the screen to come back to.
 TEST_F(Leaving, OnTheLossPanelSavesItsCoinsAndShowsNoPauseMenu) {
   start({.level = 2, .coins = 10, .health = 30, .power = 2});
-  Velk_SaveLoad::SaveProgress();
+  Velk_SaveLoad::SaveProgress(*eng);
   skipIntro();
   strike();
   ASSERT_TRUE(runUntil([&] { return strikes(enemyAnimator()) == 1; }));
@@ -112,7 +112,7 @@ TEST_F(Leaving, SoonAfterAKnockOutSavesTheDuelsOutcomeAndPaysItOnce) {
     TearDown();
     SetUp();
     start(k.progress);
-    Velk_SaveLoad::SaveProgress();
+    Velk_SaveLoad::SaveProgress(*eng);
     skipIntro();
     const double struck = strike();
     double sinceStrike = 6;  // to the end panel

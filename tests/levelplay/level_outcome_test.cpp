@@ -259,7 +259,7 @@ TEST_F(LevelTest, TimeRewardBrackets) {
     EXPECT_EQ(SaveData::Instance->Coins, k.coins);
     EXPECT_EQ(c.timeBonusCoins(), k.coins);
     SaveData::Instance = std::make_unique<SaveData>();
-    Velk_SaveLoad::LoadProgress();
+    Velk_SaveLoad::LoadProgress(*eng);
     EXPECT_EQ(SaveData::Instance->Coins, k.coins);  // saved at once
   }
 
@@ -279,7 +279,7 @@ TEST_F(LevelTest, UpdateLevelUnlocksOnceAndSwapsButtonsOnTheLastLevel) {
   c.UpdateLevel();  // the saved level has moved on: nothing more
   EXPECT_EQ(SaveData::Instance->Level, 3);
   SaveData::Instance->Level = 0;
-  Velk_SaveLoad::LoadProgress();
+  Velk_SaveLoad::LoadProgress(*eng);
   EXPECT_EQ(SaveData::Instance->Level, 3);  // it was saved
   EXPECT_TRUE(shown("NextButton"));
 
@@ -308,7 +308,7 @@ TEST_F(LevelTest, ResetLevelsKeepsCoinsAndPricesAndReloads) {
   before->ResetLevels();
   EXPECT_FALSE(shown("LoadingScreen"));
   SaveData::Instance = std::make_unique<SaveData>();
-  Velk_SaveLoad::LoadProgress();
+  Velk_SaveLoad::LoadProgress(*eng);
   const SaveData& saved = *SaveData::Instance;
   EXPECT_EQ(saved.Level, 1);
   EXPECT_EQ(saved.PlayerHealth, 100);

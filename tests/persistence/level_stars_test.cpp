@@ -46,13 +46,13 @@ TEST_F(StarsFile, AReplayRaisesALevelsStarsAndNeverLowersThem) {
 
 TEST_F(StarsFile, StarsAreNoPartOfTheSaveOrItsDigest) {
   SaveData::Instance = std::make_unique<SaveData>();
-  Velk_SaveLoad::LoadProgress();
+  Velk_SaveLoad::LoadProgress(*eng);
   const std::string save = text((fs::path(dataDir) / "SavedGame.json").string());
   LevelStars::award(1, 3);
   EXPECT_EQ(text((fs::path(dataDir) / "SavedGame.json").string()), save);
   restart();
   SaveData::Instance = std::make_unique<SaveData>();
-  Velk_SaveLoad::LoadProgress();
+  Velk_SaveLoad::LoadProgress(*eng);
   EXPECT_FALSE(log.contains("Save file modification detected, Resetting your progress !"));
   EXPECT_EQ(LevelStars::of(1), 3);
 }

@@ -36,12 +36,12 @@ class SaveFile : public FreshRun {
   // What a scene controller does when the run starts.
   void startRun() {
     SaveData::Instance = std::make_unique<SaveData>();
-    Velk_SaveLoad::LoadProgress();
+    Velk_SaveLoad::LoadProgress(*eng);
   }
   // A valid file of a game in progress, written by the game itself.
   std::string savedGame(int coins) {
     SaveData::Instance = std::make_unique<SaveData>(3, coins, 120, 55, 0, 0, 100, 150);
-    Velk_SaveLoad::SaveProgress();
+    Velk_SaveLoad::SaveProgress(*eng);
     SaveData::Instance.reset();
     return fileText();
   }
@@ -107,7 +107,7 @@ TEST_F(SaveFile, WithoutARecordReadsSeeANewGameAndASaveStartsOne) {
   EXPECT_EQ(SaveData::Loaded(), nullptr);
   EXPECT_TRUE(log.lines().empty());
 
-  Velk_SaveLoad::SaveProgress();
+  Velk_SaveLoad::SaveProgress(*eng);
   ASSERT_NE(SaveData::Loaded(), nullptr);
   EXPECT_EQ(&SaveData::CurrentOrNew(), SaveData::Loaded());
   EXPECT_EQ(&SaveData::Current(), SaveData::Loaded());
@@ -287,7 +287,7 @@ TEST_F(SaveFile, SavedValuesAreBroughtWithinTheGameRange) {
   constexpr std::int32_t kMax = 2147483647;
   SaveData::Instance = std::make_unique<SaveData>(kMax, -3, kMax - 1, 0, -7, kMax, /*healthPrice=*/-50,
                                                   /*powerPrice=*/kMax);
-  Velk_SaveLoad::SaveProgress();
+  Velk_SaveLoad::SaveProgress(*eng);
   startRun();
   const SaveData& r = *SaveData::Instance;
   EXPECT_EQ(r.Level, 1000000);
@@ -305,7 +305,7 @@ TEST_F(SaveFile, SavedValuesAreBroughtWithinTheGameRange) {
 
   // Values within the range load untouched, whatever the game would think of them.
   SaveData::Instance = std::make_unique<SaveData>(7, kMax, 1, 1, 0, 0, 50, 50);
-  Velk_SaveLoad::SaveProgress();
+  Velk_SaveLoad::SaveProgress(*eng);
   log.clear();
   startRun();
   EXPECT_EQ(SaveData::Instance->Level, 7);
@@ -353,7 +353,7 @@ TEST_F(SaveFile, AFolderThatCannotBeWrittenLeavesTheGameRunningOnTheRecordInMemo
 
   // Play goes on and later saves are refused the same way, without harm.
   SaveData::Instance->Coins = 40;
-  Velk_SaveLoad::SaveProgress();
+  Velk_SaveLoad::SaveProgress(*eng);
   EXPECT_EQ(SaveData::Instance->Coins, 40);
 }
 
@@ -388,7 +388,7 @@ TEST_F(SaveFile, ALinkedSaveStaysALinkThroughSavesAndTheMenuReset) {
   fs::create_symlink(target, path());
   startRun();  // the link points nowhere yet: a new game, written where it points
   SaveData::Instance->Coins = 321;
-  Velk_SaveLoad::SaveProgress();
+  Velk_SaveLoad::SaveProgress(*eng);
   ASSERT_TRUE(fs::is_symlink(path()));
   startRun();
   EXPECT_EQ(SaveData::Instance->Coins, 321);
@@ -429,7 +429,7 @@ TEST_F(SaveFile, ASecondCopyOfTheGamePlaysWithoutSaving) {
                            "Another copy of the game is using the data folder " + dataDir +
                                ": this one plays on without saving its progress or preferences"));
   SaveData::Instance->Coins = 1;
-  Velk_SaveLoad::SaveProgress();
+  Velk_SaveLoad::SaveProgress(*eng);
   EXPECT_EQ(fileText(), saved);
   EXPECT_TRUE(fs::exists(fs::path(dataDir) / ".SavedGame.json.Ab12Cd")) << "not this copy's to remove";
 
@@ -453,7 +453,7 @@ TEST_F(SaveFile, ASaveThatCannotBeReadNowIsLeftAsItIs) {
                            "The save file " + path() + " cannot be read (it cannot be opened: " + std::strerror(EIO) +
                                "); the game starts from a new game and does not save, so that the file stays as it is"));
   SaveData::Instance->Coins = 3;
-  Velk_SaveLoad::SaveProgress();
+  Velk_SaveLoad::SaveProgress(*eng);
   EXPECT_EQ(fileText(), saved);
   EXPECT_TRUE(engine::asideCopies(path()).empty());
   startRun();  // the next start, the disk well again
@@ -467,7 +467,7 @@ TEST_F(SaveFile, AnEditedFileThatCannotBePutAsideIsNotWrittenOver) {
   startRun();
   expectDefaults(*SaveData::Instance);
   EXPECT_TRUE(log.contains(kResetWarning));
-  Velk_SaveLoad::SaveProgress();
+  Velk_SaveLoad::SaveProgress(*eng);
   EXPECT_EQ(fileText(), edited);
 }
 
@@ -483,7 +483,7 @@ TEST_F(SaveFile, AFailedSaveLeavesTheLastGoodSaveLoadable) {
       engine::sysio::failNth(call, 1, error);
       SaveData::Instance->Coins = ++coins;
       log.clear();
-      Velk_SaveLoad::SaveProgress();
+      Velk_SaveLoad::SaveProgress(*eng);
       ASSERT_EQ(log.lines().size(), 1u);
       EXPECT_EQ(log.lines()[0].text.rfind("Cannot save the progress to " + path() + " (", 0), 0u);
       EXPECT_NE(log.lines()[0].text.find(std::strerror(error)), std::string::npos);
@@ -493,7 +493,7 @@ TEST_F(SaveFile, AFailedSaveLeavesTheLastGoodSaveLoadable) {
       ASSERT_TRUE(Velk_SaveLoad::parse(fileText(), onDisk, why)) << why;
       EXPECT_EQ(onDisk.Coins, lastGood);
       SaveData::Instance->Coins = ++coins;
-      Velk_SaveLoad::SaveProgress();  // the fault has passed
+      Velk_SaveLoad::SaveProgress(*eng);  // the fault has passed
       lastGood = coins;
     }
   const int played = coins;

@@ -8,18 +8,24 @@
 
 namespace engine {
 
-class RunExtensions {
+class RunObjects {
  public:
-  RunExtensions() = default;
-  RunExtensions(const RunExtensions&) = delete;
-  RunExtensions& operator=(const RunExtensions&) = delete;
-  ~RunExtensions() { clear(); }
+  RunObjects() = default;
+  RunObjects(const RunObjects&) = delete;
+  RunObjects& operator=(const RunObjects&) = delete;
+  ~RunObjects() { clear(); }
 
   template <class T>
   T* find() const {
     for (const Slot& s : slots_)
       if (s.key == key<T>()) return static_cast<T*>(s.object.get());
     return nullptr;
+  }
+  // The run's T, made with its defaults when it has none yet.
+  template <class T>
+  T& get() {
+    if (T* t = find<T>()) return *t;
+    return emplace<T>();
   }
   // Replaces the run's T, if it has one (the old one ends first).
   template <class T, class... Args>

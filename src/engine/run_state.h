@@ -9,15 +9,17 @@
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/input.h"
+#include "engine/input_tape.h"
 #include "engine/physics.h"
-#include "engine/run_extensions.h"
+#include "engine/random.h"
+#include "engine/run_objects.h"
 #include "engine/ui.h"
 
 namespace engine {
 
 class Animator;
 
-struct EngineParts {
+struct RunState {
   PhysicsWorld physics;
   std::vector<Animator*> animators;  // in the order they woke
   ModalState modal;
@@ -26,9 +28,11 @@ struct EngineParts {
   AudioState audio;
   DeviceState device;
   Announcements announcements;
+  Random random;
+  TapeState tape;
   // The layers above keep their per-run objects here; they end after the
   // run's objects, while the rest of the run is still in place.
-  RunExtensions extensions;
+  RunObjects objects;
 };
 
 }  // namespace engine
