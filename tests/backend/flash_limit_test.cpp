@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "backend/window_fixture.h"
+#include "support/window_run.h"
 #include "bridge/game_manager.h"
 #include "duel/ai_fight.h"
 #include "duel/game_controller.h"

@@ -50,15 +50,15 @@ class PlayByInput : public WholeGame {
 
   // Through the screens to the duel, pressing each button with `press`.
   void reachTheDuel(const std::function<void(const std::string&)>& press) {
-    ASSERT_TRUE(waitFor([&] { return pressable("AcceptConsent"); }, 3));
+    ASSERT_TRUE(runUntil([&] { return pressable("AcceptConsent"); }, 3));
     press("AcceptConsent");
-    ASSERT_TRUE(waitFor([&] { return eng->activeScene() == "MainMenu" && pressable("PlayBtn"); }, 8));
+    ASSERT_TRUE(runUntil([&] { return eng->activeScene() == "MainMenu" && pressable("PlayBtn"); }, 8));
     press("PlayBtn");
-    ASSERT_TRUE(waitFor([&] { return eng->activeScene() == "PlayerSelection" && pressable("PlayBtn"); }, 5));
+    ASSERT_TRUE(runUntil([&] { return eng->activeScene() == "PlayerSelection" && pressable("PlayBtn"); }, 5));
     press("PlayBtn");
-    ASSERT_TRUE(waitFor([&] { return eng->activeScene() == "LevelSelection" && pressable("1"); }, 5));
+    ASSERT_TRUE(runUntil([&] { return eng->activeScene() == "LevelSelection" && pressable("1"); }, 5));
     press("1");
-    ASSERT_TRUE(waitFor([&] { return eng->activeScene() == "GamePlay"; }, 10));
+    ASSERT_TRUE(runUntil([&] { return eng->activeScene() == "GamePlay"; }, 10));
   }
   // Taps whenever the tap surface takes a tap, until the win panel shows.
   void slapToTheEnd(const std::function<void()>& tap) {

@@ -15,11 +15,10 @@
 #include "app/recorder.h"
 #include "app/replay_setup.h"
 #include "app/run.h"
-#include "backend/window_fixture.h"
+#include "support/window_run.h"
 #include "engine/atomic_file.h"
 #include "platform/platform.h"
 #include "scenes/scenes.h"
-#include "support/engine_steps.h"
 #include "support/game_process.h"
 
 namespace fs = std::filesystem;
@@ -42,8 +41,6 @@ class ReplayByTouch : public backend_test::WindowTest {
     WindowTest::TearDown();
   }
 
-  bool pressable(const std::string& name) const { return support::pressable(*eng, name); }
-  bool waitFor(const std::function<bool()>& done, double seconds) { return support::stepUntil(*eng, done, seconds); }
   // A finger down and up on the middle of the button, a frame apart.
   void touch(const std::string& name) {
     const engine::Rect r = eng->find(name)->getComponent<engine::RectTransform>()->worldRect();
@@ -85,15 +82,15 @@ TEST_F(ReplayByTouch, AWholeLevelReplaysHeadlessToTheRecordedState) {
   ASSERT_TRUE(recorder->start(*eng, recording, start, error)) << error;
   eng->loadScene("SplashScreen");
 
-  ASSERT_TRUE(waitFor([&] { return pressable("AcceptConsent"); }, 3));
+  ASSERT_TRUE(runUntil([&] { return pressable("AcceptConsent"); }, 3));
   touch("AcceptConsent");
-  ASSERT_TRUE(waitFor([&] { return eng->activeScene() == "MainMenu" && pressable("PlayBtn"); }, 8));
+  ASSERT_TRUE(runUntil([&] { return eng->activeScene() == "MainMenu" && pressable("PlayBtn"); }, 8));
   touch("PlayBtn");
-  ASSERT_TRUE(waitFor([&] { return eng->activeScene() == "PlayerSelection" && pressable("PlayBtn"); }, 5));
+  ASSERT_TRUE(runUntil([&] { return eng->activeScene() == "PlayerSelection" && pressable("PlayBtn"); }, 5));
   touch("PlayBtn");
-  ASSERT_TRUE(waitFor([&] { return eng->activeScene() == "LevelSelection" && pressable("1"); }, 5));
+  ASSERT_TRUE(runUntil([&] { return eng->activeScene() == "LevelSelection" && pressable("1"); }, 5));
   touch("1");
-  ASSERT_TRUE(waitFor([&] { return eng->activeScene() == "GamePlay"; }, 10));
+  ASSERT_TRUE(runUntil([&] { return eng->activeScene() == "GamePlay"; }, 10));
   auto won = [&] { return eng->find("completePannel")->activeInHierarchy(); };
   for (int i = 0; i < 200 * 60 && !won(); ++i) {
     if (pressable("touchPannel") && i % 37 == 0)
@@ -102,7 +99,7 @@ TEST_F(ReplayByTouch, AWholeLevelReplaysHeadlessToTheRecordedState) {
       eng->step();
   }
   ASSERT_TRUE(won()) << "the level is won by touch";
-  waitFor([] { return false; }, 1);
+  runUntil([] { return false; }, 1);
   ASSERT_TRUE(recorder->finish(*eng));
   window->close();
 

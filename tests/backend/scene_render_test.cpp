@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-#include "backend/window_fixture.h"
+#include "support/window_run.h"
 #include "engine/engine.h"
 #include "engine/render.h"
 #include "platform/platform.h"

@@ -36,7 +36,7 @@ class Spoken : public WholeGame {
 TEST_F(Spoken, TheFocusTheTurnsTheBlowsAndTheResultAreSaid) {
   engine::Prefs::setInt("ConsentStatus", 1);
   eng->loadScene("MainMenu");
-  ASSERT_TRUE(waitFor([&] { return pressable("PlayBtn"); }, 5));
+  ASSERT_TRUE(runUntil([&] { return pressable("PlayBtn"); }, 5));
   key(SDLK_TAB);
   EXPECT_TRUE(said("[A-Z][a-z ]+")) << "the focused button, in words:" << all();
   EXPECT_FALSE(said(".*Btn.*")) << all();

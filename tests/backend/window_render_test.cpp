@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "backend/png_writer.h"
-#include "backend/window_fixture.h"
+#include "support/window_run.h"
 #include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/log.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "duel_fixture.h"
+#include "support/duel_run.h"
 #include "duel/damage_enemy.h"
 #include "duel/damage_player.h"
 #include "engine/device.h"

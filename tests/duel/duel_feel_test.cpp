@@ -14,7 +14,7 @@
 #include "duel/hit_feel.h"
 #include "duel/strike_rating.h"
 #include "duel/turn_cues.h"
-#include "duel_fixture.h"
+#include "support/duel_run.h"
 #include "engine/random.h"
 #include "engine/render.h"
 // GCC 12 warns falsely (-Wrestrict) on the string joins of the layout check once inlined in a Release build.

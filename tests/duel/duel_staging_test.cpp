@@ -13,7 +13,7 @@
 
 #include "duel/duel_staging.h"
 #include "duel/turn_cues.h"
-#include "duel_fixture.h"
+#include "support/duel_run.h"
 #include "engine/device.h"
 #include "engine/render.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/duel_state.h"
-#include "duel_fixture.h"
+#include "support/duel_run.h"
 
 namespace {
 

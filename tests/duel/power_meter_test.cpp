@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "duel_fixture.h"
+#include "support/duel_run.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "duel/duel_staging.h"
-#include "duel_fixture.h"
+#include "support/duel_run.h"
 #include "engine/device.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <random>
 
-#include "duel_fixture.h"
+#include "support/duel_run.h"
 #include "engine/audio.h"
 #include "engine/render.h"
 

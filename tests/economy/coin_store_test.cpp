@@ -7,7 +7,7 @@
 
 #include "engine/audio.h"
 #include "engine/ui.h"
-#include "store_fixture.h"
+#include "support/store_run.h"
 
 namespace {
 

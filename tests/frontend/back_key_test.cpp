@@ -5,7 +5,7 @@
 
 #include "engine/device.h"
 #include "engine/input.h"
-#include "frontend_run.h"
+#include "support/frontend_run.h"
 #include "platform/dialogs_standin.h"
 #include "platform/services.h"
 #include "platform/standins.h"

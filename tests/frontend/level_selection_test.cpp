@@ -4,7 +4,7 @@
 #include "engine/device.h"
 #include "engine/input.h"
 #include "frontend/velk_level_selection.h"
-#include "frontend_run.h"
+#include "support/frontend_run.h"
 
 namespace {
 

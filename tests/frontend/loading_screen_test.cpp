@@ -2,7 +2,7 @@
 // 3 s on the screen before the load, and the bar following the load.
 #include "frontend/velk_level_selection.h"
 #include "frontend/velk_player_selection.h"
-#include "frontend_run.h"
+#include "support/frontend_run.h"
 
 namespace {
 

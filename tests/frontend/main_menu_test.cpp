@@ -5,7 +5,7 @@
 #include "engine/input.h"
 #include "engine/prefs.h"
 #include "frontend/velk_main_menu.h"
-#include "frontend_run.h"
+#include "support/frontend_run.h"
 
 namespace {
 

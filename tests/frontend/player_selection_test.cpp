@@ -4,7 +4,7 @@
 #include "engine/input.h"
 #include "engine/render.h"
 #include "frontend/velk_player_selection.h"
-#include "frontend_run.h"
+#include "support/frontend_run.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "engine/prefs.h"
 #include "frontend/velk_splash_screen.h"
-#include "frontend_run.h"
+#include "support/frontend_run.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "duel_screen_run.h"
+#include "support/duel_screen_run.h"
 #include "engine/render.h"
 
 namespace {

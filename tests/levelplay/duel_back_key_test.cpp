@@ -2,7 +2,7 @@
 // menu, the help screen or the leave dialog open it closes that one first.
 #include <gtest/gtest.h>
 
-#include "duel_screen_run.h"
+#include "support/duel_screen_run.h"
 #include "engine/device.h"
 #include "engine/input.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio.h"
-#include "levelplay/duel_screen_run.h"
+#include "support/duel_screen_run.h"
 
 namespace {
 

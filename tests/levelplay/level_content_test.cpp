@@ -14,7 +14,7 @@
 #include "duel/player_controller.h"
 #include "engine/atomic_file.h"
 #include "engine/paths.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 #include "levelplay/level_content.h"
 #include "scenes/scenes.h"
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "engine/audio.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 #include "duel/ai_fight.h"
 #include "duel/player_controller.h"
 #include "persistence/save_load.h"

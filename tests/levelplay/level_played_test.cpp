@@ -4,7 +4,7 @@
 // before the duel is cast.
 #include <gtest/gtest.h>
 
-#include "levelplay/duel_screen_run.h"
+#include "support/duel_screen_run.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 #include "platform/standins.h"
 
 namespace leveltest {

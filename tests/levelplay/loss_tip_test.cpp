@@ -8,7 +8,7 @@
 
 #include "engine/paths.h"
 #include "engine/prefs.h"
-#include "levelplay/duel_screen_run.h"
+#include "support/duel_screen_run.h"
 
 namespace {
 

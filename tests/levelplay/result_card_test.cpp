@@ -7,7 +7,7 @@
 
 #include "app/state.h"
 #include "engine/device.h"
-#include "levelplay/duel_screen_run.h"
+#include "support/duel_screen_run.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "../duel/duel_fixture.h"
+#include "support/duel_run.h"
 #include "duel/strike_rating.h"
 
 namespace {

@@ -22,12 +22,6 @@ class AdsRun : public FreshRun {
 
   platform::StandInAdSdk& sdk() { return platform::adsStandIn(*eng); }
 
-  // Runs frames until `done` holds (true) or `seconds` of real time have passed (false).
-  bool runUntil(const std::function<bool()>& done, double seconds = 30) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) eng->step();
-    return done();
-  }
-
   void startSdk() {
     sdk().initializeSdk({"start-id", platform::AdLogLevel::Info, false, {}});
     ASSERT_TRUE(runUntil([&] { return sdk().isSdkInitialized(); }, 2));

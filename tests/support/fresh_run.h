@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/run.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/ui.h"
 
 class FreshRun : public ::testing::Test {
  protected:
@@ -70,6 +72,21 @@ class FreshRun : public ::testing::Test {
   }
   // Called before a run ends, for what a fixture added to it.
   virtual void ending() {}
+
+  // Runs frames of 1/60 s until `done` holds (true), at most `seconds` of game time (false).
+  bool runUntil(const std::function<bool()>& done, double seconds = 30) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      if (done()) return true;
+      eng->step();
+    }
+    return done();
+  }
+  // The button of the object `name` would take a press now.
+  bool pressable(const std::string& name) const {
+    engine::GameObject* o = eng->find(name);
+    auto* b = o ? o->getComponent<engine::Button>() : nullptr;
+    return b && b->canPress();
+  }
 
   std::string dataDir;
   std::unique_ptr<app::Run> run;

@@ -13,7 +13,6 @@
 #include "backend/desktop_input.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
-#include "support/engine_steps.h"
 #include "support/fresh_run.h"
 
 class WholeGame : public FreshRun {
@@ -29,8 +28,6 @@ class WholeGame : public FreshRun {
     engine::GameObject* o = eng->find(name);
     return o && o->activeInHierarchy();
   }
-  bool pressable(const std::string& name) const { return support::pressable(*eng, name); }
-  bool waitFor(const std::function<bool()>& done, double seconds) { return support::stepUntil(*eng, done, seconds); }
 
   void send(const SDL_Event& ev) { router->handle(ev, view, 540, 960); }
   void key(SDL_Keycode k, bool shift = false) {

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_mediation.h"
-#include "duel/duel_fixture.h"
+#include "support/duel_run.h"
 #include "engine/paths.h"
 #include "persistence/save_load.h"
 #include "platform/platform.h"
@@ -30,12 +30,6 @@ class DuelScreenRun : public DuelRun {
   }
 
   platform::StandInAdSdk& sdk() { return platform::adsStandIn(*eng); }
-
-  // Steps frames until `done` holds; false after `seconds` of real time.
-  bool runUntil(const std::function<bool()>& done, double seconds = 30) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) eng->step();
-    return done();
-  }
 
   // The facade with one interstitial and one rewarded-video id. With a fill
   // rate above 0 it returns once a video has loaded; with 0 none ever does.

@@ -1,4 +1,4 @@
-#include "backend/window_fixture.h"
+#include "support/window_run.h"
 
 #include <cstdlib>
 #include <optional>
