@@ -12,26 +12,25 @@
 #include "app/run.h"
 #include "engine/engine.h"
 #include "platform/platform.h"
-#include "scenes/scenes.h"
 #include "scratch_folder.h"
 
 namespace {
 
-// Live to the very end: freed by the exit handlers, they would outlive the
-// class-level lists their objects leave on the way out.
+// Lives to the very end: freed by the exit handlers, it would outlive the
+// class-level lists its objects leave on the way out.
+app::Run* run = nullptr;
 engine::Engine* game = nullptr;
-app::Run* run = nullptr;  // the driver's commands and the state line's sections
 
+// A fresh run of the whole game, as the app starts it headless.
 void startGame() {
-  if (game) {
-    delete run;
-    platform::uninstall(*game);
-    delete game;
-  }
-  game = new engine::Engine();
-  run = new app::Run(*game);
-  scenes::registerAll(*game);
-  platform::install(*game, {true, std::nullopt, std::nullopt});
+  delete run;
+  app::RunOptions o;
+  o.content = true;
+  o.scenes = true;
+  o.services = platform::Settings{};
+  run = new app::Run(o);
+  if (!run->contentError().empty()) std::abort();
+  game = &run->engine();
   game->loadScene("SplashScreen");
 }
 
@@ -39,8 +38,6 @@ void startGame() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::useScratchAsDataFolder();
-  std::string error;
-  if (!scenes::loadContent(error)) std::abort();
   startGame();
   return 0;
 }
