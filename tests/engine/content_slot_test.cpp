@@ -10,7 +10,6 @@
 
 #include "engine/content_reader.h"
 #include "engine/paths.h"
-#include "engine/static_state.h"
 #include "support/fresh_run.h"
 
 namespace {
@@ -58,7 +57,7 @@ TEST_F(ContentSlotTest, ReadsOnFirstUseAndKeepsItUntilTheNextRun) {
   write(R"({"value": 4})");
   EXPECT_EQ(withFallback.get()->value, 3);  // loaded once
 
-  engine::StaticState::resetAll();
+  restart();  // a new run reads the file again
   EXPECT_EQ(kept, -2);
   EXPECT_EQ(withFallback.get()->value, 4);
   EXPECT_TRUE(log.lines().empty());

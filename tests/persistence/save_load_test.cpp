@@ -460,6 +460,21 @@ TEST_F(SaveFile, ASaveThatCannotBeReadNowIsLeftAsItIs) {
   EXPECT_EQ(SaveData::Instance->Coins, 55);
 }
 
+// Saving held back by a load is that run's alone: another run saves as usual.
+TEST_F(SaveFile, ARunThatMayNotSaveLeavesOtherRunsSaving) {
+  savedGame(55);
+  engine::sysio::failNth(engine::sysio::Call::Open, 1, EIO);
+  startRun();
+  engine::Engine other;
+  SaveData::Instance->Coins = 9;
+  Velk_SaveLoad::SaveProgress(other);
+  const std::string byOther = fileText();
+  EXPECT_NE(byOther.find("\"Coins\": 9"), std::string::npos) << byOther;
+  SaveData::Instance->Coins = 10;
+  Velk_SaveLoad::SaveProgress(*eng);
+  EXPECT_EQ(fileText(), byOther);
+}
+
 TEST_F(SaveFile, AnEditedFileThatCannotBePutAsideIsNotWrittenOver) {
   const std::string edited = replaced(savedGame(777), "\"Coins\": 777", "\"Coins\": 778");
   writeText(edited);

@@ -7,9 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "bridge/game_manager.h"
+#include "app/duel_start.h"
 #include "engine/engine.h"
-#include "persistence/save_data.h"
 #include "scenes/scenes.h"
 #include "services/object_rotator.h"
 #include "support/ads_run.h"
@@ -123,11 +122,8 @@ class LevelPropsTest : public AdsRun {};
 
 TEST_F(LevelPropsTest, SpinningPropsOfTheShownLevelTurn) {
   scenes::registerAll(*eng);
-  SaveData::Instance = std::make_unique<SaveData>();
-  SaveData::Instance->Level = 1;
-  GameManager::Instance().Initialized = true;
-  eng->loadScene("GamePlay");
-  eng->runFrames(2);
+  app::startDuelAt(*eng, {.level = 1});
+  eng->runFrames(1);
   const std::vector<ObjectRotator*> props = eng->findObjectsOfType<ObjectRotator>();
   ASSERT_FALSE(props.empty());
   std::vector<float> before;
