@@ -1,5 +1,7 @@
 #include "scenes/gameplay_dialog.h"
 
+#include <utility>
+
 #include "engine/art.h"
 #include "engine/ui.h"
 #include "engine/widgets.h"
@@ -20,6 +22,27 @@ engine::GameObject& gameplayDialog(engine::Engine& e, engine::GameObject& parent
   w::backdrop(e, name + "Band", &card, {0, 0, cardRect.w, 150}, accent, 48);
   w::label(e, name + "Title", &card, {0, 20, cardRect.w, 110}, title, 76, palette::kWhite, true);
   return card;
+}
+
+engine::Button& dialogButton(engine::Engine& e, engine::GameObject& card, const std::string& name, float y,
+                             const std::string& caption, engine::Color colour, std::function<void()> fn) {
+  engine::Button& b =
+      engine::widgets::button(e, name, &card, {130, y, kDialogCardW - 260, 130}, caption, colour);
+  b.addListener(std::move(fn));
+  return b;
+}
+
+engine::Button& dialogVideoOffer(engine::Engine& e, engine::GameObject& card, const std::string& name, float y,
+                                 std::function<void()> fn) {
+  namespace w = engine::widgets;
+  engine::Text* caption = nullptr;
+  engine::Button& b = w::button(e, name, &card, {130, y, kDialogCardW - 260, 130}, "+250 COINS", palette::kOrange,
+                                palette::kWhite, &caption);
+  caption->gameObject().getComponent<engine::RectTransform>()->rect = {110, 0, kDialogCardW - 390, 130};
+  w::picture(e, name + "Video", &b.gameObject(), {30, 22, 86, 86}, engine::sprites::Video);
+  b.addListener(std::move(fn));
+  b.gameObject().setActive(false);
+  return b;
 }
 
 void coinRows(engine::Engine& e, engine::GameObject& card, const std::string& prefix, float top,

@@ -18,9 +18,14 @@ struct GamePlayRefs;
 // The duel screen in the 1080 x 1920 layout, wired into the duel's fields:
 // name cards with portraits and health bars, the coin counter, the meter with
 // its power number, the control overlay, the tap surface, the power-hit
-// offer, and the win and loss panels.
+// offer, and the end panels.
 void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game, playerController& player,
                      AiFight& enemy);
+
+// The duel's win and loss panels on `root`, over everything of the duel
+// (gameplay_result_cards.cpp, with the level's result cards), wired into the
+// duel's fields; their buttons go into refs for the level frame to bind.
+void buildDuelEndPanels(engine::Engine& e, engine::GameObject& root, GameController& game, GamePlayRefs& refs);
 
 // Over the duel screen and under its end panels (gameplay_duel_feel.cpp): the
 // turn ribbon, the meter shown only while a tap fires the strike, and what a

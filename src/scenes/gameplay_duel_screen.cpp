@@ -21,7 +21,6 @@
 #include "engine/ui.h"
 #include "engine/widgets.h"
 #include "scenes/colour_cues.h"
-#include "scenes/gameplay_dialog.h"
 #include "scenes/gameplay_duel_parts.h"
 #include "scenes/gameplay_refs.h"
 #include "scenes/palette.h"
@@ -39,12 +38,6 @@ using engine::TextAlign;
 using namespace palette;
 
 using w::backdrop;
-
-// The end panels' card, whose rows close up round the offers not shown, and
-// its rows: the next (or play again) button, the video offer, then the main
-// menu (beside the rate-us button on the win panel).
-constexpr Rect kEndCard{110, 400, 860, 1120};
-constexpr float kNextRowY = 710, kOfferRowY = 850, kMenuRowY = 990;
 
 // One fighter's card: portrait, name, health bar with its number.
 struct Card {
@@ -87,26 +80,6 @@ Card fighterCard(engine::Engine& e, GameObject& parent, const std::string& who, 
   c.number = &w::label(e, numberName, &card, {tx + 50, 92, 190, 60}, "", 40, kWhite, true);
   hud.fold(c.number->gameObject(), {ftx + 50, 54, 190, 60});
   return c;
-}
-
-// "REWARD  (coin) 0" and "TOTAL COINS  (coin) 0" rows of an end panel.
-// A wide card button, hidden or shown as asked.
-GameObject& cardButton(engine::Engine& e, GameObject& card, const std::string& name, Rect r, const std::string& caption,
-                       Color colour, bool shown) {
-  GameObject& b = w::button(e, name, &card, r, caption, colour).gameObject();
-  b.setActive(shown);
-  return b;
-}
-
-// "(video) +250 COINS": the rewarded-video coin offer of an end panel.
-GameObject& rewardOffer(engine::Engine& e, GameObject& card, const std::string& name) {
-  engine::Text* caption = nullptr;
-  GameObject& b =
-      w::button(e, name, &card, {130, kOfferRowY, 600, 120}, "+250 COINS", kOrange, kWhite, &caption).gameObject();
-  caption->gameObject().getComponent<engine::RectTransform>()->rect = {100, 0, 480, 120};
-  w::picture(e, name + "Video", &b, {30, 20, 80, 80}, engine::sprites::Video);
-  b.setActive(false);  // shown at the end of the duel when a video is ready
-  return b;
 }
 
 }  // namespace
@@ -206,44 +179,12 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   // ---- turn cues and hit effects, over the duel screen and under the end panels
   buildDuelFeel(e, root, screen, meter, game, player, enemy);
 
-  // ---- win panel
-  GameObject& win = gameplayDialog(e, root, "completePannel", "YOU WIN!", kGreen, kEndCard, &game.completePannel);
-  w::picture(e, "completeTrophy", &win, {330, 170, 200, 200}, engine::sprites::Trophy);
-  game.enemyNameText2 = &w::label(e, "enemyNameText2", &win, {60, 385, 740, 70}, "", 54, kGold, true);
-  w::label(e, "completeKnockedOut", &win, {60, 450, 740, 60}, "is knocked out!", 40, kSoftText);
-  coinRows(e, win, "complete", 530, &game.rewardCoinsText, &game.totalCoinsText, "rewardCoinsText", "totalCoinsText");
-  GameObject& next = cardButton(e, win, "nextButton", {130, kNextRowY, 600, 120}, "NEXT LEVEL", kGreen, false);
-  game.nextButton = &next;
-  // The last level swaps the next button for this one.
-  GameObject& reset = cardButton(e, win, "ReSetButton", {130, kNextRowY, 600, 120}, "PLAY AGAIN", kGreen, false);
-  game.GetRewardComplete = &rewardOffer(e, win, "GetRewardComplete");
-  // The level frame puts its rate-us button left of this one.
-  GameObject& winMenu = cardButton(e, win, "WinMainMenu", {450, kMenuRowY, 280, 100}, "MAIN MENU", kPlayGrey, true);
-  winMenu.children().front()->getComponent<engine::Text>()->fontSize = 38;  // one line
-
-  // ---- loss panel
-  GameObject& loss = gameplayDialog(e, root, "failPannel", "YOU LOSE", kRed, kEndCard, &game.failPannel);
-  w::picture(e, "failIcon", &loss, {330, 170, 200, 200}, engine::sprites::Close, kRed);
-  w::label(e, "failMessage", &loss, {60, 400, 740, 100}, "Knocked out! Shake it off and go again.", 40, kSoftText);
-  coinRows(e, loss, "fail", 530, &game.rewardCoinsTextFail, &game.totalCoinsTextFail, "rewardCoinsTextFail",
-           "totalCoinsTextFail");
-  GameObject& retry = cardButton(e, loss, "retryButton", {130, kNextRowY, 600, 120}, "RETRY", kBlue, false);
-  game.retryButton = &retry;
-  game.GetRewardFail = &rewardOffer(e, loss, "GetRewardFail");
-  GameObject& lossMenu = cardButton(e, loss, "LossMainMenu", {230, kMenuRowY, 400, 100}, "MAIN MENU", kPlayGrey, true);
+  // ---- the end panels, over everything of the duel
+  buildDuelEndPanels(e, root, game, refs);
 
   refs.duelCanvas = &root;
   refs.gamePannel = &screen;
   refs.powerHitButton = &offer;
-  refs.completePannel = game.completePannel;
-  refs.failPannel = game.failPannel;
-  refs.NextButton = &next;
-  refs.ReSetButton = &reset;
-  refs.retryButton = &retry;
-  refs.winMainMenu = &winMenu;
-  refs.lossMainMenu = &lossMenu;
-  refs.GetRewardComplete = game.GetRewardComplete;
-  refs.GetRewardFail = game.GetRewardFail;
 }
 
 }  // namespace scenes

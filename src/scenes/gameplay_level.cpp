@@ -28,6 +28,7 @@ void bindDuelButtons(const GamePlayRefs& refs, Velk_GameController& c) {
   onPress(refs.retryButton, calls(c, &Velk_GameController::RetryLevel));
   onPress(refs.GetRewardComplete, calls(c, &Velk_GameController::GetReward));
   onPress(refs.GetRewardFail, calls(c, &Velk_GameController::GetReward));
+  onPress(refs.ShowRateUs, calls(c, &Velk_GameController::ShowRateUs));
   onPress(refs.winMainMenu, calls(c, &Velk_GameController::MainMenu));
   onPress(refs.lossMainMenu, calls(c, &Velk_GameController::MainMenu));
 }

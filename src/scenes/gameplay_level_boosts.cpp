@@ -3,8 +3,7 @@
 // (y 606..706, with the top band), the health boost at the left edge and the
 // power boost at the right edge beside the fighters' heads, narrow enough to
 // leave them clear on a 9:16 phone (y 740..990, with
-// the 3D view's middle) with their "+25" and "+15" flashes under them, and
-// the rate-us button on the win panel's card, left of its main-menu button.
+// the 3D view's middle) with their "+25" and "+15" flashes under them.
 #include <string>
 
 #include "duel/game_controller.h"
@@ -82,19 +81,6 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
 
   // The duel's coin counter is the controller's coin count too: one number on screen.
   if (auto* game = e.findObjectOfType<GameController>(true)) c.TotalCoinsText = game->coinsText;
-
-  if (refs.completePannel) {
-    // On the card's last row, left of the main-menu button.
-    GameObject* card = e.find(refs.completePannel->name + "Card");
-    engine::Text* caption = nullptr;
-    engine::Button& rate = card ? w::button(e, "ShowRateUs", card, {130, 990, 300, 100}, "RATE US", kGold, kInk, &caption)
-                                : w::button(e, "ShowRateUs", refs.completePannel, {340, 1400, 400, 100}, "RATE US",
-                                            kGold, kInk, &caption);
-    caption->gameObject().getComponent<engine::RectTransform>()->rect = {84, 0, 200, 100};
-    caption->fontSize = 40;
-    w::picture(e, "ShowRateUsStar", &rate.gameObject(), {20, 18, 64, 64}, engine::sprites::Star, kInk);
-    rate.addListener(engine::calls(c, &Velk_GameController::ShowRateUs));
-  }
 
   GameObject* screen = refs.gamePannel;
   if (!screen) return;  // no duel screen: the controller's texts stay unset

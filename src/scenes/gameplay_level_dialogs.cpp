@@ -2,12 +2,12 @@
 // a top bar (exit, countdown, help, pause), the task instruction and the
 // fighters' name tags, all kept to the top of the screen, then the dialogs,
 // each a dimmed full-screen overlay with a card whose empty rows close up:
-// level complete, final complete, level failed (the first and the last with
-// a rewarded-video coin offer), exit, pause and its settings, help; the pop-up of coins paid
-// by a video under the top bar and, on top of everything, the loading screen.
+// the result cards (gameplay_result_cards.cpp), the start-over question,
+// exit, pause and its settings, help; the pop-up of coins paid by a video
+// under the top bar and, on top of everything, the loading screen.
 #include <functional>
+#include <utility>
 
-#include "duel/game_controller.h"
 #include "engine/art.h"
 #include "engine/back_key.h"
 #include "engine/engine.h"
@@ -15,9 +15,7 @@
 #include "engine/ui_calls.h"
 #include "engine/ui_fields.h"
 #include "engine/widgets.h"
-#include "levelplay/loss_tip.h"
 #include "levelplay/popup_timer.h"
-#include "levelplay/result_card.h"
 #include "levelplay/velk_game_controller.h"
 #include "scenes/fighter_content.h"
 #include "scenes/gameplay_dialog.h"
@@ -33,12 +31,9 @@ namespace {
 namespace w = engine::widgets;
 using engine::Color;
 using engine::GameObject;
-using engine::Rect;
 
 using namespace palette;
 
-constexpr float kCardX = 110, kCardW = 860;
-constexpr float kCoinRowsH = 170;  // the REWARD and TOTAL COINS rows of an end dialog
 
 class Layout {
  public:
@@ -47,28 +42,13 @@ class Layout {
   // A hidden full-screen dialog with its card; answers the card.
   GameObject& dialog(const std::string& name, const std::string& title, Color accent, float cardY, float cardH,
                      GameObject** dialogOut) {
-    return gameplayDialog(e_, root_, name, title, accent, {kCardX, cardY, kCardW, cardH}, dialogOut);
+    return gameplayDialog(e_, root_, name, title, accent, {kDialogCardX, cardY, kDialogCardW, cardH}, dialogOut);
   }
 
   // A wide button on a card at row y, calling fn.
   engine::Button& button(GameObject& card, const std::string& name, float y, const std::string& caption, Color colour,
                          std::function<void()> fn) {
-    engine::Button& b = w::button(e_, name, &card, {130, y, kCardW - 260, 130}, caption, colour);
-    b.addListener(std::move(fn));
-    return b;
-  }
-
-  // "(video) +250 COINS" on a card at row y: the rewarded-video coin offer,
-  // shown by the controller while a video is ready.
-  engine::Button& videoOffer(GameObject& card, const std::string& name, float y, std::function<void()> fn) {
-    engine::Text* caption = nullptr;
-    engine::Button& b =
-        w::button(e_, name, &card, {130, y, kCardW - 260, 130}, "+250 COINS", kOrange, kWhite, &caption);
-    caption->gameObject().getComponent<engine::RectTransform>()->rect = {110, 0, kCardW - 390, 130};
-    w::picture(e_, name + "Video", &b.gameObject(), {30, 22, 86, 86}, engine::sprites::Video);
-    b.addListener(std::move(fn));
-    b.gameObject().setActive(false);
-    return b;
+    return dialogButton(e_, card, name, y, caption, colour, std::move(fn));
   }
 
   // A round button of the top bar.
@@ -144,92 +124,14 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
     c.Players[i].PlayerControls = &group;
   }
 
-  // ---- the end dialogs. At the end of a duel each takes the place of the
-  // duel's own panel, carrying its reward and the coins in rows of its own
-  // (closed up when no duel has paid, as on a level lost to the clock).
-  auto* result = &root.addComponent<levelplay::ResultCard>();
-  if (auto* game = e.findObjectOfType<GameController>(true))
-    result->duelPanels = {{game->completePannel, game->rewardCoinsText, game->totalCoinsText},
-                          {game->failPannel, game->rewardCoinsTextFail, game->totalCoinsTextFail}};
-  auto resultCoins = [&e, result](GameObject& card, GameObject* dialog, const std::string& name, float y) {
-    GameObject& rows = w::node(e, name + "Coins", &card, {0, y, kCardW, kCoinRowsH});
-    levelplay::ResultCard::LevelDialog l{dialog, &rows, nullptr, nullptr};
-    coinRows(e, rows, name, 0, &l.reward, &l.total, name + "Reward", name + "Total");
-    rows.setActive(false);
-    result->levelDialogs.push_back(l);
-  };
-
-  // ---- level complete
-  GameObject& complete =
-      ui.dialog("LevelComplete", texts.levelComplete, kGreen, 360, 1040 + kCoinRowsH, &d.LevelComplete);
-  w::picture(e, "LevelCompleteTrophy", &complete, {330, 190, 200, 200}, engine::sprites::Trophy);
-  resultCoins(complete, d.LevelComplete, "LevelComplete", 440);
-  constexpr float kC = kCoinRowsH;
-  if (refs.NextButton) {
-    c.NextButton = refs.NextButton;
-    ui.button(complete, "NextLevel", 430 + kC, "NEXT LEVEL", kGreen, engine::calls(c, &Velk_GameController::NextLevel));
-  } else {
-    c.NextButton = &ui.button(complete, "NextButton", 430 + kC, "NEXT LEVEL", kGreen,
-                              engine::calls(c, &Velk_GameController::NextLevel))
-                        .gameObject();
-  }
-  ui.button(complete, "CompleteRetryLevel", 580 + kC, "RETRY", kBlue,
-            engine::calls(c, &Velk_GameController::RetryLevel));
-  ui.button(complete, "CompleteMainMenu", 730 + kC, "MAIN MENU", kPlayGrey,
-            engine::calls(c, &Velk_GameController::MainMenu));
-  c.succesGetRewardButton =
-      &ui.videoOffer(complete, "succesGetRewardButton", 880 + kC, engine::calls(c, &Velk_GameController::GetReward))
-           .gameObject();
-
-  // ---- final level complete
-  GameObject& champion = ui.dialog("FinalComplete", texts.finalComplete, kGold, 440, 880 + kC, &d.FinalComplete);
-  w::picture(e, "FinalCompleteTrophy", &champion, {330, 190, 200, 200}, engine::sprites::Trophy);
-  w::label(e, "FinalCompleteText", &champion, {60, 400, kCardW - 120, 120}, "Every level cleared!", 44);
-  resultCoins(champion, d.FinalComplete, "FinalComplete", 560);
-  if (refs.ReSetButton) {
-    c.ReSetButton = refs.ReSetButton;
-    ui.button(champion, "ResetLevels", 560 + kC, "PLAY AGAIN", kGreen,
-              engine::calls(c, &Velk_GameController::ResetLevels));
-  } else {
-    engine::Button& reset = ui.button(champion, "ReSetButton", 560 + kC, "PLAY AGAIN", kGreen,
-                                      engine::calls(c, &Velk_GameController::ResetLevels));
-    reset.gameObject().setActive(false);  // shown once the last level is won
-    c.ReSetButton = &reset.gameObject();
-  }
-  ui.button(champion, "FinalMainMenu", 710 + kC, "MAIN MENU", kPlayGrey,
-            engine::calls(c, &Velk_GameController::MainMenu));
-
-  // ---- level failed, with the reason when one is given
-  GameObject& failed = ui.dialog("LevelFailed", texts.levelFailed, kRed, 420, 900 + kC, &d.LevelFailed);
-  GameObject& reason = w::node(e, "ReasonObject", &failed, {60, 180, kCardW - 120, 220});
-  reason.listed = true;
-  reason.setActive(false);
-  d.ReasonObject = &reason;
-  d.GameOverLogo = &w::picture(e, "GameOverLogo", &reason, {0, 20, 180, 180}, "");
-  d.GameOverText = &w::label(e, "GameOverText", &reason, {200, 20, kCardW - 320, 180}, "", 52, kWhite, true);
-  resultCoins(failed, d.LevelFailed, "LevelFailed", 410);
-  ui.button(failed, "RetryLevel", 430 + kC, "RETRY", kBlue, engine::calls(c, &Velk_GameController::RetryLevel));
-  ui.button(failed, "MainMenu", 580 + kC, "MAIN MENU", kPlayGrey, engine::calls(c, &Velk_GameController::MainMenu));
-  c.failGetRewardButton =
-      &ui.videoOffer(failed, "failGetRewardButton", 730 + kC, engine::calls(c, &Velk_GameController::GetReward))
-           .gameObject();
-  // The first lost level ever: how to get stronger, under the card (the
-  // coins pop-up has the top).
-  GameObject& tip = w::panel(e, "LossTip", d.LevelFailed, {kCardX, 1510, kCardW, 180}, kPlayCard, 40);
-  tip.getComponent<engine::Image>()->raycastTarget = false;
-  w::picture(e, "LossTipBolt", &tip, {30, 45, 90, 90}, engine::sprites::Bolt);
-  w::label(e, "LossTipTitle", &tip, {140, 12, kCardW - 170, 50}, "GET STRONGER", 40, kGold, true, engine::TextAlign::Left);
-  w::label(e, "LossTipText", &tip, {140, 62, kCardW - 170, 108},
-           "Buy Get Health and Get Power: each boost is yours for good.", 38, kWhite, false,
-           engine::TextAlign::Left);
-  tip.setActive(false);
-  d.LevelFailed->addComponent<levelplay::LossTip>().tip = &tip;
+  // ---- the result cards (gameplay_result_cards.cpp)
+  engine::Button* playAgain = buildLevelResultCards(e, root, texts, refs, c);
 
   // ---- starting over asks first, naming what goes back to the start and
   // what stays (the reset's own rule: level 1, health 100, power 45)
   GameObject* startOver = nullptr;
   GameObject& startOverCard = ui.dialog("ResetLevelsDialog", "START OVER?", kRed, 560, 720, &startOver);
-  w::label(e, "ResetLevelsMessage", &startOverCard, {60, 180, kCardW - 120, 240},
+  w::label(e, "ResetLevelsMessage", &startOverCard, {60, 180, kDialogCardW - 120, 240},
            "Back to level 1, with 100 health and 45 power. Your coins and boost prices stay.", 44);
   ui.button(startOverCard, "ConfirmResetLevels", 440, "START OVER", kRed,
             engine::calls(c, &Velk_GameController::ResetLevels));
@@ -237,8 +139,8 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   startOver->addComponent<engine::Closable>();
   // Every PLAY AGAIN opens it: the champion's and the duel panel's.
   auto askFirst = [startOver] { show(startOver, true); };
-  for (GameObject* again : {e.find("ResetLevels"), c.ReSetButton})
-    if (engine::Button* b = again ? again->getComponent<engine::Button>() : nullptr) {
+  for (engine::Button* b : {playAgain, c.ReSetButton ? c.ReSetButton->getComponent<engine::Button>() : nullptr})
+    if (b) {
       b->removeAllListeners();
       b->addListener(askFirst);
     }
@@ -263,7 +165,7 @@ void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content
   // ---- help
   GameObject& help = ui.dialog("HelpScreen", "HOW TO SLAP", kBlue, 480, 900, &d.HelpScreen);
   w::picture(e, "HelpHand", &help, {340, 180, 180, 180}, engine::sprites::Hand);
-  w::label(e, "HelpText", &help, {60, 380, kCardW - 120, 300}, texts.help, 42);
+  w::label(e, "HelpText", &help, {60, 380, kDialogCardW - 120, 300}, texts.help, 42);
   ui.button(help, "CloseHelp", 720, "GOT IT", kGreen, [&d] { show(d.HelpScreen, false); });
 
   // ---- coins paid by a rewarded video: a pop-up that lets touches through

@@ -6,6 +6,7 @@
 #include "levelplay/level_content.h"
 
 namespace engine {
+class Button;
 class Engine;
 class GameObject;
 }  // namespace engine
@@ -20,8 +21,8 @@ struct GamePlayRefs;
 void buildLevelWorld(engine::Engine& e, const levelplay::LevelContent& content, const GamePlayRefs& refs,
                      Velk_GameController& controller);
 
-// The controller's extras on the duel screen: the audience display, the
-// health and power boosts with their flashes, the rate-us button.
+// The controller's extras on the duel screen: the audience display and the
+// health and power boosts with their flashes.
 void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameController& controller);
 
 // The level HUD (countdown, instruction, fighters' controls, pause, help,
@@ -29,6 +30,14 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
 // bound to the controller.
 void buildLevelDialogs(engine::Engine& e, const levelplay::LevelContent& content, const GamePlayRefs& refs,
                        Velk_GameController& controller);
+
+// The level's result cards on `root` (gameplay_result_cards.cpp): level
+// complete, final complete and level failed, each taking the duel panel's
+// place with its coins, their buttons bound to the controller. Answers the
+// champion's own PLAY AGAIN when it has one (the duel panel's stands in
+// otherwise).
+engine::Button* buildLevelResultCards(engine::Engine& e, engine::GameObject& root, const levelplay::DialogTexts& texts,
+                                      const GamePlayRefs& refs, Velk_GameController& controller);
 
 // The level's tasks in the duel: the watcher that reports them to the play
 // bridge, the played level's tutorial and the fast-win bonus labels.

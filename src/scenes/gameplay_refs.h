@@ -37,6 +37,7 @@ struct GamePlayRefs {
   engine::GameObject* completePannel = nullptr;
   engine::GameObject* failPannel = nullptr;
   engine::GameObject* retryButton = nullptr;
+  engine::GameObject* ShowRateUs = nullptr;  // on the win panel
   engine::GameObject* winMainMenu = nullptr;
   engine::GameObject* lossMainMenu = nullptr;
   engine::GameObject* GetRewardComplete = nullptr;

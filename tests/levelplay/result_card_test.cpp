@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "app/state.h"
 #include "engine/device.h"
@@ -152,6 +153,43 @@ TEST_F(ResultCard, TheCoinsCountUpAsTheCardComesWhileTheStateLineHoldsTheFinalNu
     EXPECT_GT(std::stoll(payout), 0);
     EXPECT_EQ(reward, std::stoll(payout));
     EXPECT_EQ(total, record().Coins);
+  }
+}
+
+// Every win card the player sees carries RATE US as a button of its own:
+// shown, on top where a finger lands, clear of the coins, asking for the
+// review prompt. The duel's panel comes first, the level's card in its place.
+TEST_F(ResultCard, EveryWinCardOffersRateUsBesideItsOtherButtons) {
+  struct Stop {
+    Card card;
+    const char* rateUs;
+  };
+  const Stop duelPanel{kCards[0], "ShowRateUs"};
+  for (const Stop& levelCard : {Stop{kCards[2], "LevelCompleteRateUs"}, Stop{kCards[3], "FinalCompleteRateUs"}}) {
+    SCOPED_TRACE(levelCard.card.name);
+    TearDown();
+    SetUp();
+    start({.level = levelCard.card.name == std::string("FinalComplete") ? 6 : 1, .coins = 300, .health = 60,
+           .power = 1000});
+    skipIntro();
+    strike();
+    int prompts = 0;
+    for (const Stop& k : {duelPanel, levelCard}) {
+      ASSERT_TRUE(runUntil([&] { return shown(k.card.name); }, 20)) << k.card.name;
+      eng->step();
+      engine::Button* b = button(k.rateUs);
+      ASSERT_TRUE(shown(k.rateUs) && b->canPress()) << k.rateUs;
+      const engine::Rect r = b->gameObject().getComponent<engine::RectTransform>()->worldRect();
+      EXPECT_EQ(eng->uiInput().buttonAt(r.x + r.w / 2, r.y + r.h / 2), b) << k.rateUs << " is covered";
+      for (const char* coins : {k.card.reward, k.card.total}) {
+        const engine::Rect n = obj(coins)->getComponent<engine::RectTransform>()->worldRect();
+        EXPECT_TRUE(r.y >= n.y + n.h || r.y + r.h <= n.y || r.x >= n.x + n.w || r.x + r.w <= n.x)
+            << k.rateUs << " covers " << coins;
+      }
+      ASSERT_TRUE(b->press());
+      EXPECT_EQ(platform::dialogsStandIn(*eng).reviewPrompts(), ++prompts);
+      platform::dialogsStandIn(*eng).closeReviewPrompt(0);
+    }
   }
 }
 
