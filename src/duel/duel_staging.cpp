@@ -133,7 +133,22 @@ void DuelStaging::lateUpdate() {
     react(*f, now);
   }
   intro(now);
+  reframe();
   filmStrike(now);
+  if (engine::Camera* cam = feel ? engine::Camera::active(engine()) : nullptr) feel->placePopup(*cam);
+}
+
+void DuelStaging::reframe() {
+  if (!lift || !introOver) return;
+  const float units = lift();
+  engine::Camera* cam = engine::Camera::active(engine());
+  if (units <= 0 || !cam || (introCamera && &cam->gameObject() == introCamera)) return;
+  // The view turns down by the angle that moves its middle up by `units`.
+  const engine::Screen& s = engine().screen;
+  const float h = static_cast<float>(std::max(1, s.height()));
+  const float half = cam->fieldOfViewFor(static_cast<float>(s.width()) / h) * kPi / 360;
+  const float pitch = std::atan(2 * units * s.scale() / h * std::tan(half));
+  engine::PoseOverlay::of(engine()).turn(cam->gameObject(), Quat::euler(pitch * 180 / kPi, 0, 0));
 }
 
 void DuelStaging::intro(double now) {

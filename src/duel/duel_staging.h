@@ -7,13 +7,16 @@
 // heads so the struck face is in sight; the struck head snaps and squashes by
 // the damage and its fighter staggers back; a PERFECT slap gets a short slow
 // motion with a zoom on the face; a knock-out is filmed from the side as the
-// fighter falls.
+// fighter falls. Where the HUD leaves more room over the fighters (folded
+// on a short screen) the duel's view tilts to lift them into it, and the
+// damage popup is placed on the view as filmed, off the struck face.
 //
 // It reads the duel and never writes it; it draws no random numbers, and the
 // slow motion paces the animators alone (as the hit-stop does), after the
 // blow has landed. "Reduce motion" keeps it calm: cuts instead of glides, no
 // zoom, no slow motion, half the snap and stagger.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/engine.h"
@@ -27,6 +30,7 @@ class Text;
 }  // namespace engine
 class AiFight;
 class GameController;
+class HitFeel;
 class playerController;
 
 class DuelStaging : public engine::Component {
@@ -38,6 +42,10 @@ class DuelStaging : public engine::Component {
   engine::GameObject* introCamera = nullptr;  // films the intro
   engine::GameObject* roundBanner = nullptr;  // "ROUND 1" / "FIGHT!", faded by its ControlGroup
   engine::Text* roundText = nullptr;
+  HitFeel* feel = nullptr;  // its damage popup is kept off the face as filmed
+  // How far up (layout units) the duel's view lifts the fighters: a HUD that
+  // folds on a short screen leaves that much more room over their heads.
+  std::function<float()> lift;
 
   static constexpr double kIntroSeconds = 4.0;  // the level's intro, to the duel screen
   static constexpr double kRoundFrom = 2.3, kFightFrom = 3.25;
@@ -79,6 +87,7 @@ class DuelStaging : public engine::Component {
   void react(Fighter& f, double now);
   void intro(double now);
   void filmStrike(double now);
+  void reframe();
 
   bool calm() const;
   Fighter me, them;

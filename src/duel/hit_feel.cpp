@@ -123,34 +123,75 @@ void HitFeel::blow(engine::GameObject* head, int damage, int totalHealth, bool o
     callOutText->color = colour;
   }
   engine::fields::setText(callOutShadow, call);
-  // Over the struck head, kept between the boosts at the screen's sides and
-  // clear of the bands at its top and bottom.
+  popupHead = head;
+  popupRect = popup->getComponent<engine::RectTransform>();
+  popupGroup = popup->getComponent<engine::ControlGroup>();
+  popupSide = Side::Above;
+  popupRise = 0;
+  place(view);
+  popup->setActive(true);
+}
+
+void HitFeel::placePopup(const engine::Camera& view) {
+  viewStaged = true;
+  if (popup && popup->activeSelf()) place(&view);
+}
+
+void HitFeel::place(const engine::Camera* view) {
+  if (!popupRect) return;
   const engine::Screen& screen = engine().screen;
   const engine::Rect safe = screen.safeArea();
-  float x = safe.x + safe.w / 2, y = safe.y + safe.h * 0.45f;
-  if (view && head) {
-    float hx = 0, hy = 0;
-    if (view->toScreen(head->transform().position(), screen, hx, hy)) {
-      x = hx;
-      y = hy;
-    }
+  const float w = popupRect->rect.w, h = popupRect->rect.h;
+  // Where it may go: under the top band, over the meter's band, inside the screen.
+  float top = safe.y + 740;
+  if (topBand) {
+    const engine::Rect band = topBand->worldRect();
+    top = band.y + band.h + 10;
   }
-  const float roam = std::max(0.0f, (safe.w - engine::kReferenceWidth) / 2);
+  const float bottom = std::max(top + h, safe.y + safe.h - 560);
   const float mid = safe.x + safe.w / 2;
-  popupX = std::clamp(x, mid - roam, mid + roam);
-  popupRect = popup->getComponent<engine::RectTransform>();
-  const float h = popupRect->rect.h;
-  popupY = std::clamp(y - 60.0f, safe.y + 740.0f + h, safe.y + safe.h - 560.0f);
-  // Placed by its middle and bottom: set, see where the layout puts it, correct.
-  const engine::Rect want{popupX - popupRect->rect.w / 2, popupY - h, popupRect->rect.w, h};
+  const float roam = std::max(0.0f, (safe.w - engine::kReferenceWidth) / 2);
+  auto fit = [&](float cx, float y, float left, float right) {
+    return engine::Rect{std::clamp(cx, left + w / 2, std::max(left + w / 2, right - w / 2)) - w / 2,
+                        std::clamp(y, top, bottom - h), w, h};
+  };
+
+  // The face as shown: the head's middle and its radius (a hat's worth more over it).
+  float hx = mid, hy = safe.y + safe.h * 0.45f, r = 0;
+  if (view && popupHead) {
+    const engine::Vec3 at = popupHead->transform().position();
+    float ux = 0, uy = 0;
+    if (view->toScreen(at, screen, hx, hy) &&
+        view->toScreen(at + view->transform().rotation().rotate({0, kHeadRadius, 0}), screen, ux, uy))
+      r = std::hypot(ux - hx, uy - hy);
+  }
+  const engine::Rect face{hx - r, hy - 1.5f * r, 2 * r, 2.5f * r};
+  // Over the head, kept between the boosts at the screen's sides; under the
+  // chin; or at the side of the face, over a boost if need be.
+  const float gap = 10;
+  const engine::Rect spots[] = {
+      fit(hx, face.y - gap - h, mid - roam - w / 2, mid + roam + w / 2),
+      fit(hx, face.y + face.h + gap, mid - roam - w / 2, mid + roam + w / 2),
+      fit(hx + (hx < mid ? 1.0f : -1.0f) * (r + gap + w / 2), hy - h / 2, safe.x, safe.x + safe.w),
+  };
+  auto covered = [&](const engine::Rect& b) {
+    const float ox = std::min(b.x + b.w, face.x + face.w) - std::max(b.x, face.x);
+    const float oy = std::min(b.y + b.h, face.y + face.h) - std::max(b.y, face.y);
+    return ox > 0 && oy > 0 ? ox * oy : 0.0f;
+  };
+  // The side it is on stays while it keeps off the face; else the one that covers the least.
+  int best = static_cast<int>(popupSide);
+  for (int i = 0; i < 3; ++i)
+    if (covered(spots[i]) < covered(spots[best]) - 1) best = i;
+  popupSide = static_cast<Side>(best);
+  const float away = popupSide == Side::Below ? 1.0f : -1.0f;  // it drifts away from the face
+  const engine::Rect want{spots[best].x, spots[best].y + away * popupRise, w, h};
+  // Placed by its corner: set, see where the layout puts it, correct.
   for (int i = 0; i < 2; ++i) {
     const engine::Rect got = popupRect->worldRect();
     popupRect->rect.x += want.x - got.x;
     popupRect->rect.y += want.y - got.y;
   }
-  popupTop = popupRect->rect.y;  // it rises from here
-  popupGroup = popup->getComponent<engine::ControlGroup>();
-  popup->setActive(true);
 }
 
 // The blow in words: "You slap Nosy Ned: 38, PERFECT", "Nosy Ned slaps you: 31".
@@ -205,7 +246,8 @@ void HitFeel::animate(double now) {
       if (popupGroup) popupGroup->alpha = static_cast<float>(std::max(0.0, fade));
       damageText->fontSize = popupSize * static_cast<float>(1.0 + 0.3 * std::max(0.0, 1.0 - age / kPopupPop));
       if (damageShadow) damageShadow->fontSize = damageText->fontSize;
-      if (popupRect) popupRect->rect.y = popupTop - rise;
+      popupRise = rise;
+      if (!viewStaged) place(engine::Camera::active(engine()));
     }
   }
 

@@ -19,6 +19,7 @@
 #include "engine/engine.h"
 
 namespace engine {
+class Camera;
 class ControlGroup;
 class Image;
 class RectTransform;
@@ -42,6 +43,9 @@ class HitFeel : public engine::Component {
   engine::Text* callOutShadow = nullptr;
   engine::GameObject* knockOut = nullptr;    // the "K.O.!" banner
   engine::Text* knockOutLine = nullptr;
+  // The popup keeps below this band's bottom (the duel's top band, folded or
+  // not); without it, below the tall screen's band.
+  engine::RectTransform* topBand = nullptr;
 
   // How long the poses hold for a blow of `damage` on a fighter of `totalHealth`.
   static double hitStopSeconds(int damage, int totalHealth, bool knockOut);
@@ -55,13 +59,19 @@ class HitFeel : public engine::Component {
 
   void update() override;
   void onDestroy() override;
+  // Puts the popup beside the struck head as `view` shows it this frame: over
+  // the head where the top band leaves room, else at its side, else under
+  // the chin, never on the face. The blow places it once from the duel's own
+  // camera; staging that moves the view calls this after it has.
+  void placePopup(const engine::Camera& view);
 
  private:
   void watchStrike();
   void blow(engine::GameObject* head, int damage, int totalHealth, bool onEnemy, bool knockedOut);
   void animate(double now);
   void say(int damage, bool onEnemy, bool knockOut);
-
+  void place(const engine::Camera* view);
+  static constexpr float kHeadRadius = 0.14f;  // world units, the fighters' heads
   bool seen = false;
   bool wasAction = false;
   float meterAtStrike = 0;
@@ -75,7 +85,12 @@ class HitFeel : public engine::Component {
   float flashPeak = 0;
   double flashAt = -1;
   double flashSeconds = 0.2;
-  float popupX = 0, popupY = 0, popupSize = 0, popupTop = 0;
+  float popupSize = 0;
+  engine::GameObject* popupHead = nullptr;  // the struck head the popup keeps beside
+  enum class Side { Above, Below, Beside };
+  Side popupSide = Side::Above;
+  float popupRise = 0;       // layout units it has drifted away from the face
+  bool viewStaged = false;   // the staging places it on the view it films
   engine::RectTransform* popupRect = nullptr;
   engine::ControlGroup* popupGroup = nullptr;
   engine::ControlGroup* knockOutGroup = nullptr;

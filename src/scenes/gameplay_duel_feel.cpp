@@ -28,8 +28,8 @@ GameObject& fadingNode(engine::Engine& e, const std::string& name, GameObject* p
 
 }  // namespace
 
-void buildDuelFeel(engine::Engine& e, GameObject& root, GameObject& duelScreen, GameObject& meter, GameController& game,
-                   playerController& player, AiFight& enemy) {
+void buildDuelFeel(engine::Engine& e, GameObject& root, GameObject& duelScreen, GameObject& topBand, GameObject& meter,
+                   GameController& game, playerController& player, AiFight& enemy) {
   GameObject& layer = w::node(e, "DuelFeel", &root, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight});
 
   // ---- the turn ribbon, across the fighters between the boosts and the meter
@@ -52,6 +52,8 @@ void buildDuelFeel(engine::Engine& e, GameObject& root, GameObject& duelScreen, 
   feel.enemy = &enemy;
   feel.duelScreen = &duelScreen;
   feel.popup = &popup;
+  auto* band = topBand.getComponent<engine::RectTransform>();
+  feel.topBand = band;
   // Each label over a dark copy of itself, readable on faces and sky alike.
   const engine::Color shadow{0, 0, 0, 0.6f};
   feel.callOutShadow = &w::label(e, "", &popup, {5, 5, 440, 80}, "", 64, shadow, true);
@@ -78,6 +80,9 @@ void buildDuelFeel(engine::Engine& e, GameObject& root, GameObject& duelScreen, 
   staging.duelScreen = &duelScreen;
   staging.roundBanner = &round;
   staging.roundText = &w::label(e, "RoundText", &round, {40, 10, 1000, 240}, "", 170, kGold, true);
+  staging.feel = &feel;
+  // The room a folded band gives over the fighters, from its bottom as built.
+  staging.lift = [band, built = band->rect.y + band->rect.h] { return built - (band->rect.y + band->rect.h); };
 
   // ---- the flash over the whole screen
   GameObject& flash = w::backdrop(e, "HitFlash", &layer, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight},

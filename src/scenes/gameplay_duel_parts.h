@@ -30,8 +30,10 @@ void buildDuelEndPanels(engine::Engine& e, engine::GameObject& root, GameControl
 // Over the duel screen and under its end panels (gameplay_duel_feel.cpp): the
 // turn ribbon, the meter shown only while a tap fires the strike, and what a
 // landed blow shows (damage number, call-out, flash, shake, hit-stop, the
-// knock-out banner).
+// knock-out banner). `topBand` is the backing of the screen's top band, as
+// tall as it is authored or folded: what is shown of the fight starts under it.
 void buildDuelFeel(engine::Engine& e, engine::GameObject& root, engine::GameObject& duelScreen,
-                   engine::GameObject& meter, GameController& game, playerController& player, AiFight& enemy);
+                   engine::GameObject& topBand, engine::GameObject& meter, GameController& game,
+                   playerController& player, AiFight& enemy);
 
 }  // namespace scenes

@@ -177,7 +177,7 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   game.powerHitButton = &offer;
 
   // ---- turn cues and hit effects, over the duel screen and under the end panels
-  buildDuelFeel(e, root, screen, meter, game, player, enemy);
+  buildDuelFeel(e, root, screen, band, meter, game, player, enemy);
 
   // ---- the end panels, over everything of the duel
   buildDuelEndPanels(e, root, game, refs);

@@ -8,7 +8,9 @@
 // without all this is compared frame by frame in duel_feel_test.cpp).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "duel/duel_staging.h"
@@ -157,6 +159,64 @@ TEST_F(DuelStage, ReducedMotionCutsWithoutZoomOrSlowMotion) {
   EXPECT_FALSE(zoomed);
   EXPECT_FALSE(obj("HitFlash")->activeInHierarchy());
 }
+
+// The damage number and its call-out, as drawn on the view the strike is
+// filmed with (the PERFECT zoom included), never cover the struck face: on a
+// tall phone, on a short one whose HUD folds, and in a landscape window.
+struct Screen {
+  const char* name;
+  int w, h;
+};
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
+
+class DuelPopup : public DuelStage, public ::testing::WithParamInterface<Screen> {};
+
+TEST_P(DuelPopup, KeepsOffTheStruckFaceThroughThePerfectZoom) {
+  eng->screen.setSize(GetParam().w, GetParam().h);
+  startDuel(1, 80, 100);
+  obj("GameTutorial")->setActive(false);
+  skipIntro();
+  const float fov = engine::Camera::active(*eng)->fieldOfView;
+  tapPerfect();
+  engine::GameObject* popup = obj("HitPopup");
+  while (!popup->activeInHierarchy() && eng->time() < 30) eng->step();
+  ASSERT_TRUE(popup->activeInHierarchy());
+  ASSERT_EQ(text("CallOut")->text, "PERFECT!");
+  int frames = 0;
+  bool zoomed = false;
+  for (; popup->activeInHierarchy() && frames < 120; ++frames) {
+    // The face: the square round the head's sphere as the view draws it.
+    const Vec3 c = at("EnemyHead");
+    const float r = 0.135f;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (float dx : {-r, r})
+      for (float dy : {-r, r})
+        for (float dz : {-r, r}) {
+          float x = 0, y = 0;
+          ASSERT_TRUE(onScreen({c.x + dx, c.y + dy, c.z + dz}, x, y));
+          x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    zoomed = zoomed || engine::Camera::active(*eng)->fieldOfView < fov * 0.9f;
+    for (const char* label : {"CallOut", "DamageNumber"}) {
+      const engine::Rect b = obj(label)->getComponent<engine::RectTransform>()->worldRect();
+      const float ox = std::min(b.x + b.w, x1) - std::max(b.x, x0), oy = std::min(b.y + b.h, y1) - std::max(b.y, y0);
+      EXPECT_FALSE(ox > 0 && oy > 0) << label << " on the face at frame " << frames << " of the popup: label [" << b.x
+                                     << ", " << b.y << ", " << b.w << ", " << b.h << "], face [" << x0 << ", " << y0
+                                     << " to " << x1 << ", " << y1 << "]";
+      const engine::Rect screen = eng->screen.canvas();
+      EXPECT_GE(b.x, screen.x);
+      EXPECT_LE(b.x + b.w, screen.x + screen.w);
+    }
+    eng->step();
+  }
+  EXPECT_TRUE(zoomed) << "the zoom came while the popup was up";
+  EXPECT_GT(frames, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DuelPopup,
+                         ::testing::Values(Screen{"412x915", 412, 915}, Screen{"360x640", 360, 640},
+                                           Screen{"1280x720", 1280, 720}),
+                         [](const ::testing::TestParamInfo<Screen>& p) { return std::string(p.param.name); });
 
 TEST(DuelStaging, LookAtFacesItsTarget) {
   for (const Vec3 to : {Vec3{0, 0, 5}, Vec3{3, -1, 2}, Vec3{-2, 1.5f, -4}, Vec3{0.5f, -3, -0.2f}}) {

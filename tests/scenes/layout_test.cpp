@@ -110,6 +110,24 @@ class Layout : public FreshRun, public ::testing::WithParamInterface<Phone> {
             << " covers a face at " << layout_check::show(h);
     }
   }
+  // How far under the HUD's lowest panel the higher face's top is, in layout units.
+  float faceDrop() {
+    float hudBottom = 0;
+    for (const char* panel : {"InstructionBar", "CoinsPill", "PlayerCard", "EnemyCard", "AudiencePanel", "Timer"})
+      if (engine::GameObject* o = object(panel); o && layout_check::visible(*o))
+        hudBottom = std::max(hudBottom, rect(panel).y + rect(panel).h);
+    const float top = std::min(head(eng->findObjectOfType<playerController>()->Head).y,
+                               head(eng->findObjectOfType<AiFight>()->Head).y);
+    return top - hudBottom;
+  }
+  // Where the HUD folds, the view lifts the fighters into the room it gives:
+  // their faces sit as near under it as the upright layout has them (without
+  // the lift they stood a sixth of the screen lower, the room left empty).
+  void expectTheViewUsesTheRoom() {
+    const Phone& p = GetParam();
+    if (p.h * 9 >= p.w * 17 || eng->screen.tooSmallSideways()) return;
+    EXPECT_LT(faceDrop(), 0.1f * eng->screen.safeArea().h) << p.name << ": the faces stand that far under the HUD";
+  }
   // On a screen shorter than 9:17 the HUD folds up: at least half the
   // screen's height is left to the fight between the top band's lowest panel
   // and the meter (with its hint still open, the tallest it gets).
@@ -177,6 +195,7 @@ TEST_P(Layout, DuelScreen) {
   check("meter");
   expectFacesClear("the player's turn");
   expectRoomForTheFight();
+  expectTheViewUsesTheRoom();
   // Level 1's tips card comes up with the screen; the boost tiles stay clear of it.
   ASSERT_TRUE(object("MsgPanel")->activeInHierarchy());
   for (const char* tile : {"heathGetButton", "powerGetButton"})
