@@ -133,6 +133,14 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   c.plusHealthText = &plusFlash(e, *screen, "plusHealthText", 16, "+25", {0.45f, 1, 0.55f, 1});
   c.plusPowerText = &plusFlash(e, *screen, "plusPowerText", engine::kReferenceWidth - 16 - kBoostW, "+15",
                                {0.55f, 0.8f, 1, 1});
+  // In a wide window they stand outside the middle column, clear of the fighters.
+  constexpr float kOut = kBoostW + 40;
+  for (engine::GameObject* o : {&health.button->gameObject(), &power.button->gameObject(),
+                                &c.plusHealthText->gameObject(), &c.plusPowerText->gameObject()}) {
+    engine::Rect r = o->getComponent<engine::RectTransform>()->rect;
+    r.x += r.x < engine::kReferenceWidth / 2 ? -kOut : kOut;
+    hud.widen(*o, r);
+  }
 }
 
 }  // namespace scenes

@@ -128,6 +128,25 @@ class Layout : public FreshRun, public ::testing::WithParamInterface<Phone> {
     if (p.h * 9 >= p.w * 17 || eng->screen.tooSmallSideways()) return;
     EXPECT_LT(faceDrop(), 0.1f * eng->screen.safeArea().h) << p.name << ": the faces stand that far under the HUD";
   }
+  // A window wider than tall keeps the HUD round the fighters: the top band's
+  // panels inside the upright layout's middle column, the boosts just beside it.
+  void expectTheHudTogetherInAWideWindow() {
+    const engine::Rect safe = eng->screen.safeArea();
+    if (safe.w <= safe.h || eng->screen.tooSmallSideways()) return;
+    const float left = safe.x + (safe.w - engine::kReferenceWidth) / 2, right = left + engine::kReferenceWidth;
+    for (const char* panel : {"OpenGameExit", "PauseGame", "InstructionBar", "CoinsPill", "PlayerCard", "EnemyCard",
+                              "AudiencePanel", "MeterPanel"}) {
+      const engine::Rect r = rect(panel);
+      EXPECT_GE(r.x, left) << GetParam().name << ": " << panel << " " << layout_check::show(r);
+      EXPECT_LE(r.x + r.w, right) << GetParam().name << ": " << panel << " " << layout_check::show(r);
+    }
+    for (const char* boost : {"heathGetButton", "powerGetButton"}) {
+      const engine::Rect r = rect(boost);
+      const bool leftSide = r.x < left;
+      EXPECT_TRUE(leftSide ? r.x + r.w <= left && r.x >= left - 400 : r.x >= right && r.x + r.w <= right + 400)
+          << GetParam().name << ": " << boost << " " << layout_check::show(r) << " beside the column";
+    }
+  }
   // On a screen shorter than 9:17 the HUD folds up: at least half the
   // screen's height is left to the fight between the top band's lowest panel
   // and the meter (with its hint still open, the tallest it gets).
@@ -196,6 +215,7 @@ TEST_P(Layout, DuelScreen) {
   expectFacesClear("the player's turn");
   expectRoomForTheFight();
   expectTheViewUsesTheRoom();
+  expectTheHudTogetherInAWideWindow();
   // Level 1's tips card comes up with the screen; the boost tiles stay clear of it.
   ASSERT_TRUE(object("MsgPanel")->activeInHierarchy());
   for (const char* tile : {"heathGetButton", "powerGetButton"})
