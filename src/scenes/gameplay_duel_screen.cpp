@@ -52,7 +52,8 @@ Card fighterCard(engine::Engine& e, GameObject& parent, const std::string& who, 
                  const std::string& barName, const std::string& numberName, ShortScreenHud& hud) {
   GameObject& card = backdrop(e, who + "Card", &parent, {x, 400, 480, 190}, kShade, 30);
   hud.fold(card, {x, 250, 480, 120});
-  // On a wide screen the cards go to the corners, leaving the middle to the fighters.
+  // On a screen wider than the upright layout the cards keep to its sides, leaving the
+  // middle to the fighters (a landscape window keeps them to the middle column instead).
   w::anchor(card, portraitLeft ? engine::AnchorX::Left : engine::AnchorX::Right, engine::AnchorY::Top);
   const float px = portraitLeft ? 12 : 318;   // portrait
   const float tx = portraitLeft ? 172 : 18;   // name and bar
