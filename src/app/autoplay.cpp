@@ -1,8 +1,7 @@
 #include "app/autoplay.h"
 
-#include "app/meter_aim.h"
-
 #include "duel/game_controller.h"
+#include "duel/power_meter.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
 #include "persistence/save_data.h"
@@ -52,7 +51,7 @@ void Autoplay::decide(engine::Engine& e) {
     }
     // Tap when the meter is near its strongest point: at least 90% of the strength.
     auto* referee = e.findObjectOfType<GameController>();
-    if (referee && referee->slider && meterAt(referee->slider->value(), kMeterPeak, 0.1f))
+    if (referee && referee->slider && duel::meterAt(referee->slider->value(), duel::kMeterPeak, 0.1f))
       press(e, "touchPannel", false);
   }
 }

@@ -4,11 +4,11 @@
 #include <memory>
 #include <random>
 
-#include "app/meter_aim.h"
 #include "app/run.h"
 #include "duel/ai_fight.h"
 #include "duel/game_controller.h"
 #include "duel/player_controller.h"
+#include "duel/power_meter.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/ui.h"
@@ -73,7 +73,7 @@ DuelResult playBalanceDuel(const Progress& p, const Skill& skill, bool boosts, s
 
     bool shopped = !boosts;
     bool aiming = false;
-    float aim = kMeterPeak;
+    float aim = duel::kMeterPeak;
     std::normal_distribution<float> scatter(0.0f, skill.jitter);
     while (e.time() < kGiveUpSeconds) {
       if (shown(game->completePannel)) r.outcome = Outcome::Won;
@@ -90,10 +90,10 @@ DuelResult playBalanceDuel(const Progress& p, const Skill& skill, bool boosts, s
         if (!aiming) {
           const float side = std::uniform_int_distribution<int>(0, 1)(hand) ? 1.0f : -1.0f;
           const float spread = skill.jitter > 0 ? scatter(hand) : 0.0f;
-          aim = std::clamp(kMeterPeak + side * skill.offset + spread, 0.0f, 1.0f);
+          aim = std::clamp(duel::kMeterPeak + side * skill.offset + spread, 0.0f, 1.0f);
           aiming = true;
         }
-        if (game->slider && meterAt(game->slider->value(), aim, kHalfMeterStep))
+        if (game->slider && duel::meterAt(game->slider->value(), aim))
           if (auto* b = buttonOf(tap)) b->press();
       } else {
         aiming = false;

@@ -3,6 +3,7 @@
 #include "duel/ai_fight.h"
 #include "duel/duel_support.h"
 #include "duel/player_controller.h"
+#include "duel/power_meter.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/static_state.h"
@@ -47,21 +48,13 @@ void GameController::update() {
   endCoinLabels();
 }
 
-// Sweeps 0 -> 1 -> 0 in steps of 0.03; the middle of the meter is the full
-// strength, both ends give half of it.
+// One step of the meter's sweep while the turn is open (duel/power_meter.h).
 void GameController::powerBarMove() {
   if (!playerController::action || !slider) return;
-  const float v = slider->value();
-  if (sliderCheck) {
-    slider->setValue(v + 0.03f);
-    if (slider->value() >= 1.0f) sliderCheck = false;
-  } else {
-    slider->setValue(v - 0.03f);
-    if (slider->value() <= 0.0f) sliderCheck = true;
-  }
-  const double m = slider->value();
-  const double share = m <= 0.5 ? m + 0.5 : 1.0 - (m - 0.5);
-  power = static_cast<std::int32_t>(share * TotalPower);
+  const duel::MeterReading m = duel::stepMeter({slider->value(), sliderCheck});
+  slider->setValue(m.value);
+  sliderCheck = m.rising;
+  power = static_cast<std::int32_t>(duel::meterShare(slider->value()) * TotalPower);
   setText(powerText, std::to_string(power));
 }
 

@@ -7,7 +7,7 @@ namespace duel {
 
 enum class StrikeRating { Perfect, Great, Good, Weak };
 
-// How far from the middle (0.5) each rating reaches; past the good band a
+// How far from the middle (kMeterPeak) each rating reaches; past the good band a
 // strike is weak. The meter draws its zones from the same numbers.
 inline constexpr float kPerfectReach = 0.05f, kGreatReach = 0.15f, kGoodReach = 0.30f;
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "duel/power_meter.h"
 #include "support/duel_run.h"
 
 namespace {
@@ -67,6 +68,29 @@ TEST_F(PowerMeter, StandsStillWhileTheTurnIsClosedAndRestartsUpwardFromZero) {
   EXPECT_FLOAT_EQ(meter[0], 0.0f);
   EXPECT_TRUE(game->meterRising());
   EXPECT_NEAR(meter[1], 0.03f, 1e-6f);
+}
+
+// The bot and the balance report's players tap once the meter reads within
+// reach of their aim: whatever the aim, a sweep up and back passes within
+// reach of it, and only the readings either side of it are that near.
+TEST(PowerMeterReach, EveryAimIsReachedInEachSweepByTheReadingsNextToIt) {
+  std::vector<float> up, down;
+  duel::MeterReading m;  // 0, rising
+  for (int i = 0; i < 68; ++i) {
+    const bool rising = m.rising;
+    m = duel::stepMeter(m);
+    (rising ? up : down).push_back(m.value);
+  }
+  ASSERT_TRUE(m.rising && m.value == 0.0f) << "a whole sweep up and back";
+  for (int k = 0; k <= 1000; ++k) {
+    const float aim = static_cast<float>(k) / 1000.0f;
+    int upReached = 0, downReached = 0;
+    for (float v : up) upReached += duel::meterAt(v, aim);
+    for (float v : down) downReached += duel::meterAt(v, aim);
+    EXPECT_GE(upReached + downReached, 1) << "aim " << aim;
+    EXPECT_LE(upReached, 2) << "aim " << aim;
+    EXPECT_LE(downReached, 2) << "aim " << aim;
+  }
 }
 
 }  // namespace
