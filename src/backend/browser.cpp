@@ -228,7 +228,7 @@ void Browser::frame() {
   const double now = emscripten_get_now();
   const double dt = lastMs_ > 0 ? (now - lastMs_) / 1000.0 : 1.0 / 60.0;
   lastMs_ = now;
-  engine_->step(dt < 0.0005 ? 0.0005 : dt > 0.1 ? 0.1 : dt);
+  engine_->stepMeasured(dt);
   // What the game said, to the page's live region.
   for (const engine::Announcement& a : engine_->announcements().since(spoken_)) {
     slapduel_page_event("say", a.text.c_str());

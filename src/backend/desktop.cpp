@@ -212,7 +212,7 @@ int Desktop::run(engine::Engine& engine) {
     const auto start = Clock::now();
     const double dt = std::chrono::duration<double>(start - last).count();
     last = start;
-    engine.step(dt < 0.0005 ? 0.0005 : dt > 0.1 ? 0.1 : dt);
+    engine.stepMeasured(dt);
     // Without a paced swap, keep to about 60 frames a second; in the
     // background, far fewer.
     const double budget = input_->appPaused() ? 0.1 : 1.0 / 60.0;

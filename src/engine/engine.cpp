@@ -255,6 +255,10 @@ void Engine::step(double unscaledSeconds) {
   removeDestroyed();
 }
 
+void Engine::stepMeasured(double measuredSeconds) {
+  step(std::clamp(measuredSeconds, kShortestFrame, kLongestFrame));
+}
+
 void Engine::runFrames(int frames, double unscaledSeconds) {
   for (int i = 0; i < frames && !quitRequested_; ++i) step(unscaledSeconds);
 }

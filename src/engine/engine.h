@@ -146,6 +146,13 @@ class Engine {
 
   // ---- the loop
   void step(double unscaledSeconds = 1.0 / 60.0);
+  // The shortest and the longest frame a window or a page plays: a frame
+  // measured shorter (a fine timer) or longer (a stall, a debugger, a tab
+  // coming back) runs at that length, so that the game never leaps.
+  static constexpr double kShortestFrame = 0.0005;
+  static constexpr double kLongestFrame = 0.1;
+  // One frame of the real time measured since the last one, held within those.
+  void stepMeasured(double measuredSeconds);
   void runFrames(int frames, double unscaledSeconds = 1.0 / 60.0);
   // Frames of 1/60 s until `seconds` of real time have passed.
   void runFor(double seconds);

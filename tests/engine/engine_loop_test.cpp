@@ -96,6 +96,27 @@ TEST_F(EngineLoop, FixedStepsRunFiftyTimesPerScaledSecondAndNeverAtTimeScaleZero
   EXPECT_EQ(c.fixed, 100);
 }
 
+// A window or a page plays the real time since its last frame, held within
+// bounds: a stall of half a minute is one long frame, never half a minute of game.
+TEST_F(EngineLoop, AMeasuredFrameIsHeldBetweenTheShortestAndTheLongest) {
+  struct Case {
+    double measured, played;
+  };
+  for (const Case c :
+       {Case{0, 0.0005}, Case{0.0001, 0.0005}, Case{1.0 / 60, 1.0 / 60}, Case{0.1, 0.1}, Case{0.25, 0.1}}) {
+    SCOPED_TRACE(c.measured);
+    const double before = eng->unscaledTime();
+    eng->stepMeasured(c.measured);
+    EXPECT_DOUBLE_EQ(eng->frameSeconds(), c.played);
+    EXPECT_NEAR(eng->unscaledTime() - before, c.played, 1e-12);
+  }
+  auto& c = eng->create("c").addComponent<Counter>();
+  const double before = eng->time();
+  eng->stepMeasured(30);
+  EXPECT_NEAR(eng->time() - before, 0.1, 1e-6);
+  EXPECT_LE(c.fixed, 5);
+}
+
 TEST_F(EngineLoop, LifecycleOrderAndDestroyAtEndOfFrame) {
   GameObject& o = eng->create("o");
   auto& c = o.addComponent<Counter>();
