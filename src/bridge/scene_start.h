@@ -6,7 +6,8 @@ namespace engine {
 class Engine;
 }
 
-// Normal speed, audio resumed, then InitializeGameOnce().
+// Normal speed, audio resumed, the progress saved whenever the app leaves,
+// then InitializeGameOnce().
 void startSceneController(engine::Engine& e);
 
 // While the play bridge's Initialized is false: a new SaveData becomes

@@ -3,10 +3,9 @@
 // started, cameras placed, duel screen on its way).
 #include "levelplay/velk_game_controller.h"
 
-#include <memory>
-
 #include "bridge/game_manager.h"
 #include "bridge/level_to_play.h"
+#include "bridge/scene_start.h"
 #include "duel/player_controller.h"
 #include "engine/audio.h"
 #include "engine/log.h"
@@ -14,8 +13,6 @@
 #include "engine/ui.h"
 #include "engine/ui_fields.h"
 #include "persistence/save_data.h"
-#include "persistence/save_load.h"
-#include "persistence/save_on_leave.h"
 #include "platform/services.h"
 
 namespace {
@@ -31,21 +28,16 @@ const engine::StaticState::Reset kClassState([] {
 // The duel's start-ups read the progress record, and they may run before this
 // controller's start in the first frame of a run that opens on this scene:
 // load it as soon as the scene exists.
-void Velk_GameController::awake() {
-  if (!GameManager::Instance().Initialized) InitializeGame();
-}
+void Velk_GameController::awake() { InitializeGame(); }
 
 void Velk_GameController::start() {
   GameManager& bridge = GameManager::Instance();
   BetSelectOption.clear();
   bridge.GameStatus.reset();
-  engine().timeScale = 1.0f;
-  engine().audio().pause(false);
-  saveWhenLeaving(engine());
+  startSceneController(engine());
   // The level picked on the bridge is the level played, everything of it
   // (countdown, environment, fighters, opponent, payouts), but never one above
   // the saved level: settled before anything reads it.
-  if (!bridge.Initialized) InitializeGame();
   const int configured = static_cast<int>(Levels.size());
   currentLevel = settleLevelToPlay(configured);
   currentPlayer = bridge.CurrentPlayer;
@@ -98,11 +90,7 @@ const Level_Data* Velk_GameController::currentLevelData() const {
   return levelNumberConfigured(currentLevel) ? &Levels[currentLevel - 1] : nullptr;
 }
 
-void Velk_GameController::InitializeGame() {
-  SaveData::Instance = std::make_unique<SaveData>();
-  Velk_SaveLoad::LoadProgress(engine());
-  GameManager::Instance().Initialized = true;
-}
+void Velk_GameController::InitializeGame() { InitializeGameOnce(engine()); }
 
 void Velk_GameController::setControls(engine::ControlGroup* group, bool on) {
   if (!group) return;

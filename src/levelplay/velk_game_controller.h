@@ -100,7 +100,7 @@ class Velk_GameController : public engine::Component, public LevelReports, publi
   void onDisable() override;
 
   // ---- set-up
-  void InitializeGame();
+  void InitializeGame();  // loads the progress once a run (InitializeGameOnce)
   void InitializeLevel();
   void InitializeAudio(engine::GameObject* obj, const std::string& name);
   void SpawnPlayers();
