@@ -57,7 +57,8 @@ void GameController::onApplicationPause(bool paused) {
 
 bool GameController::settleWin() {
   if (settled_) return false;
-  // Unlocking first: a win that opens the next level pays at that level's rate.
+  // Unlocking first: a win that opens the next level pays at that level's
+  // rate. The payout's save keeps the unlock too: one write for the win.
   const int rate = levelWon ? levelWon() : playedLevel;
   settle(50LL * rate + 100);
   return true;

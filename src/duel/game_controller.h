@@ -60,9 +60,10 @@ class GameController : public engine::Component {
   // The level being played (the opponent's strength and the payouts follow
   // it); the scene sets it from the level it sets up.
   std::int32_t playedLevel = 1;
-  // Called on a won duel before the payout: the scene hands in the level
-  // controller's UpdateLevel(), which unlocks the next level and saves, and
-  // answers the level whose rate the win pays (the next one when it unlocked it).
+  // Called on a won duel before the payout: the scene hands in the level's
+  // part of the win, which unlocks the next level in the record (the payout's
+  // save keeps both), and answers the level whose rate the win pays (the next
+  // one when it unlocked it).
   std::function<int()> levelWon;
 
   // The player has found an upgrade too dear during this duel (permits the power-hit offer).
@@ -93,8 +94,9 @@ class GameController : public engine::Component {
   engine::Routine waitplayer();
 
   // The end of the duel (duel_end.cpp): the end panel's buttons and offer at
-  // once, then 2 s later the payout, the level unlock on a win, the panel and
-  // an interstitial; the end panels' coin labels follow the saved coins.
+  // once, then 2 s later the level unlock (on a win) and the payout, saved
+  // together, the panel and an interstitial; the end panels' coin labels
+  // follow the saved coins.
   void winBranch();
   void lossBranch();
   engine::Routine completeTime();
@@ -105,7 +107,7 @@ class GameController : public engine::Component {
   // True when this call made them.
   bool settleWin();
   bool settleLoss();
-  // Pays the player's health plus this, and saves.
+  // Pays the player's health plus this, and saves the record (with a win's unlock).
   void settle(std::int64_t payoutBeyondHealth);
 
   bool settled_ = false;

@@ -125,7 +125,12 @@ class Velk_GameController : public engine::Component, public LevelReports, publi
   // level: from GiveRewards, or as the app leaves after the knock-out that
   // will complete the level (the countdown stands still from the knock-out).
   void payTimeBonus();
-  void UpdateLevel();
+  void UpdateLevel();  // unlockNextLevel(), saved when it unlocked
+  // The level's part of a win, kept in the record and not saved yet (the
+  // duel's payout saves both at once): on the last level the next button
+  // gives way to the reset button; otherwise the saved level advances past
+  // the level played, once. True when the record changed.
+  bool unlockNextLevel();
   // The level whose rate a won duel pays: the level played, or the next one
   // when this win unlocked it.
   int levelPaidForWin() const;
@@ -216,7 +221,7 @@ class Velk_GameController : public engine::Component, public LevelReports, publi
 
   bool levelReady_ = false;
   std::int64_t timeBonus_ = 0;  // coins the time brackets paid at completion (several may apply)
-  bool unlockedNext_ = false;  // UpdateLevel advanced the saved level in this scene
+  bool unlockedNext_ = false;   // unlockNextLevel advanced the saved level in this scene
   bool timeBonusPaid_ = false;
   platform::AdSubscriptions adSubscriptions_;
 };

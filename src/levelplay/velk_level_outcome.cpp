@@ -187,18 +187,22 @@ void Velk_GameController::CalculateRewardAmount(int index) {
 }
 
 void Velk_GameController::UpdateLevel() {
+  if (unlockNextLevel()) Velk_SaveLoad::SaveProgress(engine());
+}
+
+bool Velk_GameController::unlockNextLevel() {
   if (currentLevel == static_cast<int>(Levels.size())) {
     engine::fields::show(NextButton, false);
     engine::fields::show(ReSetButton, true);
-    return;
+    return false;
   }
   // A replay of a level below the saved one unlocks nothing: the saved level
   // never goes down and never skips ahead.
-  if (SaveData* save = SaveData::Loaded(); save && currentLevel == save->Level) {
-    save->Level = currentLevel + 1;
-    unlockedNext_ = true;
-    Velk_SaveLoad::SaveProgress(engine());
-  }
+  SaveData* save = SaveData::Loaded();
+  if (!save || currentLevel != save->Level) return false;
+  save->Level = currentLevel + 1;
+  unlockedNext_ = true;
+  return true;
 }
 
 int Velk_GameController::levelPaidForWin() const { return unlockedNext_ ? currentLevel + 1 : currentLevel; }

@@ -131,7 +131,7 @@ void buildDuelStage(engine::Engine& e, GamePlayRefs& refs) {
   game.levelWon = [&e, played = cast.level] {
     auto* level = duel::sceneInstance<Velk_GameController>(e);
     if (!level) return played;
-    level->UpdateLevel();
+    level->unlockNextLevel();  // saved with the payout
     return level->levelPaidForWin();
   };
   engine::GameObject& crowd = e.create("audioSource", &referee);

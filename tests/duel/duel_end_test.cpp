@@ -3,12 +3,30 @@
 // rewarded-video offer and the interstitial.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include "engine/atomic_file.h"
 #include "engine/audio.h"
 #include "support/duel_screen_run.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+
+// Counts the save file's crash-safe writes (through the hook each finished
+// write calls) while it lives.
+struct SaveWrites {
+  static inline int count = 0;
+  static void counted(const std::string& path) {
+    if (std::filesystem::path(path).filename() == "SavedGame.json") ++count;
+  }
+  SaveWrites() {
+    count = 0;
+    engine::setDurableWriteHook(counted);
+  }
+  ~SaveWrites() { engine::setDurableWriteHook(nullptr); }
+};
 
 class DuelEnd : public DuelScreenRun {};
 
@@ -30,6 +48,7 @@ TEST_F(DuelEnd, WinPaysAtTheUnlockedLevelAndSavesAtOnce) {
     SetUp();
     start({.level = c.level, .coins = 5, .health = c.health, .power = 1000});
     Velk_SaveLoad::SaveProgress(*eng);  // the file as the run found it
+    const SaveWrites writes;
     skipIntro();
     const double fired = strike();
     ASSERT_TRUE(runUntil([] { return AiFight::death; }, 2));
@@ -54,6 +73,11 @@ TEST_F(DuelEnd, WinPaysAtTheUnlockedLevelAndSavesAtOnce) {
     const nlohmann::json file = savedFile();
     EXPECT_EQ(file["Coins"], 5 + c.payout);
     EXPECT_EQ(file["Level"], c.levelAfter);
+    // The unlock and the payout reach the file in one write, and nothing of
+    // the win waits in memory: saving the record again writes the same file.
+    EXPECT_EQ(SaveWrites::count, 1);
+    Velk_SaveLoad::SaveProgress(*eng);
+    EXPECT_EQ(savedFile(), file);
     EXPECT_FALSE(shown("failPannel"));
     EXPECT_FALSE(shown("GetRewardComplete")) << "no facade, no video";
     ASSERT_TRUE(button("ShowRateUs")->press());
