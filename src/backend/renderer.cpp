@@ -52,8 +52,11 @@ void Renderer::draw(const engine::Engine& engine, const Viewport& view, const Po
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  world_->draw(engine, view);
-  ui_->draw(engine, view, look);
+  // The UI is laid out first: a see-through panel over the whole screen is
+  // not blended over the 3D view but darkens its colours as they are drawn.
+  const UiDim& beneath = ui_->gather(engine, view, look);
+  world_->draw(engine, view, beneath);
+  ui_->present(view);
 }
 
 void Renderer::readPixels(int width, int height, std::vector<std::uint8_t>& rgb) {

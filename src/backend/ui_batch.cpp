@@ -26,8 +26,12 @@ float clampedRadius(const engine::Rect& px, float radius) {
 
 }  // namespace
 
-void UiBatch::clear(float lipPx) {
+void UiBatch::clear(float lipPx, const engine::Rect& screen) {
   lipPx_ = lipPx;
+  screen_ = screen;
+  dims_.clear();
+  layerStart_ = 0;
+  beneath_ = {};
   quads_.clear();
   groups_.clear();
   vertices_.clear();
@@ -40,7 +44,8 @@ void UiBatch::add(UiShader shader, std::uint32_t texture, const Quad& q, bool op
   quads_.push_back(q);
   // Join the latest draw of this kind unless a quad drawn after it covers
   // some of the same pixels.
-  const std::size_t stop = groups_.size() > kLookBack ? groups_.size() - kLookBack : 0;
+  // Nothing joins a draw from under a dim: the two take different colours.
+  const std::size_t stop = std::max(layerStart_, groups_.size() > kLookBack ? groups_.size() - kLookBack : 0);
   for (std::size_t i = groups_.size(); i-- > stop;) {
     Group& g = groups_[i];
     if (g.shader == shader && g.texture == texture && g.opaque == opaque) {
@@ -52,7 +57,24 @@ void UiBatch::add(UiShader shader, std::uint32_t texture, const Quad& q, bool op
         std::any_of(g.quads.begin(), g.quads.end(), [&](std::uint32_t k) { return overlaps(quads_[k].area, q.area); }))
       break;
   }
-  groups_.push_back({shader, texture, opaque, {index}, q.area});
+  groups_.push_back({shader, texture, opaque, dims_.size(), {index}, q.area});
+}
+
+bool UiBatch::dims(const engine::Rect& px, const engine::Color& c, float radius, float shade) {
+  if (screen_.w <= 0 || screen_.h <= 0 || shade != 0 || clampedRadius(px, radius) > 0 || c.a <= 0) return false;
+  if (px.x > screen_.x || px.y > screen_.y || px.x + px.w < screen_.x + screen_.w ||
+      px.y + px.h < screen_.y + screen_.h)
+    return false;
+  const float a = std::min(c.a, 1.0f);
+  UiDim d;
+  d.scale = 1 - a;
+  d.add[0] = c.r * a;
+  d.add[1] = c.g * a;
+  d.add[2] = c.b * a;
+  dims_.push_back(d);
+  if (a >= 1) groups_.clear();  // an opaque screenful hides everything drawn so far
+  layerStart_ = groups_.size();
+  return true;
 }
 
 UiBatch::Quad UiBatch::shapeQuad(const engine::Rect& px, const engine::Color& c, float radius, float ring,
@@ -92,6 +114,7 @@ void UiBatch::flatRows(const engine::Rect& px, const engine::Color& c, float sha
 }
 
 void UiBatch::panel(const engine::Rect& px, const engine::Color& c, float radius, float shade) {
+  if (dims(px, c, radius, shade)) return;
   const float r = clampedRadius(px, radius);
   const float corner = std::ceil(r);
   const bool cut = whole(px.x) && whole(px.y) && whole(px.w) && whole(px.h) && 2 * corner <= px.w &&
@@ -133,13 +156,17 @@ const std::vector<UiDraw>& UiBatch::finish() {
   vertices_.clear();
   draws_.clear();
   vertices_.reserve(quads_.size() * 6);
+  // What each layer's colours go through: every dim above it, innermost first.
+  std::vector<UiDim> layers(dims_.size() + 1);
+  for (std::size_t l = dims_.size(); l-- > 0;) layers[l] = dims_[l].under(layers[l + 1]);
+  beneath_ = layers[0];
   for (const Group& g : groups_) {
     const std::size_t first = vertices_.size();
     for (std::uint32_t k : g.quads) {
       const UiVertex* v = quads_[k].corners;
       for (int i : {0, 2, 1, 1, 2, 3}) vertices_.push_back(v[i]);
     }
-    draws_.push_back({g.shader, g.texture, first, vertices_.size() - first, g.opaque});
+    draws_.push_back({g.shader, g.texture, first, vertices_.size() - first, g.opaque, layers[g.layer]});
   }
   return draws_;
 }

@@ -24,6 +24,25 @@ struct UiVertex {
 
 enum class UiShader : std::uint8_t { Flat, Shape, Image };
 
+// What see-through panels over the whole screen do to every colour drawn
+// under them: c -> c * scale + add. Blending commutes with it, so drawing
+// the colours beneath already dimmed gives the picture the panel would,
+// without blending a screenful of pixels.
+struct UiDim {
+  float scale = 1;
+  float add[3] = {0, 0, 0};
+  bool operator==(const UiDim& o) const {
+    return scale == o.scale && add[0] == o.add[0] && add[1] == o.add[1] && add[2] == o.add[2];
+  }
+  // This dim, then `over` on top of it.
+  UiDim under(const UiDim& over) const {
+    UiDim d;
+    d.scale = over.scale * scale;
+    for (int i = 0; i < 3; ++i) d.add[i] = over.scale * add[i] + over.add[i];
+    return d;
+  }
+};
+
 struct UiDraw {
   UiShader shader;
   std::uint32_t texture;  // Image only
@@ -31,12 +50,15 @@ struct UiDraw {
   // Flat quads that cover their pixels fully are drawn without blending:
   // a software rasteriser then never reads what is under them.
   bool opaque = false;
+  UiDim dim;  // of the full-screen panels drawn after it
 };
 
 class UiBatch {
  public:
   // Starts an empty frame; `lipPx` is the button lip's largest height.
-  void clear(float lipPx);
+  // A flat panel that covers all of `screen` (the drawn area in pixels) is
+  // not drawn: it dims what came before it (see UiDim).
+  void clear(float lipPx, const engine::Rect& screen = {});
 
   // `shade` 0 is flat; 1 gives the raised look of a button. Rectangles with
   // whole-pixel edges get the flat path for all but their corners.
@@ -51,12 +73,18 @@ class UiBatch {
   // draws, in order.
   const std::vector<UiDraw>& finish();
   const std::vector<UiVertex>& vertices() const { return vertices_; }
+  const std::vector<UiDraw>& draws() const { return draws_; }
+  // What the frame's full-screen panels do to what is drawn before the UI
+  // (the 3D view); valid after finish(). A scale of 0 means the view is
+  // hidden: only `add` shows.
+  const UiDim& beneath() const { return beneath_; }
 
  private:
   struct Group {  // one draw while gathering: its kind and the quads it holds
     UiShader shader;
     std::uint32_t texture;
     bool opaque;
+    std::size_t layer;  // full-screen panels before it
     std::vector<std::uint32_t> quads;  // indices into quads_
     engine::Rect bounds;
   };
@@ -71,7 +99,14 @@ class UiBatch {
   Quad shapeQuad(const engine::Rect& px, const engine::Color& c, float radius, float ring, float shade,
                  const engine::Rect& part) const;
 
+  // A flat, unshaded panel over all of the screen, taken as a dim.
+  bool dims(const engine::Rect& px, const engine::Color& c, float radius, float shade);
+
   float lipPx_ = 6;
+  engine::Rect screen_;
+  std::vector<UiDim> dims_;     // the frame's full-screen panels, in order
+  std::size_t layerStart_ = 0;  // the first group over the latest of them
+  UiDim beneath_;
   std::vector<Quad> quads_;
   std::vector<Group> groups_;
   std::vector<UiVertex> vertices_;

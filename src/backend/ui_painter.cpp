@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backend/gl_program.h"
+#include "engine/log.h"
 
 namespace backend {
 namespace {
@@ -64,26 +65,54 @@ uniform sampler2D u_tex;
 out vec4 o;
 void main() { o = texture(u_tex, v_uv) * v_color; })";
 
+// Under a full-screen dim (see UiDim) each shader also takes the dim's
+// colour change, applied to the colour as the framebuffer would hold it
+// (clamped). These are built when a frame first needs them, so that a frame
+// without a dim runs the plain shaders and pays nothing for it.
+const char* kDimmedEnd = R"(
+uniform highp vec4 u_dim;  // rgb * x + yzw
+void main() {
+  shade();
+  o.rgb = clamp(o.rgb, 0.0, 1.0) * u_dim.x + u_dim.yzw;
+})";
+
+// The plain shader with its main() renamed shade() and the dim's main() after it.
+std::string dimmedSource(const char* plain) {
+  std::string s = plain;
+  s.replace(s.find("void main()"), 11, "void shade()");
+  const std::size_t p = s.find("precision mediump float;");
+  if (p != std::string::npos) s.replace(p, 24, "precision highp float;");
+  return s + kDimmedEnd;
+}
+
 void attribute(GLuint slot, int floats, std::size_t offset) {
   glEnableVertexAttribArray(slot);
   glVertexAttribPointer(slot, floats, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offset));
 }
 
+const char* const kSources[3][2] = {{kFlatVertex, kFlat}, {kShapeVertex, kShape}, {kImageVertex, kImage}};
+
 }  // namespace
+
+bool UiPainter::build(int i, std::string& error) {
+  const int shader = i % 3;
+  const std::string vertex = std::string(kVertexHead) + kSources[shader][0];
+  const std::string fragment = i < 3 ? std::string(kSources[shader][1]) : dimmedSource(kSources[shader][1]);
+  programs_[i] = buildProgram(vertex.c_str(), fragment.c_str(), error);
+  if (!programs_[i]) return false;
+  screen_[i] = glGetUniformLocation(programs_[i], "u_screen");
+  dim_[i] = glGetUniformLocation(programs_[i], "u_dim");
+  if (GLint tex = glGetUniformLocation(programs_[i], "u_tex"); tex >= 0) {
+    glUseProgram(programs_[i]);
+    glUniform1i(tex, 0);
+  }
+  return true;
+}
 
 std::unique_ptr<UiPainter> UiPainter::create(std::string& error) {
   std::unique_ptr<UiPainter> u(new UiPainter());
-  const char* sources[3][2] = {{kFlatVertex, kFlat}, {kShapeVertex, kShape}, {kImageVertex, kImage}};
-  for (int i = 0; i < 3; ++i) {
-    const std::string vertex = std::string(kVertexHead) + sources[i][0];
-    u->programs_[i] = buildProgram(vertex.c_str(), sources[i][1], error);
-    if (!u->programs_[i]) return nullptr;
-    u->screen_[i] = glGetUniformLocation(u->programs_[i], "u_screen");
-    if (GLint tex = glGetUniformLocation(u->programs_[i], "u_tex"); tex >= 0) {
-      glUseProgram(u->programs_[i]);
-      glUniform1i(tex, 0);
-    }
-  }
+  for (int i = 0; i < 3; ++i)
+    if (!u->build(i, error)) return nullptr;
   glUseProgram(0);
   glGenVertexArrays(1, &u->vao_);
   glBindVertexArray(u->vao_);
@@ -105,14 +134,19 @@ UiPainter::~UiPainter() {
     if (p) glDeleteProgram(p);
 }
 
-void UiPainter::begin(int drawableW, int drawableH, float scale) {
+void UiPainter::begin(int drawableW, int drawableH, float scale, const engine::Rect& screen) {
   drawableW_ = drawableW;
   drawableH_ = drawableH;
-  batch_.clear(std::max(2.0f, 12.0f * scale));
+  batch_.clear(std::max(2.0f, 12.0f * scale), screen);
+}
+
+const UiDim& UiPainter::gathered() {
+  batch_.finish();
+  return batch_.beneath();
 }
 
 void UiPainter::end() {
-  const std::vector<UiDraw>& draws = batch_.finish();
+  const std::vector<UiDraw>& draws = batch_.draws();
   const std::vector<UiVertex>& vertices = batch_.vertices();
   if (draws.empty()) return;
   glViewport(0, 0, drawableW_, drawableH_);
@@ -134,17 +168,32 @@ void UiPainter::end() {
   int program = -1;
   GLuint texture = 0;
   bool blending = true;
+  UiDim dim;
   for (const UiDraw& d : draws) {
     if (d.opaque == blending) {
       blending = !d.opaque;
       if (blending) glEnable(GL_BLEND);
       else glDisable(GL_BLEND);
     }
-    const int p = static_cast<int>(d.shader);
+    const bool dimmed = !(d.dim == UiDim{});
+    int p = static_cast<int>(d.shader) + (dimmed ? 3 : 0);
+    if (dimmed && !programs_[p]) {
+      std::string why;
+      if (failed_ || !build(p, why)) {  // a driver that builds the plain shaders builds these; undimmed if not
+        if (!failed_) engine::Log::warning("UI shaders under a dim: " + why);
+        failed_ = true;
+        p -= 3;
+      }
+    }
     if (p != program) {
       program = p;
       glUseProgram(programs_[p]);
       glUniform2f(screen_[p], static_cast<float>(drawableW_), static_cast<float>(drawableH_));
+      if (p >= 3) glUniform4f(dim_[p], d.dim.scale, d.dim.add[0], d.dim.add[1], d.dim.add[2]);
+      dim = d.dim;
+    } else if (p >= 3 && !(dim == d.dim)) {
+      glUniform4f(dim_[p], d.dim.scale, d.dim.add[0], d.dim.add[1], d.dim.add[2]);
+      dim = d.dim;
     }
     if (d.shader == UiShader::Image && d.texture != texture) {
       texture = d.texture;

@@ -22,8 +22,11 @@ class UiPainter {
   ~UiPainter();
 
   // Starts a UI pass over the whole framebuffer; `scale` is pixels per
-  // reference pixel.
-  void begin(int drawableW, int drawableH, float scale);
+  // reference pixel; `screen` is the drawn area, whose full-screen panels
+  // are dims (see UiDim).
+  void begin(int drawableW, int drawableH, float scale, const engine::Rect& screen);
+  // Closes the pass's gathering: what its dims do to the 3D view under it.
+  const UiDim& gathered();
   // Draws what the pass gathered, with the GL state (scissor) as it is now.
   void end();
 
@@ -45,8 +48,12 @@ class UiPainter {
 
  private:
   UiPainter() = default;
-  GLuint programs_[3] = {};  // by UiShader
-  GLint screen_[3] = {-1, -1, -1};
+  // Builds programs_[i]: by UiShader, plain (0..2) or under a dim (3..5).
+  bool build(int i, std::string& error);
+  GLuint programs_[6] = {};
+  GLint screen_[6] = {-1, -1, -1, -1, -1, -1};
+  GLint dim_[6] = {-1, -1, -1, -1, -1, -1};
+  bool failed_ = false;  // the dimmed programs would not build
   GLuint vao_ = 0, vbo_ = 0;
   GLsizeiptr vboBytes_ = 0;
   int drawableW_ = 1, drawableH_ = 1;

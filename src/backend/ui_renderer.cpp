@@ -40,15 +40,13 @@ engine::Rect rounded(const engine::Rect& r) {
 
 }  // namespace
 
-void UiRenderer::draw(const engine::Engine& engine, const Viewport& view, const PointerLook& look) {
+const UiDim& UiRenderer::gather(const engine::Engine& engine, const Viewport& view, const PointerLook& look) {
   engine_ = &engine;
   view_ = &view;
   look_ = look;
-  painter_.begin(view.drawableW, view.drawableH, view.scale);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(static_cast<int>(std::lround(view.x)),
-            view.drawableH - static_cast<int>(std::lround(view.y)) - static_cast<int>(std::lround(view.h)),
-            static_cast<int>(std::lround(view.w)), static_cast<int>(std::lround(view.h)));
+  const float sx = std::round(view.x), sy = std::round(view.y);
+  painter_.begin(view.drawableW, view.drawableH, view.scale,
+                 {sx, sy, std::round(view.x + view.w) - sx, std::round(view.y + view.h) - sy});
   // The top layer (the card asking to turn the phone) goes over everything.
   const engine::ModalState& layer = engine.runState().topLayer;
   const engine::GameObject* top = layer.id && engine.byId(layer.id) == layer.root ? layer.root : nullptr;
@@ -66,6 +64,14 @@ void UiRenderer::draw(const engine::Engine& engine, const Viewport& view, const 
         painter_.outline(rounded(r), kFocusRing, 24 * view.scale, std::max(2.0f, 7 * view.scale));
       }
   }
+  return painter_.gathered();
+}
+
+void UiRenderer::present(const Viewport& view) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<int>(std::lround(view.x)),
+            view.drawableH - static_cast<int>(std::lround(view.y)) - static_cast<int>(std::lround(view.h)),
+            static_cast<int>(std::lround(view.w)), static_cast<int>(std::lround(view.h)));
   painter_.end();  // draws inside the scissor
   glDisable(GL_SCISSOR_TEST);
   if (text_) text_->endFrame();

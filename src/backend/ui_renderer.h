@@ -29,7 +29,11 @@ class UiRenderer {
  public:
   UiRenderer(UiPainter& painter, TextCache* text, TextureAtlas& atlas)
       : painter_(painter), text_(text), pictures_(atlas) {}
-  void draw(const engine::Engine& engine, const Viewport& view, const PointerLook& look);
+  // Lays out the frame's UI (labels and pictures reach their textures) and
+  // returns what its full-screen dims do to the 3D view drawn before it.
+  const UiDim& gather(const engine::Engine& engine, const Viewport& view, const PointerLook& look);
+  // Draws what gather() laid out, over the 3D view.
+  void present(const Viewport& view);
 
  private:
   void node(const engine::GameObject& o, float alpha, bool groupInteractable, bool dimmed);

@@ -37,6 +37,9 @@ layout(location = 9) in vec3 i_n2;
 layout(location = 10) in vec4 i_color;
 layout(location = 11) in vec3 i_params;
 uniform mat4 u_vp; uniform vec3 u_light; uniform vec3 u_eye;
+// The UI's full-screen dims over the view: rgb * x + yzw, on the colour as
+// the framebuffer would hold it (clamped); none when x is 1.
+uniform vec4 u_dim;
 out vec4 v_color;
 void main() {
   vec3 p = a_pos + vec3(0.0, a_side * i_params.x, 0.0);
@@ -50,6 +53,7 @@ void main() {
   rim = rim * rim * rim;
   vec3 lit = i_color.rgb * (0.30 + 0.20 * hemi + 0.62 * d) + vec3(rim * 0.10);
   v_color = vec4(mix(lit, i_color.rgb, i_params.z), i_color.a);
+  if (u_dim.x < 1.0) v_color.rgb = clamp(v_color.rgb, 0.0, 1.0) * u_dim.x + u_dim.yzw;
   gl_Position = u_vp * w;
 })";
 
@@ -119,6 +123,7 @@ std::unique_ptr<WorldRenderer> WorldRenderer::create(std::string& error) {
   w->uVp_ = glGetUniformLocation(p, "u_vp");
   w->uLight_ = glGetUniformLocation(p, "u_light");
   w->uEye_ = glGetUniformLocation(p, "u_eye");
+  w->uDim_ = glGetUniformLocation(p, "u_dim");
   glGenBuffers(1, &w->instances_);
   w->meshes_ = std::make_unique<MeshLibrary>();
   return w;
@@ -132,7 +137,7 @@ WorldRenderer::~WorldRenderer() {
 
 engine::Camera* WorldRenderer::activeCamera(const engine::Engine& engine) { return engine::Camera::active(engine); }
 
-void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view) {
+void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view, const UiDim& dim) {
   const int vx = static_cast<int>(std::lround(view.x)), vw = static_cast<int>(std::lround(view.w));
   const int vh = static_cast<int>(std::lround(view.h));
   const int vyGl = view.drawableH - static_cast<int>(std::lround(view.y)) - vh;
@@ -144,11 +149,11 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view) {
 
   engine::Camera* cam = activeCamera(engine);
   const engine::Color bg = cam ? cam->background : engine::Color{0.12f, 0.12f, 0.16f, 1};
-  glClearColor(bg.r, bg.g, bg.b, 1);
+  glClearColor(bg.r * dim.scale + dim.add[0], bg.g * dim.scale + dim.add[1], bg.b * dim.scale + dim.add[2], 1);
   glClearDepthf(1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!cam) {
+  if (!cam || dim.scale <= 0) {  // nothing of the view shows through an opaque screenful
     glDisable(GL_SCISSOR_TEST);
     return;
   }
@@ -240,6 +245,7 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view) {
   glUniformMatrix4fv(uVp_, 1, GL_FALSE, glm::value_ptr(vp));
   glUniform3fv(uLight_, 1, glm::value_ptr(light));
   glUniform3fv(uEye_, 1, glm::value_ptr(eye));
+  glUniform4f(uDim_, dim.scale, dim.add[0], dim.add[1], dim.add[2]);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);  // the world is mirrored into GL's right-handed view

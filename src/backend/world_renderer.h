@@ -11,6 +11,7 @@
 #include <string>
 
 #include "backend/mesh_library.h"
+#include "backend/ui_batch.h"
 #include "backend/viewport.h"
 
 namespace engine {
@@ -26,8 +27,9 @@ class WorldRenderer {
   static std::unique_ptr<WorldRenderer> create(std::string& error);
   ~WorldRenderer();
 
-  // Clears the layout's area to the camera's background and draws the world.
-  void draw(const engine::Engine& engine, const Viewport& view);
+  // Clears the layout's area to the camera's background and draws the world,
+  // its colours dimmed by `dim` (the UI's full-screen panels over it).
+  void draw(const engine::Engine& engine, const Viewport& view, const UiDim& dim);
 
   // The shown camera with the highest depth, or null.
   static engine::Camera* activeCamera(const engine::Engine& engine);
@@ -35,7 +37,7 @@ class WorldRenderer {
  private:
   WorldRenderer() = default;
   GLuint program_ = 0;
-  GLint uVp_ = -1, uLight_ = -1, uEye_ = -1;
+  GLint uVp_ = -1, uLight_ = -1, uEye_ = -1, uDim_ = -1;
   GLuint instances_ = 0;  // the frame's instance data
   std::unique_ptr<MeshLibrary> meshes_;
 };

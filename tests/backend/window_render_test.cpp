@@ -145,6 +145,62 @@ TEST_F(WindowRender, VibrationWithoutRumbleShakesTheCamera) {
   EXPECT_LT(cam->shakeUntil, eng->unscaledTime() + 1.0);
 }
 
+TEST_F(WindowRender, AFullScreenDimLooksAsIfBlendedOverWhatIsUnderIt) {
+  OPEN_WINDOW_OR_SKIP();
+  buildStage();
+  frames(2);
+  const Picture plain = shot();
+  engine::GameObject* canvas = eng->find("Canvas");
+  auto panel = [&](const std::string& name, engine::GameObject* parent, engine::Rect r, engine::Color c) {
+    auto& o = eng->create(name, parent);
+    o.addComponent<engine::RectTransform>(r);
+    o.addComponent<engine::Image>().color = c;
+    return &o;
+  };
+  // Two dims, one over the other, with a card on the upper one: the pixels
+  // outside the card are what blending both over the stage in turn gives.
+  const engine::Color first{0.2f, 0.1f, 0.4f, 0.5f}, second{0, 0, 0, 0.72f}, card{0.9f, 0.9f, 0.2f, 1};
+  engine::GameObject* bottom = panel("DimOne", canvas, {0, 0, 1080, 1920}, first);
+  engine::GameObject* top = panel("DimTwo", canvas, {0, 0, 1080, 1920}, second);
+  panel("Card", top, {200, 800, 600, 300}, card);
+  frames(1);
+  const Picture dimmed = shot();
+  auto over = [](int under, float c, float a) { return under * (1 - a) + c * 255 * a; };
+  int worst = 0, outside = 0;
+  std::string worstAt;
+  const auto cardPx = dimmed.view.toPixels({200, 800, 600, 300});
+  for (int y = 0; y < plain.h; ++y)
+    for (int x = 0; x < plain.w; ++x) {
+      const Picture::Px a = plain.at(x, y), b = dimmed.at(x, y);
+      if (x >= cardPx.x && x < cardPx.x + cardPx.w && y >= cardPx.y && y < cardPx.y + cardPx.h) {
+        EXPECT_TRUE(near(b, card, 1)) << x << "," << y;
+        continue;
+      }
+      ++outside;
+      const int got[3] = {b.r, b.g, b.b}, was[3] = {a.r, a.g, a.b};
+      const float c1[3] = {first.r, first.g, first.b}, c2[3] = {second.r, second.g, second.b};
+      for (int k = 0; k < 3; ++k) {
+        const float want = over(static_cast<int>(std::lround(over(was[k], c1[k], first.a))), c2[k], second.a);
+        const int off = static_cast<int>(std::ceil(std::abs(got[k] - want)));
+        if (off > worst) worstAt = std::to_string(x) + "," + std::to_string(y);
+        worst = std::max(worst, off);
+      }
+    }
+  EXPECT_GT(outside, plain.w * plain.h / 2);
+  EXPECT_LE(worst, 2) << "off by more than rounding at pixel " << worstAt;
+
+  // An opaque screenful hides all under it; what is drawn on it shows.
+  panel("Cover", bottom, {0, 0, 1080, 1920}, {0.3f, 0.6f, 0.1f, 1});  // between the two dims
+  frames(1);
+  const Picture covered = shot();
+  const engine::Color seen{0.3f * 0.28f, 0.6f * 0.28f, 0.1f * 0.28f, 1};
+  EXPECT_TRUE(near(covered.at(5, 5), seen, 2));
+  EXPECT_EQ(covered.countIn({0, 300, 1080, 1000}, [&](const Picture::Px& p) { return near(p, seen, 2); }),
+            covered.countIn({0, 300, 1080, 1000}, [](const Picture::Px&) { return true; }) -
+                covered.countIn({200, 800, 600, 300}, [](const Picture::Px&) { return true; }))
+      << "nothing of the fighters shows through";
+}
+
 TEST_F(WindowRender, AWideWindowIsFilledWithoutBars) {
   OPEN_WINDOW_OR_SKIP(800, 800);
   buildStage();
