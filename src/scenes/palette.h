@@ -46,7 +46,7 @@ inline const Color kNoticeQuit{0.86f, 0.86f, 0.9f, 1};
 inline const Color kShade{0, 0, 0, 0.5f};
 inline const Color kHintShade{0, 0, 0, 0.35f};  // behind the meter's first hint
 inline const Color kPlayDim{0, 0, 0, 0.72f};
-inline const Color kPlayCard{0.13f, 0.15f, 0.22f, 0.97f};
+inline const Color kPlayCard{0.13f, 0.15f, 0.22f, 1};  // opaque: drawn without blending
 inline const Color kPlayGrey{0.38f, 0.42f, 0.5f, 1};
 inline const Color kBand{0.04f, 0.06f, 0.13f, 0.7f};  // behind the HUD and the name tags
 inline const Color kEnemyRed{0.93f, 0.3f, 0.26f, 1};  // the opponent's health and share
