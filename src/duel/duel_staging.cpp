@@ -212,8 +212,10 @@ void DuelStaging::filmStrike(double now) {
     eye = mid + across * (2.3f * static_cast<float>(side)) - u * 0.2f + kUp * 0.25f;
     target = struck.root->transform().position() + u * 0.5f + kUp * 0.8f;
   } else {
-    // Beside the striker's shoulder, looking into the struck face.
-    eye = mid + across * (1.7f * static_cast<float>(side)) - u * 1.0f + kUp * 0.12f;
+    // Beside the striker's shoulder, looking into the struck face; a PERFECT
+    // slap's zoom comes round in front of the face as the head snaps away.
+    const float round = perfectZoom(now);
+    eye = mid + across * ((1.7f - 0.8f * round) * static_cast<float>(side)) - u * (1.0f + 0.6f * round) + kUp * 0.12f;
     target = hs * 0.8f + ha * 0.2f + kUp * 0.1f;  // the face a little under the middle, clear of the top band
   }
   const Vec3 pos = lerp(t.position(), eye, w);
@@ -222,11 +224,14 @@ void DuelStaging::filmStrike(double now) {
   overlay.place(cam->gameObject(), pos, rot);
 
   // A PERFECT slap zooms on the face for a moment.
-  if (perfect && !soft && !knockedOut && blowAt >= 0) {
-    const double a = now - blowAt;
-    const float z = smooth(a / 0.12) * (1 - smooth((a - 0.85) / 0.3));
-    if (z > 0) overlay.fieldOfView(*cam, cam->fieldOfView * (1 - (1 - kPerfectZoom) * z));
-  }
+  if (const float z = knockedOut ? 0.0f : perfectZoom(now); z > 0)
+    overlay.fieldOfView(*cam, cam->fieldOfView * (1 - (1 - kPerfectZoom) * z));
+}
+
+float DuelStaging::perfectZoom(double now) const {
+  if (!perfect || calm() || blowAt < 0) return 0;
+  const double a = now - blowAt;
+  return smooth(a / 0.12) * (1 - smooth((a - 0.85) / 0.3));
 }
 
 void DuelStaging::idle(Fighter& f, double now, bool inIntro) {

@@ -88,6 +88,8 @@ class DuelStaging : public engine::Component {
   void intro(double now);
   void filmStrike(double now);
   void reframe();
+  // How far in the PERFECT slap's zoom is (0 to 1).
+  float perfectZoom(double now) const;
 
   bool calm() const;
   Fighter me, them;

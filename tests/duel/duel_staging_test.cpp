@@ -160,9 +160,9 @@ TEST_F(DuelStage, ReducedMotionCutsWithoutZoomOrSlowMotion) {
   EXPECT_FALSE(obj("HitFlash")->activeInHierarchy());
 }
 
-// The damage number and its call-out, as drawn on the view the strike is
-// filmed with (the PERFECT zoom included), never cover the struck face: on a
-// tall phone, on a short one whose HUD folds, and in a landscape window.
+// The PERFECT zoom shows the struck face, and the damage number and its
+// call-out, as drawn on the view the strike is filmed with, never cover it:
+// on a tall phone, on a short one whose HUD folds, and in a landscape window.
 struct Screen {
   const char* name;
   int w, h;
@@ -171,7 +171,7 @@ void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
 
 class DuelPopup : public DuelStage, public ::testing::WithParamInterface<Screen> {};
 
-TEST_P(DuelPopup, KeepsOffTheStruckFaceThroughThePerfectZoom) {
+TEST_P(DuelPopup, ThePerfectZoomShowsTheFaceWithTheDamageOffIt) {
   eng->screen.setSize(GetParam().w, GetParam().h);
   startDuel(1, 80, 100);
   obj("GameTutorial")->setActive(false);
@@ -182,8 +182,9 @@ TEST_P(DuelPopup, KeepsOffTheStruckFaceThroughThePerfectZoom) {
   while (!popup->activeInHierarchy() && eng->time() < 30) eng->step();
   ASSERT_TRUE(popup->activeInHierarchy());
   ASSERT_EQ(text("CallOut")->text, "PERFECT!");
-  int frames = 0;
+  int frames = 0, zoomFrames = 0;
   bool zoomed = false;
+  float turned = 0;
   for (; popup->activeInHierarchy() && frames < 120; ++frames) {
     // The face: the square round the head's sphere as the view draws it.
     const Vec3 c = at("EnemyHead");
@@ -197,6 +198,13 @@ TEST_P(DuelPopup, KeepsOffTheStruckFaceThroughThePerfectZoom) {
           x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
         }
     zoomed = zoomed || engine::Camera::active(*eng)->fieldOfView < fov * 0.9f;
+    if (zoomed) {  // how far the face is turned from the view: 90 degrees is its profile
+      const Vec3 facing = obj("EnemyHead")->transform().rotation().rotate({0, 0, 1});
+      Vec3 toView = engine::Camera::active(*eng)->transform().position() - c;
+      toView = toView * (1 / toView.length());
+      turned += std::acos(std::clamp(facing.dot(toView), -1.0f, 1.0f)) * 180 / 3.14159265f;
+      ++zoomFrames;
+    }
     for (const char* label : {"CallOut", "DamageNumber"}) {
       const engine::Rect b = obj(label)->getComponent<engine::RectTransform>()->worldRect();
       const float ox = std::min(b.x + b.w, x1) - std::max(b.x, x0), oy = std::min(b.y + b.h, y1) - std::max(b.y, y0);
@@ -210,6 +218,9 @@ TEST_P(DuelPopup, KeepsOffTheStruckFaceThroughThePerfectZoom) {
     eng->step();
   }
   EXPECT_TRUE(zoomed) << "the zoom came while the popup was up";
+  // The zoom comes round in front of the face as the head snaps away (filmed
+  // from the side, it saw the ear and the back of the head, 70 to 95 degrees).
+  EXPECT_LT(turned / std::max(1, zoomFrames), 55.0f) << "degrees the face turned from the view, on average";
   EXPECT_GT(frames, 30);
 }
 
