@@ -206,7 +206,7 @@ set(paths
   "beside the file|#include \"../levelplay/velk_game_controller.h\""
   "out of the root's link|#include \"duel/../levelplay/velk_game_controller.h\""
   "out of the root by the system path|#include <duel/../../levelplay/velk_game_controller.h>"
-  "climbing in a subfolder|  #  include \"gameplay/../../levelplay/level_content.h\""
+  "climbing in a subfolder|  #  include \"gameplay/../../scenes/content/level_content.h\""
   "absolute|#include \"${SOURCE}/src/levelplay/velk_game_controller.h\""
   "computed|#include LEVEL_HEADER"
   "a backslash|#include \"..\\\\levelplay\\\\velk_game_controller.h\"")

@@ -7,12 +7,12 @@
 #include <map>
 #include <string>
 
-#include "economy/store_content.h"
 #include "engine/log.h"
-#include "levelplay/level_content.h"
-#include "scenes/ads_content.h"
-#include "scenes/fighter_content.h"
-#include "scenes/frontend_content.h"
+#include "scenes/content/ads_content.h"
+#include "scenes/content/fighter_content.h"
+#include "scenes/content/frontend_content.h"
+#include "scenes/content/level_content.h"
+#include "scenes/content/store_content.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -27,9 +27,9 @@ std::function<bool(const std::string&, std::string&)> into(bool (*read)(const st
 
 const std::function<bool(const std::string&, std::string&)>& reader() {
   static const std::map<std::string, std::function<bool(const std::string&, std::string&)>> readers = {
-      {"levels.json", into(levelplay::readLevelContent)},    {"fighters.json", into(scenes::readFighterContent)},
+      {"levels.json", into(scenes::readLevelContent)},    {"fighters.json", into(scenes::readFighterContent)},
       {"frontend.json", into(scenes::readFrontendContent)}, {"ads.json", into(scenes::readAdsContent)},
-      {"store.json", into(readStoreContent)},
+      {"store.json", into(scenes::readStoreContent)},
   };
   return readers.at(SLAPDUEL_FUZZ_CONTENT);
 }

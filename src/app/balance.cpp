@@ -10,7 +10,7 @@
 #include "app/balance_workers.h"
 #include "engine/log.h"
 #include "engine/paths.h"
-#include "levelplay/level_content.h"
+#include "scenes/content/level_content.h"
 #include "scenes/scenes.h"
 
 namespace app {
@@ -43,7 +43,7 @@ int runBalance(int argc, char** argv, std::ostream& out, std::ostream& err) {
     err << error << "\n";
     return 2;
   }
-  const levelplay::LevelContent* content = levelplay::levelContent();
+  const scenes::LevelContent* content = scenes::levelContent();
   if (!content || content->Levels.empty()) {
     err << "the content has no levels to play\n";
     return 2;

@@ -1,7 +1,7 @@
 #include "engine/engine.h"
-#include "scenes/scenes.h"
 #include "scenes/scene_builders.h"
-#include "scenes/turn_card.h"
+#include "scenes/scenes.h"
+#include "scenes/shared/turn_card.h"
 
 namespace scenes {
 

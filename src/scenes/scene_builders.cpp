@@ -1,16 +1,16 @@
 #include "scenes/scene_builders.h"
 
-#include "economy/store_content.h"
-#include "levelplay/level_content.h"
-#include "scenes/ads_content.h"
-#include "scenes/frontend_content.h"
-#include "scenes/fighter_content.h"
+#include "scenes/content/ads_content.h"
+#include "scenes/content/fighter_content.h"
+#include "scenes/content/frontend_content.h"
+#include "scenes/content/level_content.h"
+#include "scenes/content/store_content.h"
 
 namespace scenes {
 
 const std::vector<ContentLoader>& contentLoaders() {
   static const std::vector<ContentLoader> loaders = {
-      levelplay::loadLevelContent,
+      loadLevelContent,
       loadAdsContent,
       loadFrontendContent,
       loadFighterContent,

@@ -11,14 +11,14 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "economy/store_content.h"
 #include "engine/atomic_file.h"
 #include "engine/paths.h"
-#include "levelplay/level_content.h"
 #include "platform/ad_settings.h"
-#include "scenes/ads_content.h"
-#include "scenes/fighter_content.h"
-#include "scenes/frontend_content.h"
+#include "scenes/content/ads_content.h"
+#include "scenes/content/fighter_content.h"
+#include "scenes/content/frontend_content.h"
+#include "scenes/content/level_content.h"
+#include "scenes/content/store_content.h"
 #include "support/fresh_run.h"
 
 namespace {
@@ -41,9 +41,9 @@ std::function<bool(const std::string&, std::string&)> into(bool (*read)(const st
 }
 
 const Reader kReaders[] = {
-    {"levels.json", into(levelplay::readLevelContent)},    {"fighters.json", into(scenes::readFighterContent)},
+    {"levels.json", into(scenes::readLevelContent)},    {"fighters.json", into(scenes::readFighterContent)},
     {"frontend.json", into(scenes::readFrontendContent)}, {"ads.json", into(scenes::readAdsContent)},
-    {"store.json", into(readStoreContent)},
+    {"store.json", into(scenes::readStoreContent)},
 };
 
 class BrokenContent : public FreshRun {
@@ -123,7 +123,7 @@ TEST_F(BrokenContent, AFreshRunReadsEveryContentFileAgain) {
   std::string error;
   ASSERT_TRUE(scenes::loadFighterContent(error)) << error;
   ASSERT_TRUE(scenes::loadAdsContent(error)) << error;
-  ASSERT_TRUE(loadStoreContent(error)) << error;
+  ASSERT_TRUE(scenes::loadStoreContent(error)) << error;
   ASSERT_NE(scenes::fighterContent(), nullptr);
   ASSERT_EQ(scenes::fighterContent()->players.at(0).name, "Stand-in");
   ASSERT_EQ(platform::contentAdSettings().fillRate, 0.125);
@@ -134,8 +134,8 @@ TEST_F(BrokenContent, AFreshRunReadsEveryContentFileAgain) {
   EXPECT_NE(scenes::fighterContent()->players.at(0).name, "Stand-in");
   EXPECT_NE(scenes::adsContent().adUnitId, "stand-in-unit");
   EXPECT_NE(platform::contentAdSettings().fillRate, 0.125);
-  ASSERT_FALSE(storeContent().VirtualItems.empty());
-  EXPECT_NE(storeContent().VirtualItems[0].Name, "Stand-in item");
+  ASSERT_FALSE(scenes::storeContent().VirtualItems.empty());
+  EXPECT_NE(scenes::storeContent().VirtualItems[0].Name, "Stand-in item");
 }
 
 }  // namespace

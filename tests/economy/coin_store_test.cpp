@@ -11,9 +11,9 @@
 
 namespace {
 
-const StoreItemDef kBullets{"Power Bullets", "Bullets", 100, 25, "bolt"};
-const StoreItemDef kStar{"Lucky Star", "LuckyStar", 100, 1, "star"};
-const StoreItemDef kLowerBullets{"Spare Bullets", "bullets", 100, 5, "bolt"};
+const scenes::StoreItemDef kBullets{"Power Bullets", "Bullets", 100, 25, "bolt"};
+const scenes::StoreItemDef kStar{"Lucky Star", "LuckyStar", 100, 1, "star"};
+const scenes::StoreItemDef kLowerBullets{"Spare Bullets", "bullets", 100, 5, "bolt"};
 
 class CoinStoreTest : public StoreRun {};
 
@@ -21,7 +21,7 @@ TEST_F(CoinStoreTest, PurchaseTakesThePriceConfirmsBulletsAndSaves) {
   struct Case {
     const char* what;
     int balance;
-    StoreItemDef item;
+    scenes::StoreItemDef item;
     int coinsAfter;
     int savedAfter;  // -1: no save file
     std::vector<platform::AlertRecord> alerts;
@@ -136,10 +136,10 @@ TEST_F(CoinStoreTest, ClosingLeavesTheGameAtNormalSpeedWithSoundOn) {
 }
 
 TEST_F(CoinStoreTest, ItemsStayInsideTheCardWithoutOverlapping) {
-  for (int n = 1; n <= kMaxStoreItems; ++n) {
+  for (int n = 1; n <= scenes::kMaxStoreItems; ++n) {
     SCOPED_TRACE(n);
     fresh();
-    std::vector<StoreItemDef> list(static_cast<std::size_t>(n), kStar);
+    std::vector<scenes::StoreItemDef> list(static_cast<std::size_t>(n), kStar);
     openScreen(0, items(list));
     openStore();
     const engine::Rect card = object("CoinStoreCard")->getComponent<engine::RectTransform>()->worldRect();

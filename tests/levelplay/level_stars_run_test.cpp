@@ -7,7 +7,7 @@
 #include "engine/input.h"
 #include "engine/prefs.h"
 #include "persistence/level_stars.h"
-#include "scenes/palette.h"
+#include "scenes/shared/palette.h"
 #include "support/whole_game.h"
 
 namespace {

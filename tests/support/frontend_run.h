@@ -13,7 +13,7 @@
 #include "engine/ui.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
-#include "scenes/frontend_content.h"
+#include "scenes/content/frontend_content.h"
 #include "scenes/scene_builders.h"
 #include "support/ads_run.h"
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "bridge/game_manager.h"
-#include "economy/store_content.h"
 #include "economy/velk_store_manager.h"
 #include "engine/widgets.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load.h"
-#include "scenes/coin_store.h"
+#include "scenes/content/store_content.h"
+#include "scenes/menus/coin_store.h"
 #include "support/ads_run.h"
 
 class StoreRun : public AdsRun {
@@ -34,15 +34,15 @@ class StoreRun : public AdsRun {
   }
 
   // A store selling these items, with the default texts.
-  static StoreContent items(std::vector<StoreItemDef> list) {
-    StoreContent c;
+  static scenes::StoreContent items(std::vector<scenes::StoreItemDef> list) {
+    scenes::StoreContent c;
     c.VirtualItems = std::move(list);
     return c;
   }
 
   // The store's screen with the progress in memory only (no save file yet).
-  void openScreen(int coins, StoreContent content) {
-    setStoreContent(std::move(content));
+  void openScreen(int coins, scenes::StoreContent content) {
+    scenes::setStoreContent(std::move(content));
     GameManager::Instance().Initialized = true;
     SaveData::Instance = std::make_unique<SaveData>();
     SaveData::Instance->Coins = coins;
