@@ -9,9 +9,13 @@
 namespace backend {
 namespace {
 
-// A label not drawn for a third of a second goes: the power meter's number
-// changes every frame, and keeping each of its values would only hold memory.
-constexpr std::uint64_t kKeepFrames = 20;
+// A label not drawn for a third of a second goes, unless it is small (a
+// number: the power meter's, a count), which stays ten seconds: the meter
+// sweeps over the same values again and again, and writing a new label into
+// the texture that frames still being drawn read makes the game wait for
+// them to be drawn.
+constexpr std::uint64_t kKeepFrames = 20, kKeepSmallFrames = 600;
+constexpr int kSmallPixels = 160 * 128;
 
 }  // namespace
 
@@ -47,7 +51,9 @@ const TextImage& TextCache::get(const std::string& text, float pixelSize, bool b
 void TextCache::endFrame() {
   ++frame_;
   if (frame_ % 10 != 0) return;
-  dropUnusedTextures(entries_, atlas_, frame_, kKeepFrames);
+  dropUnusedTexturesBy(entries_, atlas_, frame_, [](const CachedTexture& e) {
+    return e.image.w * e.image.h <= kSmallPixels ? kKeepSmallFrames : kKeepFrames;
+  });
 }
 
 TextImage TextCache::render(const std::string& text, int pixelSize, bool bold, engine::TextAlign align, int boxW,

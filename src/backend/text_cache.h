@@ -21,17 +21,22 @@ struct CachedTexture {
 };
 
 // Gives back the images of a cache (any map to CachedTexture) that have not
-// been drawn for more than keepFrames frames.
-template <class Map>
-void dropUnusedTextures(Map& cache, TextureAtlas& atlas, std::uint64_t frame, std::uint64_t keepFrames) {
+// been drawn for more frames than `keepFrames(entry)` says.
+template <class Map, class Keep>
+void dropUnusedTexturesBy(Map& cache, TextureAtlas& atlas, std::uint64_t frame, Keep keepFrames) {
   for (auto it = cache.begin(); it != cache.end();) {
-    if (frame - it->second.lastUsed > keepFrames) {
+    if (frame - it->second.lastUsed > keepFrames(it->second)) {
       atlas.release(it->second.image);
       it = cache.erase(it);
     } else {
       ++it;
     }
   }
+}
+// The same, keeping every image keepFrames frames.
+template <class Map>
+void dropUnusedTextures(Map& cache, TextureAtlas& atlas, std::uint64_t frame, std::uint64_t keepFrames) {
+  dropUnusedTexturesBy(cache, atlas, frame, [&](const CachedTexture&) { return keepFrames; });
 }
 
 class TextCache {
