@@ -1,6 +1,7 @@
 # One static library per folder of src/ (sd_engine, sd_platform, sd_duel, ...),
 # shared by the desktop build and the browser build. The sources of each are
-# the folder itself, so adding a file never means editing this one; files of
+# the folder itself with its subfolders (src/scenes/gameplay/ is part of
+# sd_scenes), so adding a file never means editing this one; files of
 # the other platform are left out by SLAPDUEL_SOURCE_EXCLUDE (regular
 # expressions), which the including build sets.
 #
