@@ -45,6 +45,7 @@ EM_JS(double, slapduel_time_of, (const char* what), {
   var t = Module['slapduelTimes'];
   return t ? (t[UTF8ToString(what)] || 0) : 0;
 });
+EM_JS(int, slapduel_has_webgl2, (), { return typeof WebGL2RenderingContext !== 'undefined' ? 1 : 0; });
 EM_JS(int, slapduel_take_back_presses, (), {
   var n = Module['slapduelBackPresses'] | 0;
   Module['slapduelBackPresses'] = 0;
@@ -103,6 +104,8 @@ class Browser final : public Backend {
   void pollEvents();
   void benchFrame();
   void openSound();
+  bool makeRenderer();
+  bool cannotShow(const std::string& reason);
   // CSS pixels of the canvas to framebuffer pixels.
   float toDrawable() const { return cssW_ > 0 ? static_cast<float>(view_.drawableW) / static_cast<float>(cssW_) : 1; }
 
@@ -116,14 +119,16 @@ class Browser final : public Backend {
   SoundBank sound_;
   BrowserStorage storage_;
   bool hidden_ = false;
+  bool failed_ = false;  // no context or no renderer: nothing is drawn
   double lastMs_ = 0;
 
   long presented_ = 0;
   std::uint64_t spoken_ = 0;  // the last announcement handed to the page
   int benchFrames_ = 0;
   double firstMs_ = 0, workMs_ = 0;
-  // Start-up: open() entered, the WebGL context made, the renderer ready.
-  double openMs_ = 0, contextMs_ = 0, rendererMs_ = 0, firstDrawMs_ = 0;
+  // Start-up: open() entered, the first frame begun, its drawing begun, the
+  // WebGL context asked for and made, the renderer ready.
+  double openMs_ = 0, firstStepMs_ = 0, firstDrawMs_ = 0, contextStartMs_ = 0, contextMs_ = 0, rendererMs_ = 0;
   // The measured stretch: from frame benchFrom_ (0: not started yet) on.
   long benchFrom_ = 0;
   double benchStartMs_ = 0, benchWorkMs_ = 0;
@@ -169,9 +174,11 @@ void Browser::presented() {
     firstMs_ = emscripten_get_now();
     std::printf("first_frame_ms=%.2f\n", firstMs_);
     // Where the time before the first frame went (ms since navigation began).
-    std::printf("startup script_ms=%.2f main_ms=%.2f open_ms=%.2f ctx_ms=%.2f renderer_ms=%.2f draw_start_ms=%.2f\n",
-                slapduel_time_of("script_ms"), slapduel_time_of("main_ms"), openMs_, contextMs_, rendererMs_,
-                firstDrawMs_);
+    std::printf(
+        "startup script_ms=%.2f main_ms=%.2f open_ms=%.2f frame_ms=%.2f draw_start_ms=%.2f ctx_start_ms=%.2f "
+        "ctx_ms=%.2f renderer_ms=%.2f\n",
+        slapduel_time_of("script_ms"), slapduel_time_of("main_ms"), openMs_, firstStepMs_, firstDrawMs_,
+        contextStartMs_, contextMs_, rendererMs_);
     std::printf("canvas css=%.0fx%.0f dpr=%.3f canvas=%dx%d\n", cssW_, cssH_, emscripten_get_device_pixel_ratio(),
                 view_.drawableW, view_.drawableH);
     openSound();
@@ -226,6 +233,7 @@ void Browser::pollEvents() {
 
 void Browser::frame() {
   const double now = emscripten_get_now();
+  if (firstStepMs_ == 0) firstStepMs_ = now;
   const double dt = lastMs_ > 0 ? (now - lastMs_) / 1000.0 : 1.0 / 60.0;
   lastMs_ = now;
   engine_->stepMeasured(dt);
@@ -325,26 +333,10 @@ bool Browser::open(engine::Engine& engine, const BackendOptions& options, std::s
   options_ = options;
   benchFrames_ = slapduel_bench_frames();
 
-  // The page asks for the same context early (web/page/index.html).
-  EmscriptenWebGLContextAttributes attr;
-  emscripten_webgl_init_context_attributes(&attr);
-  attr.majorVersion = 2;
-  attr.minorVersion = 0;
-  attr.alpha = EM_FALSE;
-  attr.depth = EM_TRUE;
-  attr.stencil = EM_FALSE;
-  attr.antialias = EM_FALSE;
-  attr.preserveDrawingBuffer = EM_FALSE;
-  context_ = emscripten_webgl_create_context(kCanvas, &attr);
-  if (context_ <= 0) return fail(why, "this browser gives no WebGL 2");
-  emscripten_webgl_make_context_current(context_);
-  contextMs_ = emscripten_get_now();
+  // A browser without WebGL 2 at all is told at once; the context itself is
+  // made when the first frame is drawn (makeRenderer).
+  if (!slapduel_has_webgl2()) return fail(why, "this browser gives no WebGL 2");
   updateView();
-
-  std::string error;
-  renderer_ = Renderer::create(error);
-  if (!renderer_) return fail(why, error);
-  rendererMs_ = emscripten_get_now();
   input_ = std::make_unique<BrowserInput>(engine);
   input_->setPauseHandler(onAppPause, &sound_);
 
@@ -363,6 +355,7 @@ bool Browser::open(engine::Engine& engine, const BackendOptions& options, std::s
   engine.ensureSystem(kDrawHook, engine::Phase::Render, [this](engine::Engine&) {
     const double start = emscripten_get_now();
     if (presented_ == 0) firstDrawMs_ = start;
+    if (!renderer_ && !makeRenderer()) return;
     draw();
     glFinish();
     if (presented_ > 0) workMs_ += emscripten_get_now() - start;
@@ -371,8 +364,47 @@ bool Browser::open(engine::Engine& engine, const BackendOptions& options, std::s
   return true;
 }
 
+// The WebGL context and the renderer, made as the first frame is drawn: the
+// browser may still be starting its GPU process, which the context waits
+// for, and the first frame's scene and layout are worked out meanwhile.
+bool Browser::makeRenderer() {
+  if (failed_) return false;
+  EmscriptenWebGLContextAttributes attr;
+  emscripten_webgl_init_context_attributes(&attr);
+  attr.majorVersion = 2;
+  attr.minorVersion = 0;
+  attr.alpha = EM_FALSE;
+  attr.depth = EM_TRUE;
+  attr.stencil = EM_FALSE;
+  attr.antialias = EM_FALSE;
+  attr.preserveDrawingBuffer = EM_FALSE;
+  // The renderer keeps to core WebGL 2: switching on every extension the
+  // browser has costs a round trip to its GPU process each, some 100 ms
+  // before the first frame.
+  attr.enableExtensionsByDefault = EM_FALSE;
+  contextStartMs_ = emscripten_get_now();
+  context_ = emscripten_webgl_create_context(kCanvas, &attr);
+  if (context_ <= 0) return cannotShow("this browser gives no WebGL 2");
+  emscripten_webgl_make_context_current(context_);
+  contextMs_ = emscripten_get_now();
+  std::string error;
+  renderer_ = Renderer::create(error);
+  if (!renderer_) return cannotShow(error);
+  rendererMs_ = emscripten_get_now();
+  return true;
+}
+
+// The page says why, and the game stops where it is.
+bool Browser::cannotShow(const std::string& reason) {
+  failed_ = true;
+  engine::Log::error("No display available (" + reason + ")");
+  slapduel_page_event("noDisplay", reason.c_str());
+  emscripten_cancel_main_loop();
+  return false;
+}
+
 int Browser::run(engine::Engine&) {
-  if (!context_) return 1;
+  if (!engine_) return 1;
   // The browser calls frame() at each animation frame; this never returns
   // (the page keeps the game's memory, this function's callers included).
   emscripten_set_main_loop_arg(tick, this, 0, EM_TRUE);
