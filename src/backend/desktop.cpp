@@ -75,6 +75,7 @@ class Desktop final : public Backend {
   void updateView();
   void draw();
   void present();
+  void openSound();
   void pollEvents();
 
   engine::Engine* engine_ = nullptr;
@@ -86,6 +87,7 @@ class Desktop final : public Backend {
   Viewport view_;
   std::unique_ptr<Renderer> renderer_;
   SoundBank sound_;
+  std::string audioDevice_;  // opened with the first frame
   Haptics haptics_;
   std::unique_ptr<DesktopInput> input_;
 
@@ -93,6 +95,9 @@ class Desktop final : public Backend {
   // bench/window_vs_floor.sh compares.
   bool timing_ = false;
   long presented_ = 0;
+  // Start-up (ms since the process began): open() entered, the window, its
+  // context and the renderer ready, the first frame's drawing begun.
+  double openMs_ = 0, windowMs_ = 0, contextMs_ = 0, rendererMs_ = 0, firstDrawMs_ = 0;
   long countedFrom_ = 1;  // the frame the timed stretch starts at
   Clock::time_point firstPresent_;
   double firstCpu_ = 0;
@@ -122,11 +127,27 @@ void Desktop::present() {
   // its memory; now and then the game waits for the picture to catch up.
   if (!vsync_ && presented_ % kCatchUpFrames == kCatchUpFrames - 1) glFinish();
   if (++presented_ == 1) {
-    sound_.startMaking();
     firstPresent_ = Clock::now();
     firstCpu_ = cpuMs();
-    if (timing_) std::printf("first_frame_ms=%.2f\n", msSince(kProcessStart));
+    if (timing_) {
+      std::printf("first_frame_ms=%.2f\n", msSince(kProcessStart));
+      std::printf("startup open_ms=%.2f window_ms=%.2f ctx_ms=%.2f renderer_ms=%.2f draw_start_ms=%.2f\n", openMs_,
+                  windowMs_, contextMs_, rendererMs_, firstDrawMs_);
+    }
+    openSound();
   }
+}
+
+// The sound opens once the first frame is up: the audio device is work the
+// first picture need not wait for. Loops already going (the music) start as
+// the bank comes in; the sounds are made after that.
+void Desktop::openSound() {
+  if (std::string silent; !sound_.open(silent, audioDevice_)) {
+    engine::Log::info("No audio device: the game runs silent (" + silent + ")");
+    return;
+  }
+  sound_.install(*engine_);
+  sound_.startMaking();
 }
 
 void Desktop::pollEvents() {
@@ -146,6 +167,7 @@ void onAppPause(bool paused, void* context) { static_cast<SoundBank*>(context)->
 
 bool Desktop::open(engine::Engine& engine, const BackendOptions& options, std::string& why) {
   close();
+  openMs_ = msSince(kProcessStart);
   engine_ = &engine;
   options_ = options;
   const char* timing = std::getenv("SLAPDUEL_TIMING");
@@ -174,8 +196,10 @@ bool Desktop::open(engine::Engine& engine, const BackendOptions& options, std::s
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
   if (!window_) return fail(why, SDL_GetError());
   SDL_SetWindowMinimumSize(window_, 90, 160);
+  windowMs_ = msSince(kProcessStart);
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) return fail(why, std::string("no OpenGL ES 3 context: ") + SDL_GetError());
+  contextMs_ = msSince(kProcessStart);
   // A measured or recorded run draws as fast as it can; play follows the display.
   vsync_ = options.frames == 0 && SDL_GL_SetSwapInterval(1) == 0;
   if (!vsync_) SDL_GL_SetSwapInterval(0);
@@ -183,21 +207,20 @@ bool Desktop::open(engine::Engine& engine, const BackendOptions& options, std::s
   std::string error;
   renderer_ = Renderer::create(error);
   if (!renderer_) return fail(why, error);
+  rendererMs_ = msSince(kProcessStart);
   input_ = std::make_unique<DesktopInput>(engine);
   input_->setPauseHandler(onAppPause, &sound_);
   updateView();
 
+  haptics_.install(engine);
   // SLAPDUEL_AUDIO_DEVICE picks an output by its OpenAL name.
   const char* device = std::getenv("SLAPDUEL_AUDIO_DEVICE");
-  if (std::string silent; !sound_.open(silent, device ? device : ""))
-    engine::Log::info("No audio device: the game runs silent (" + silent + ")");
-  else
-    sound_.install(engine);
-  haptics_.install(engine);
+  audioDevice_ = device ? device : "";
 
   engine.ensureSystem(kEventsHook, engine::Phase::FrameStart, [this](engine::Engine&) { pollEvents(); });
   engine.ensureSystem(kDrawHook, engine::Phase::Render, [this](engine::Engine&) {
     const DriverAllocations driverAllocations;
+    if (presented_ == 0) firstDrawMs_ = msSince(kProcessStart);
     draw();
     present();
   });

@@ -237,12 +237,12 @@ TEST_F(WindowRender, NoAudioDeviceMeansSilenceAndOneInfoLine) {
   const bool opened = openWindow(why);
   unsetenv("SLAPDUEL_AUDIO_DEVICE");
   if (!opened) GTEST_SKIP() << "no offscreen OpenGL ES 3 on this machine (" << why << ")";
+  buildStage();
+  frames(2);  // the sound opens with the first frame, and the game goes on
   int silent = 0;
   for (const auto& l : log.lines())
     silent += l.level == engine::LogLevel::Info && l.text.rfind("No audio device: the game runs silent", 0) == 0;
   EXPECT_EQ(silent, 1);
-  buildStage();
-  frames(2);  // and the game goes on
   EXPECT_GT(shot().distinctColours(), 40);
 }
 
