@@ -56,7 +56,7 @@ target_link_options(slapduel PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1
   -sEXIT_RUNTIME=0
-  -sEXPORTED_FUNCTIONS=_main,_slapduel_state,_slapduel_rect,_slapduel_bench_start,_slapduel_leave,_slapduel_focus
+  -sEXPORTED_FUNCTIONS=_main,_slapduel_state,_slapduel_rect,_slapduel_bench_start,_slapduel_leave,_slapduel_focus,_slapduel_frames,_slapduel_touchable
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS
   -lopenal
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"

@@ -40,7 +40,15 @@ Json StateSections::build(engine::Engine& e) const {
     if (!v.is_null()) j[key] = std::move(v);
   }
   j["objects"] = objectsState(e);
+  j["touchable"] = touchableState(e);
   return j;
+}
+
+Json touchableState(engine::Engine& e) {
+  Json names = Json::array();
+  for (const engine::Button* b : e.uiInput().touchable())
+    if (!b->gameObject().name.empty()) names.push_back(b->gameObject().name);
+  return names;
 }
 
 Json objectsState(engine::Engine& e) {

@@ -26,6 +26,9 @@ class StateSections {
   std::vector<std::pair<std::string, Section>> sections_;
 };
 
+// The names of the buttons a finger (or the keyboard's focus) can press now.
+Json touchableState(engine::Engine& engine);
+
 // The named objects of the scene with a UI widget or marked as listed.
 Json objectsState(engine::Engine& engine);
 

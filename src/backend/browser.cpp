@@ -40,6 +40,17 @@ EM_JS(int, slapduel_bench_frames, (), {
   var v = new URLSearchParams(location.search).get('bench');
   return (!v || isNaN(+v)) ? 0 : Math.max(0, +v | 0);
 });
+// ?speed=N on the page, for the browser tests: each animation frame plays N
+// frames of game time (whole numbers 1 to 16), so that a test need not wait
+// out the splash, the duel's intro and every turn in real time. With
+// ?speed=0 the game's clock stands still and moves only when the test runs
+// frames itself (slapduel_frames), as the driver's `frames` does: a test can
+// look at a card that shows for a second and a half at its leisure.
+EM_JS(int, slapduel_speed, (), {
+  var q = new URLSearchParams(location.search).get('speed');
+  var v = (q === null || q === "") ? NaN : +q;
+  return (v >= 0 && v <= 16) ? (v | 0) : 1;
+});
 EM_JS(int, slapduel_bench_waits, (), { return new URLSearchParams(location.search).get('at') ? 1 : 0; });
 EM_JS(double, slapduel_time_of, (const char* what), {
   var t = Module['slapduelTimes'];
@@ -68,6 +79,8 @@ class Browser final : public Backend {
   // Where the shown object `name` is drawn, in CSS pixels of the canvas, as
   // "[x, y, w, h]"; "null" when no such object is shown.
   std::string rectOf(const std::string& name) const;
+  // The scene and the buttons a finger can press now, as one line of JSON.
+  std::string touchableLine() const;
   // The name of the button the keyboard is on, or "".
   std::string focusName() const;
   // The page is going away (hidden, put in the back-forward cache, closed, or
@@ -125,6 +138,7 @@ class Browser final : public Backend {
   long presented_ = 0;
   std::uint64_t spoken_ = 0;  // the last announcement handed to the page
   int benchFrames_ = 0;
+  int speed_ = 1;  // game frames per animation frame
   double firstMs_ = 0, workMs_ = 0;
   // Start-up: open() entered, the first frame begun, its drawing begun, the
   // WebGL context asked for and made, the renderer ready.
@@ -134,6 +148,10 @@ class Browser final : public Backend {
   double benchStartMs_ = 0, benchWorkMs_ = 0;
 
  public:
+  // Runs `n` frames of 1/60 s now, as the driver does.
+  void runFrames(int n) {
+    if (engine_) engine_->runFrames(n);
+  }
   // Starts the measured stretch at the next frame.
   void startBench() {
     if (benchFrames_ > 0 && benchFrom_ == 0) benchFrom_ = -1;
@@ -236,7 +254,7 @@ void Browser::frame() {
   if (firstStepMs_ == 0) firstStepMs_ = now;
   const double dt = lastMs_ > 0 ? (now - lastMs_) / 1000.0 : 1.0 / 60.0;
   lastMs_ = now;
-  engine_->stepMeasured(dt);
+  for (int i = 0; i < speed_ && !engine_->quitRequested(); ++i) engine_->stepMeasured(dt);
   // What the game said, to the page's live region.
   for (const engine::Announcement& a : engine_->announcements().since(spoken_)) {
     slapduel_page_event("say", a.text.c_str());
@@ -319,6 +337,34 @@ std::string Browser::rectOf(const std::string& name) const {
   return "null";
 }
 
+// A JSON string of `text`.
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char esc[8];
+      std::snprintf(esc, sizeof esc, "\\u%04x", c);
+      out += esc;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string Browser::touchableLine() const {
+  if (!engine_) return "{}";
+  std::string names;
+  for (const engine::Button* b : engine_->uiInput().touchable()) {
+    if (b->gameObject().name.empty()) continue;
+    names += (names.empty() ? "" : ",") + quoted(b->gameObject().name);
+  }
+  return "{\"scene\":" + quoted(engine_->activeScene()) + ",\"touchable\":[" + names + "]}";
+}
+
 std::string Browser::focusName() const {
   const std::uint64_t id = engine_ && input_ ? input_->look().focusedButton : 0;
   const engine::GameObject* o = id ? engine_->byId(id) : nullptr;
@@ -332,6 +378,7 @@ bool Browser::open(engine::Engine& engine, const BackendOptions& options, std::s
   shownPage() = this;
   options_ = options;
   benchFrames_ = slapduel_bench_frames();
+  speed_ = slapduel_speed();
 
   // A browser without WebGL 2 at all is told at once; the context itself is
   // made when the first frame is drawn (makeRenderer).
@@ -471,6 +518,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* slapduel_focus() {
   static std::string answer;
   answer = backend::shownPage() ? backend::shownPage()->focusName() : "";
   return answer.c_str();
+}
+
+// The scene and the names of the buttons a finger can press now (the state
+// line's `touchable`) alone, as {"scene": ..., "touchable": [...]}: cheap
+// enough for a test to ask after every few frames while a screen settles.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* slapduel_touchable() {
+  static std::string answer;
+  backend::Browser* page = backend::shownPage();
+  answer = page ? page->touchableLine() : "{}";
+  return answer.c_str();
+}
+
+// For the browser tests that hold the clock (?speed=0): `n` frames of game time now.
+extern "C" EMSCRIPTEN_KEEPALIVE void slapduel_frames(int n) {
+  if (backend::shownPage()) backend::shownPage()->runFrames(n);
 }
 
 // For the page's benchmark run (?bench=N&at=end): the measured frames start now.

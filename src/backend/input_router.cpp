@@ -18,18 +18,12 @@ struct Candidate {
   float cx, cy;
 };
 
-// Buttons a keyboard user can reach: pressable, not answering a key of their
-// own (the tap surface has Space), and really on top at their centre.
+// Buttons a keyboard user can reach: those a finger could press.
 std::vector<Candidate> reachable(engine::Engine& e) {
   std::vector<Candidate> out;
-  for (engine::Button* b : e.findObjectsOfType<engine::Button>()) {
-    if (b->shortcut || !b->canPress()) continue;
-    auto* rt = b->gameObject().getComponent<engine::RectTransform>();
-    if (!rt) continue;
-    const engine::Rect r = rt->worldRect();
-    const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
-    if (e.uiInput().buttonAt(cx, cy) != b) continue;
-    out.push_back({b, cx, cy});
+  for (engine::Button* b : e.uiInput().touchable()) {
+    const engine::Rect r = b->gameObject().getComponent<engine::RectTransform>()->worldRect();
+    out.push_back({b, r.x + r.w * 0.5f, r.y + r.h * 0.5f});
   }
   // Reading order: rows from the top, then left to right.
   std::sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) {

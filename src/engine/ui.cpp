@@ -312,6 +312,18 @@ Button* UiInput::buttonAt(float x, float y) const {
   return search(true);
 }
 
+std::vector<Button*> UiInput::touchable() const {
+  std::vector<Button*> out;
+  for (Button* b : engine_.findObjectsOfType<Button>()) {
+    if (b->shortcut || !b->canPress()) continue;
+    const auto* rt = b->gameObject().getComponent<RectTransform>();
+    if (!rt) continue;
+    const Rect r = rt->worldRect();
+    if (buttonAt(r.x + r.w * 0.5f, r.y + r.h * 0.5f) == b) out.push_back(b);
+  }
+  return out;
+}
+
 bool UiInput::pressAt(float x, float y) {
   Button* b = buttonAt(x, y);
   return b && b->press();

@@ -189,6 +189,10 @@ class UiInput {
   // or null. How a script's click and a replayed press find their button.
   Button* buttonNamed(const std::string& name) const;
   bool pressAt(float x, float y);
+  // The buttons a finger can press now: pressable, no key of their own (the
+  // tap surface answers Space) and on top at their middle; the keyboard's
+  // focus walks the same ones.
+  std::vector<Button*> touchable() const;
   // Presses every pressable button whose shortcut is the key.
   bool pressShortcut(Key key);
 

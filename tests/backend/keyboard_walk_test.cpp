@@ -41,19 +41,8 @@ class KeyboardWalk : public WholeGame {
     return (o.parent() ? o.parent()->name : std::string()) + "/" + caption;
   }
 
-  // The buttons a finger could press now: shown, pressable and on top at
-  // their middle (the tap surface, played with Space, aside).
-  std::vector<engine::Button*> touchable() const {
-    std::vector<engine::Button*> out;
-    for (engine::Button* b : eng->findObjectsOfType<engine::Button>()) {
-      if (b->shortcut || !b->canPress()) continue;
-      auto* rt = b->gameObject().getComponent<engine::RectTransform>();
-      if (!rt) continue;
-      const engine::Rect r = rt->worldRect();
-      if (eng->uiInput().buttonAt(r.x + r.w / 2, r.y + r.h / 2) == b) out.push_back(b);
-    }
-    return out;
-  }
+  // The buttons a finger could press now (the tap surface, played with Space, aside).
+  std::vector<engine::Button*> touchable() const { return eng->uiInput().touchable(); }
   std::set<std::string> touchableLabels() const {
     std::set<std::string> s;
     for (engine::Button* b : touchable()) s.insert(labelOf(*b));

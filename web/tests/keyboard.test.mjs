@@ -1,41 +1,75 @@
-// The keyboard alone in the browser: one route through every screen and
-// dialog, from the consent panel to the end of a duel and out of the game.
-// At each stop Tab must reach every button a finger could press there (the
-// window's own walk finds the same sets), Shift+Tab the same ones the other
-// way round; the focused button, which the ring is drawn on, is said in the
-// page's live region; the route presses each button once with Enter, and
-// Escape is the way back where a dialog allows it.
-// The duel is played with the space bar by a fighter strong enough to end it
-// in a few slaps, so the route waits in real time only for the splash and
-// the duel's intro.
+// The keyboard alone in the browser: every screen and dialog, from the
+// consent panel to won and lost duels and out of the game. What can be
+// pressed is what the game says a finger could press (the state line's
+// `touchable`), never a list of our own: at each place the walk presses every
+// button it has not pressed there yet with Tab and Enter, walks whatever that
+// opens the same way, and comes back with Escape or the button that closes it.
+// Only the moves that leave a place for good (answering the consent, leaving a
+// duel, the result cards' ways on) are the route's, taken in turn until each
+// has been. At the end every button seen was pressed. At each new set of
+// buttons Tab must go round exactly them, Shift+Tab the other way, and the
+// focused button, which the ring is drawn on, is said in the live region.
+// The game's clock is held (?speed=0) and moved by the walk itself, as the
+// driver's `frames` does: a card that shows for a second and a half is
+// walked at leisure, and a duel is played out in a few seconds.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { openBrowser, openPhone, gotoGame, seedSave, waitFor, state } from './harness.mjs';
+import { openBrowser, openPhone, seedSave } from './harness.mjs';
 
 let session;
 before(async () => { session = await openBrowser(); });
 after(async () => { if (session) await session.close(); });
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-const focusName = (page) => page.evaluate(() => Module.ccall('slapduel_focus', 'string'));
-const lastSpoken = (page) => page.evaluate(() => {
-  const lines = document.getElementById('spoken').childNodes;
-  return lines.length ? lines[lines.length - 1].textContent : '';
-});
+const RESULTS = ['completePannel', 'failPannel', 'LevelComplete', 'FinalComplete', 'LevelFailed'];
+const resultUp = (s) => RESULTS.some((n) => s.objects[n] && s.objects[n].active);
+// Where a button is: its scene, and whether a duel's result is up under it.
+const placeOf = (s) => s.scene + (resultUp(s) ? ' (result)' : '');
+const signature = (s) => `${placeOf(s)}: ${[...s.touchable].sort().join(' ')}`;
+// The moves that leave a place for good, which the route takes itself.
+const ROUTE = new Set(['AcceptConsent', 'DeclineConsent', 'Quit', 'Exit', 'ResetSaveData', 'ContinueBtn',
+  'GameExitMainMenu', 'PauseMainMenu', 'nextButton', 'WinMainMenu', 'NextLevel', 'CompleteRetryLevel',
+  'CompleteMainMenu', 'retryButton', 'LossMainMenu', 'RetryLevel', 'MainMenu']);
+// What the duel's screen may have over it.
+const OVERLAYS = ['GameExit', 'PauseMenu', 'HelpScreen', 'SettingsPanel', 'Advertisement', 'ReviewPrompt'];
+const routeMove = (s, name) => ROUTE.has(name) || /^\d+$/.test(name) || (resultUp(s) && name === 'PauseRetryLevel');
 
-// How many lines the live region has said since the page began.
-const saidCount = (page) => page.evaluate(() => {
-  if (window.saidLines === undefined) {
-    window.saidLines = 0;
+const focusName = (page) => page.evaluate(() => Module.ccall('slapduel_focus', 'string'));
+// Frames until what can be pressed has stayed the same for 0.4 s (and
+// something can), at most 15 s of game time; the state then.
+const settle = (page) => page.evaluate(() => {
+  const read = () => Module.ccall('slapduel_touchable', 'string');
+  let last = '', same = 0;
+  for (let i = 0; i < 300 && same < 8; ++i) {
+    Module.ccall('slapduel_frames', null, ['number'], [3]);
+    const now = read();
+    same = now === last && JSON.parse(now).touchable.length ? same + 1 : 0;
+    last = now;
+  }
+  return JSON.parse(Module.ccall('slapduel_state', 'string'));
+});
+// The game's first frames, once its page has loaded: the clock is held, so
+// the walk runs them.
+async function started(page) {
+  await page.waitForFunction(() => window.Module && Module.calledRun && Module._slapduel_frames, { timeout: 30000 });
+  await page.focus('#canvas');
+  return settle(page);
+}
+async function openGame(page) {
+  await page.goto(session.url + 'index.html?seed=1&speed=0', { waitUntil: 'load' });
+  return started(page);
+}
+const frames = (page, n) => page.evaluate((k) => Module.ccall('slapduel_frames', null, ['number'], [k]), n);
+
+// The live region's lines since the page began.
+const said = (page) => page.evaluate(() => {
+  if (window.saidWords === undefined) {
     window.saidWords = [];
     new MutationObserver((changes) => {
-      for (const c of changes) {
-        window.saidLines += c.addedNodes.length;
-        for (const n of c.addedNodes) window.saidWords.push(n.textContent);
-      }
+      for (const c of changes) for (const n of c.addedNodes) window.saidWords.push(n.textContent);
     }).observe(document.getElementById('spoken'), { childList: true });
   }
-  return window.saidLines;
+  return window.saidWords;
 });
 
 async function tabOnce(page, backwards) {
@@ -54,7 +88,6 @@ async function tabCycle(page, backwards = false) {
   }
   return names;
 }
-
 // Shift+Tab goes round the same buttons as Tab, the other way.
 function sameRing(forward, backward) {
   if (forward.length !== backward.length) return false;
@@ -64,268 +97,307 @@ function sameRing(forward, backward) {
   return at >= 0 && reversed.every((n, i) => n === forward[(at + i) % forward.length]);
 }
 
-const pressed = new Set();
-const stops = [];
-// A stop of the route: waits until Tab goes round at least the buttons
-// `expected` (at most `ms`), then checks Shift+Tab and what is said.
-async function stop(page, where, expected, ms = 15000) {
-  const end = Date.now() + ms;
-  let names = [], back = [];
-  // What is shown may still be changing (a dialog opening, a screen loading):
-  // the stop is made once Tab and Shift+Tab agree on the buttons asked for.
-  for (;;) {
-    names = await tabCycle(page);
-    if (expected.every((n) => names.includes(n))) {
-      back = await tabCycle(page, true);
-      if (sameRing(names, back)) break;
+class Walk {
+  constructor(context, page) {
+    this.context = context;
+    this.page = page;
+    this.seen = new Map();    // place|name -> where it was first seen
+    this.pressed = new Set();  // place|name
+    this.opens = new Map();   // place|name -> the signature its press led to
+    this.rings = new Map();   // signature -> the buttons there
+    this.policies = 0;
+  }
+  key(s, name) { return `${placeOf(s)}|${name}`; }
+  unpressed(s) { return s.touchable.filter((n) => !this.pressed.has(this.key(s, n))); }
+
+  // The state once settled; a new set of buttons is checked with the keyboard.
+  async look(where) {
+    const s = await settle(this.page);
+    const sig = signature(s);
+    for (const n of s.touchable) if (!this.seen.has(this.key(s, n))) this.seen.set(this.key(s, n), where);
+    if (this.rings.has(sig)) return s;
+    this.rings.set(sig, s.touchable);
+    const forward = await tabCycle(this.page);
+    assert.deepEqual([...forward].sort(), [...s.touchable].sort(), `${where} (${sig}): Tab goes round these`);
+    const backward = await tabCycle(this.page, true);
+    assert.ok(sameRing(forward, backward), `${where}: Shift+Tab goes ${backward} against Tab's ${forward}`);
+    // The ring sits on the focused button, and the live region says which.
+    if (forward.length > 1) {
+      const before = (await said(this.page)).length;
+      await tabOnce(this.page, false);
+      const end = Date.now() + 3000;
+      while ((await said(this.page)).length === before && Date.now() < end) await sleep(20);
+      assert.ok((await said(this.page)).length > before, `${where}: moving the focus is said`);
     }
-    assert.ok(Date.now() < end, `${where}: Tab reaches ${JSON.stringify(names)} and Shift+Tab ${JSON.stringify(back)}, ` +
-      `not the same ring of all of ${JSON.stringify(expected)}`);
-    await sleep(100);
+    return s;
   }
-  // The ring sits on the focused button, and the live region says which.
-  const focus = await focusName(page);
-  assert.ok(focus, `${where}: a button has the focus`);
-  const saidBefore = await saidCount(page);
-  await tabOnce(page, false);
-  const now = await focusName(page);
-  if (now !== focus) {
-    const end2 = Date.now() + 3000;
-    while (await saidCount(page) === saidBefore && Date.now() < end2) await sleep(30);
-    assert.ok(await saidCount(page) > saidBefore && await lastSpoken(page), `${where}: moving the focus to ${now} is said`);
+
+  // Tab to the button, then Enter; a tab the press opened (the privacy
+  // policy, a review) is closed again and the game brought back to the front.
+  async press(s, name) {
+    for (let i = 0; i < 40 && (await focusName(this.page)) !== name; ++i) await tabOnce(this.page, false);
+    assert.equal(await focusName(this.page), name, `Tab reaches ${name} in ${signature(s)}`);
+    await this.page.keyboard.press('Enter');
+    if (process.env.WALK_LOG) console.log(`${(performance.now() / 1000).toFixed(1)} press ${name} in ${signature(s)}`);
+    this.pressed.add(this.key(s, name));
+    await sleep(30);
+    const others = (await this.context.pages()).filter((p) => p !== this.page);
+    if (others.length) {
+      if (/PrivacyPolicy/.test(name)) ++this.policies;
+      for (const p of others) await p.close();
+      await this.page.bringToFront();
+      await this.page.focus('#canvas');
+    }
   }
-  stops.push(`${where}: ${names.join(' ')}`);
-  return names;
+
+  // Whether pressing `name` in `s` would press something new: it was not
+  // pressed there yet, or what it opened (not one of the places in `stack`)
+  // still holds unpressed buttons. The route's moves are left to the route.
+  worth(s, name, stack) {
+    if (routeMove(s, name)) return false;
+    if (!this.pressed.has(this.key(s, name))) return true;
+    const led = this.opens.get(this.key(s, name));
+    return !!led && !stack.includes(led) && this.rings.get(led).some((m) =>
+      !routeMove(s, m) && !this.pressed.has(`${led.split(': ')[0]}|${m}`));
+  }
+  // The button of `s` whose press led to where `name` shows.
+  opener(s, name) {
+    return s.touchable.find((n) => {
+      const led = this.opens.get(this.key(s, n));
+      return led && led.split(': ')[1].split(' ').includes(name);
+    });
+  }
+
+  // Presses `name` and looks at what shows then, which is kept as what it opens.
+  async open(s, name, where) {
+    await this.press(s, name);
+    const now = signature(await this.look(where));
+    if (!this.opens.has(this.key(s, name))) this.opens.set(this.key(s, name), now);
+    return now;
+  }
+
+  // Presses every button here not pressed here yet but the route's, walking
+  // what each opens and coming back; a button whose earlier press led to
+  // buttons still unpressed is pressed again. `homes` are the places this
+  // walk came through, outermost first. Returns the signature it ends on.
+  // A duel's result moves on by itself (its panel gives way to the level's
+  // card, an advert comes): the walk carries on from the card shown.
+  async sweep(where, homes = []) {
+    let s = await this.look(where);
+    let home = signature(s);
+    const stack = () => [...homes, home];
+    for (let presses = 0; presses < 60; ++presses) {
+      s = await this.look(where);
+      let sig = signature(s);
+      if (sig !== home) {
+        if (homes.includes(sig)) return sig;
+        sig = await this.back(stack(), where);
+        if (homes.includes(sig)) return sig;
+        if (sig !== home) home = sig;  // the result moved on
+        s = await this.look(where);
+      }
+      const name = s.touchable.find((n) => this.worth(s, n, stack()));
+      if (!name) return home;
+      const now = await this.open(s, name, `${where} > ${name}`);
+      if (now !== home && !homes.includes(now)) {
+        const ended = await this.sweep(`${where} > ${name}`, stack());
+        if (ended !== home && homes.includes(ended)) return ended;
+      }
+    }
+    assert.fail(`${where}: the walk goes round in circles`);
+  }
+
+  // Escape until one of the places on the way here shows again, or the
+  // screen it came from with nothing over it (a duel's screen or result
+  // moves on by itself: a tutorial tip, the level's card after the panel).
+  async back(stack, where) {
+    const bare = (s) => stack.some((h) => h.startsWith(placeOf(s) + ':')) &&
+      !OVERLAYS.some((n) => s.objects[n] && s.objects[n].active);
+    for (let i = 0; i < 4; ++i) {
+      const s = await settle(this.page);
+      if (stack.includes(signature(s)) || (s.scene === 'GamePlay' && bare(s))) return signature(s);
+      // An advert takes no back key: it is closed with its own button.
+      if (s.objects.Advertisement && s.objects.Advertisement.active && s.touchable.length === 1)
+        await this.press(s, s.touchable[0]);
+      else
+        await this.page.keyboard.press('Escape');
+    }
+    const s = await settle(this.page);
+    assert.ok(stack.includes(signature(s)), `${where}: no way back from ${signature(s)} to ${stack.at(-1)}`);
+    return signature(s);
+  }
+
+  // The route's move `name`, once it shows; whatever else is new there
+  // (a tutorial tip that came meanwhile) is pressed first.
+  async take(where, name) {
+    let s = await this.look(where);
+    for (let i = 0; i < 6 && s.touchable.some((n) => this.worth(s, n, [signature(s)])); ++i) {
+      await this.sweep(where);
+      s = await this.look(where);
+    }
+    assert.ok(s.touchable.includes(name), `${where}: ${name} is in ${signature(s)}`);
+    await this.press(s, name);
+  }
+  // The first of `names` not yet taken where the walk is now, else the first.
+  async takeNew(where, names) {
+    const s = await this.look(where);
+    const shown = names.filter((n) => s.touchable.includes(n));
+    assert.ok(shown.length, `${where}: one of ${names} is in ${signature(s)}`);
+    const name = shown.find((n) => !this.pressed.has(this.key(s, n))) || shown.at(-1);
+    await this.press(s, name);
+    return name;
+  }
+  // Space every third of a second, until the result shows.
+  async playOut(where) {
+    await settle(this.page);
+    for (let i = 0; i < 1000; ++i) {
+      const up = await this.page.evaluate((results) =>
+        results.some((n) => Module.ccall('slapduel_rect', 'string', ['string'], [n]) !== 'null'), RESULTS);
+      if (up) return;
+      await this.page.keyboard.press('Space');
+      await frames(this.page, 40);
+    }
+    assert.fail(`${where}: the duel played with the space bar ends`);
+  }
 }
+
 // The game was closed: the page says so, and its button, on the keyboard's
 // focus, brings the game back.
 async function comeBack(page) {
-  await page.waitForFunction(() => !document.getElementById('closed').hidden, { timeout: 10000 });
+  for (let i = 0; i < 200 && await page.evaluate(() => document.getElementById('closed').hidden); ++i) await sleep(50);
   assert.equal(await page.evaluate(() => document.activeElement && document.activeElement.id), 'comeBack');
   await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.keyboard.press('Enter')]);
-  await waitFor(page, 'the game to start again', (st) => !!st.scene);
-  await page.focus('#canvas');
+  await started(page);
 }
-// Tab to the button, then Enter.
-async function press(page, name) {
-  for (let i = 0; i < 40; ++i) {
-    if (await focusName(page) === name) {
-      await page.keyboard.press('Enter');
-      pressed.add(name);
-      return;
-    }
-    await tabOnce(page, false);
-  }
-  assert.fail(`Tab never reaches ${name}`);
-}
-async function escape(page) { await page.keyboard.press('Escape'); }
 
-const RESULTS = ['completePannel', 'failPannel', 'LevelComplete', 'FinalComplete', 'LevelFailed'];
-const resultUp = (s) => RESULTS.some((n) => s.objects[n] && s.objects[n].active);
-// Space whenever a tap would strike, until the result shows.
-async function playOut(page) {
-  const end = Date.now() + 60000;
-  for (;;) {
-    const s = await state(page);
-    if (resultUp(s)) return s;
-    assert.ok(Date.now() < end, 'the duel played with the space bar ends');
-    if (s.objects.touchPannel && s.objects.touchPannel.active && s.objects.touchPannel.interactable !== false) {
-      await page.keyboard.press('Space');
-      await sleep(300);
+// The ways on from a duel's panel, then from the level's card after it (the
+// last one the way on once each was taken).
+const WIN = { panel: ['nextButton', 'WinMainMenu'], card: ['NextLevel', 'CompleteMainMenu', 'CompleteRetryLevel'] };
+const LOSS = { panel: ['retryButton', 'LossMainMenu'], card: ['MainMenu', 'RetryLevel'] };
+
+// Duels played out until every button of their result cards was pressed: a
+// way on from the panel not taken yet is taken at once, else the cards are
+// walked and the level's card left by its first way on not taken yet.
+async function duels(walk, moves, kind) {
+  const all = [...moves.panel, ...moves.card];
+  const left = () => [...walk.seen.keys()].filter((k) => k.startsWith('GamePlay (result)|') && !walk.pressed.has(k));
+  for (let round = 1; round <= 24; ++round) {
+    const where = `${kind} duel ${round}`;
+    // From the main menu through the level grid to the first level, so that
+    // the levels won stay low and each duel's cards are the same ones.
+    if ((await settle(walk.page)).scene === 'MainMenu') {
+      await walk.take(`main menu before ${where}`, 'PlayBtn');
+      await walk.take(`player selection before ${where}`, 'PlayBtn');
+      await walk.take(`level selection before ${where}`, '1');
+    }
+    await walk.sweep(where);
+    await walk.playOut(where);
+    let panel = await walk.look(`${where}, the duel's panel`);
+    // An advert may come first: it is closed.
+    while (panel.objects.Advertisement && panel.objects.Advertisement.active && panel.touchable.length === 1) {
+      await walk.press(panel, panel.touchable[0]);
+      panel = await walk.look(`${where}, the duel's panel after the advert`);
+    }
+    if (process.env.WALK_LOG) console.log(`${(performance.now() / 1000).toFixed(1)} panel ${signature(panel)} frame ${panel.frame}`);
+    // The panel shows for a second and a half of game time: a way on from it
+    // not taken yet is taken at once, or one behind its buttons (the pause
+    // menu's, the leave dialogue's); else one of its buttons is pressed at
+    // once, whatever it opens walked, then the level's card after it.
+    const way = moves.panel.find((n) => panel.touchable.includes(n) && !walk.pressed.has(walk.key(panel, n)));
+    const behind = [...walk.seen.keys()].filter((k) => k.startsWith('GamePlay (result)|') && !walk.pressed.has(k))
+      .map((k) => k.split('|')[1]).find((n) => routeMove(panel, n) && walk.opener(panel, n));
+    const here = panel.touchable.find((n) => walk.worth(panel, n, [signature(panel)]));
+    if (way) {
+      await walk.press(panel, way);
+    } else if (behind) {
+      await walk.press(panel, walk.opener(panel, behind));
+      await walk.take(`${where}, the duel's panel > ${walk.opener(panel, behind)}`, behind);
     } else {
-      await sleep(50);
+      if (here) {
+        await walk.open(panel, here, `${where}, the duel's panel > ${here}`);
+        await walk.sweep(`${where}, the duel's panel > ${here}`, [signature(panel)]);
+        await walk.back([signature(panel)], `${where}, the duel's panel > ${here}`);
+      }
+      await walk.sweep(`${where}, the level's card`);
+      await walk.takeNew(`${where}, the level's card`, moves.card);
     }
+    const taken = all.every((n) => walk.pressed.has(`GamePlay (result)|${n}`));
+    if (taken && left().length === 0) return;
   }
+  assert.fail(`the ${kind} duels' cards are never all walked: ${left()}`);
 }
 
-test('every screen and dialog is walked by keyboard and each button pressed once', { timeout: 120000 }, async () => {
+test('every button of every screen and dialog is reached and pressed once by keyboard', { timeout: 300000 }, async () => {
   const started = Date.now();
   const context = await session.browser.createBrowserContext();
   const page = await openPhone(context, 412, 915, 1);
-  // A strong fighter: the duel is over in a few slaps.
+  const walk = new Walk(context, page);
+  // A strong fighter: a duel is over in a few slaps.
   await seedSave(page, session.url, { PlayerPower: 5000, PlayerHealth: 5000 });
-  await gotoGame(page, session.url, '?seed=1');
-  await page.focus('#canvas');
-  // The privacy policy opens in a tab of its own: it is closed again and the
-  // game's tab brought back to the front.
-  let policies = 0;
-  const policyOpened = async (game) => {
-    const end = Date.now() + 10000;
-    for (;;) {
-      const others = (await context.pages()).filter((p) => p !== game);
-      if (others.length) {
-        ++policies;
-        for (const p of others) await p.close();
-        break;
-      }
-      assert.ok(Date.now() < end, 'the privacy policy opens');
-      await sleep(50);
+  await openGame(page);
+  await said(page);
+
+  await walk.sweep('consent');
+  await walk.take('consent', 'DeclineConsent');
+  await walk.sweep('main menu');
+  // Through the selection screens (walked from the main menu) into the first duel.
+  await walk.take('main menu', 'PlayBtn');
+  await walk.take('player selection', 'PlayBtn');
+  await walk.take('level selection', '1');
+  await walk.sweep('the first duel');
+  await walk.take('the first duel', 'PauseGame');
+  await walk.take('pause menu', 'PauseMainMenu');
+  await walk.take('main menu after the duel', 'ContinueBtn');
+  await walk.take('the duel continued', 'OpenGameExit');
+  await walk.take('leave-the-duel dialogue', 'GameExitMainMenu');
+
+  // Won duels, each left another way.
+  await duels(walk, WIN, 'won');
+  if ((await settle(page)).scene !== 'MainMenu') {
+    await walk.take('after the won duels', 'PauseGame');
+    await walk.take('pause menu after the won duels', 'PauseMainMenu');
+  }
+  // Each level of the grid played once, left through the pause menu.
+  for (let round = 1; ; ++round) {
+    await walk.take(`main menu before level ${round}`, 'PlayBtn');
+    await walk.take(`player selection before level ${round}`, 'PlayBtn');
+    const grid = await walk.look(`level selection before level ${round}`);
+    const level = grid.touchable.find((n) => /^\d+$/.test(n) && !walk.pressed.has(walk.key(grid, n)));
+    if (!level) {
+      await walk.take('level selection, every level played', 'BackBtn');
+      await walk.take('player selection, every level played', 'BackBtn');
+      break;
     }
-    await game.bringToFront();
-    await game.focus('#canvas');
-  };
-
-  // A review or a link may open a tab of its own: closed again.
-  const closeOthers = async (game) => {
-    await sleep(200);
-    const others = (await context.pages()).filter((p) => p !== game);
-    for (const p of others) await p.close();
-    if (others.length) {
-      await game.bringToFront();
-      await game.focus('#canvas');
-    }
-  };
-
-  // The consent panel.
-  const CONSENT = ['AcceptConsent', 'DeclineConsent', 'OpenPrivacyPolicy', 'Quit'];
-  await stop(page, 'consent', CONSENT);
-  await press(page, 'OpenPrivacyPolicy');
-  await policyOpened(page);
-  await stop(page, 'consent after the policy', CONSENT);
-  await press(page, 'DeclineConsent');
-
-  // The main menu and its dialogs.
-  const MENU = ['ContinueBtn', 'OpenExitDialogue', 'OpenHelp', 'OpenResetDialogue', 'OpenSettings', 'OpenStore',
-    'PlayBtn', 'ShowRateUs'];
-  const menu = (where) => stop(page, where, MENU, 20000);
-  await menu('main menu');
-  await press(page, 'OpenHelp');
-  await stop(page, 'help', ['CloseHelp']);
-  await press(page, 'CloseHelp');
-  await menu('main menu after help');
-
-  await press(page, 'OpenSettings');
-  const SETTINGS = ['CloseSettings', 'NextTextSize', 'ReadPrivacyPolicy', 'ToggleMusic', 'ToggleReduceMotion',
-    'ToggleSoundEffects', 'ToggleVibration', 'VolumeDown'];
-  const inSettings = await stop(page, 'settings', SETTINGS);
-  for (const name of inSettings.filter((n) => n !== 'CloseSettings' && n !== 'OpenSettings')) {
-    await press(page, name);
-    if (name === 'ReadPrivacyPolicy') await policyOpened(page);
-    await stop(page, `settings after ${name}`, ['CloseSettings']);
+    assert.ok(round <= 8, 'every level of the grid is played');
+    await walk.take(`level selection before level ${round}`, level);
+    await walk.sweep(`level ${level}`);
+    await walk.take(`level ${level}`, 'PauseGame');
+    await walk.take(`pause menu of level ${level}`, 'PauseMainMenu');
   }
-  const later = await stop(page, 'settings, all pressed', ['CloseSettings', 'VolumeUp']);
-  for (const name of later.filter((n) => !pressed.has(n) && n !== 'OpenSettings' && n !== 'CloseSettings')) {
-    await press(page, name);
-    await stop(page, `settings after ${name}`, ['CloseSettings']);
-  }
-  await escape(page);  // back
-  await menu('main menu after Escape from settings');
-  await press(page, 'OpenSettings');
-  await stop(page, 'settings again', ['CloseSettings']);
-  await press(page, 'CloseSettings');
-  await menu('main menu after settings');
-
-  await press(page, 'OpenExitDialogue');
-  await stop(page, 'exit dialogue', ['CloseExitDialogue', 'Exit']);
-  await press(page, 'CloseExitDialogue');
-  await menu('main menu after the exit dialogue');
-
-  await press(page, 'OpenResetDialogue');
-  await stop(page, 'reset dialogue', ['CloseResetDialogue', 'ResetSaveData']);
-  await press(page, 'CloseResetDialogue');
-  await menu('main menu after the reset dialogue');
-
-  for (const star of ['RateStar1', 'RateStar2', 'RateStar3', 'RateStar4', 'RateStar5', 'CloseReviewPrompt']) {
-    await press(page, 'ShowRateUs');
-    await stop(page, `review prompt for ${star}`, ['CloseReviewPrompt', 'RateStar1', 'RateStar5']);
-    await press(page, star);
-    await closeOthers(page);
-    await menu(`main menu after ${star}`);
-  }
-
-  const STORE = ['CloseStore', 'ItemButton0', 'ItemButton1', 'ItemButton2', 'ItemButton3'];
-  await press(page, 'OpenStore');
-  for (const item of ['ItemButton0', 'ItemButton1', 'ItemButton2', 'ItemButton3']) {
-    await stop(page, `store for ${item}`, STORE);
-    await press(page, item);
-    await sleep(300);
-    const after = await tabCycle(page);
-    for (const closer of ['CloseAlert', 'CloseAdvertisement']) {
-      if (!after.includes(closer)) continue;
-      await stop(page, `${closer} after ${item}`, [closer]);
-      await press(page, closer);
-    }
-  }
-  await stop(page, 'store after its items', STORE);
-  await press(page, 'CloseStore');
-  await menu('main menu after the store');
-
-  // Player selection, level selection and back.
-  await press(page, 'PlayBtn');
-  await stop(page, 'player selection', ['BackBtn', 'NextBtn', 'PlayBtn']);
-  await press(page, 'NextBtn');
-  await stop(page, 'player selection, the next fighter', ['BackBtn', 'PrevBtn']);
-  await press(page, 'PrevBtn');
-  await stop(page, 'player selection, the first fighter', ['BackBtn', 'PlayBtn']);
-  await press(page, 'BackBtn');
-  await menu('main menu from player selection');
-  await press(page, 'PlayBtn');
-  await stop(page, 'player selection again', ['BackBtn', 'NextBtn', 'PlayBtn']);
-  await press(page, 'PlayBtn');
-  await stop(page, 'level selection', ['1', 'BackBtn']);
-  await press(page, 'BackBtn');
-  await stop(page, 'player selection from the levels', ['BackBtn', 'NextBtn', 'PlayBtn']);
-  await press(page, 'PlayBtn');
-  await stop(page, 'level selection again', ['1', 'BackBtn']);
-  await press(page, '1');
-
-  // The duel, its dialogs and pause menu.
-  const DUEL = ['OpenGameExit', 'OpenHelp', 'PauseGame'];
-  await stop(page, 'duel', DUEL, 20000);
-  await press(page, 'PauseGame');
-  await stop(page, 'pause menu', ['OpenSettings', 'PauseMainMenu', 'PauseRetryLevel', 'ResumeGame']);
-  await press(page, 'ResumeGame');
-  await stop(page, 'duel resumed', DUEL);
-  await press(page, 'OpenGameExit');
-  await stop(page, 'leave-the-duel dialogue', ['GameExitMainMenu', 'GameExitStay']);
-  await press(page, 'GameExitStay');
-  await stop(page, 'duel after staying', DUEL);
-  await press(page, 'OpenHelp');
-  await stop(page, 'help in the duel', ['CloseHelp']);
-  await escape(page);
-  await stop(page, 'duel after Escape from help', DUEL);
-  await press(page, 'PauseGame');
-  await stop(page, 'pause menu again', ['PauseRetryLevel']);
-  await press(page, 'PauseRetryLevel');
-  await stop(page, 'duel started again', DUEL, 20000);
-
-  // Played to its end with the space bar: the result card.
-  await playOut(page);
-  await stop(page, 'result', ['nextButton', 'WinMainMenu'], 20000);
-  const said = await page.evaluate(() => window.saidWords);
-  assert.ok(said.some((line) => /^You win: \d+ coins$/.test(line)), `the win is said: ${JSON.stringify(said.slice(-20))}`);
-  // On to the next level, and out of it through the pause menu.
-  await press(page, 'nextButton');
-  await stop(page, 'the next duel', ['heathGetButton', 'powerGetButton', 'PauseGame'], 20000);
-  await press(page, 'PauseGame');
-  await stop(page, 'pause menu in the next duel', ['PauseMainMenu']);
-  await press(page, 'PauseMainMenu');
-  await menu('main menu after the duel');
-  await press(page, 'ContinueBtn');
-  await stop(page, 'the duel continued', ['PauseGame'], 20000);
-  await press(page, 'OpenGameExit');
-  await stop(page, 'leave-the-duel dialogue again', ['GameExitMainMenu']);
-  await press(page, 'GameExitMainMenu');
-  await menu('main menu after leaving the duel');
+  const win = await said(page);
+  assert.ok(win.some((line) => /^You win: \d+ coins$/.test(line)), `the win is said: ${JSON.stringify(win.slice(-20))}`);
 
   // Leaving the game from the main menu, and coming back.
-  await press(page, 'OpenExitDialogue');
-  await stop(page, 'exit dialogue at the end', ['Exit']);
-  await press(page, 'Exit');
+  await walk.take('main menu', 'OpenExitDialogue');
+  await walk.take('exit dialogue', 'Exit');
   await comeBack(page);
   // Declined, the consent is asked again: Quit leaves the same way.
-  await stop(page, 'consent after coming back', CONSENT);
-  await press(page, 'Quit');
+  await walk.take('consent after coming back', 'Quit');
   await comeBack(page);
-  await stop(page, 'consent after coming back again', CONSENT);
-  await press(page, 'AcceptConsent');
-  await menu('main menu after accepting');
-  await press(page, 'OpenResetDialogue');
-  await stop(page, 'reset dialogue at the end', ['ResetSaveData']);
-  await press(page, 'ResetSaveData');
-  await menu('main menu after the reset');
+  await walk.take('consent after coming back again', 'AcceptConsent');
+  await walk.take('main menu after accepting', 'OpenResetDialogue');
+  await walk.take('reset dialogue', 'ResetSaveData');
 
-  assert.equal(policies, 2, 'both privacy policy buttons open the policy');
-  console.log(`keyboard walk: ${stops.length} stops, ${pressed.size} buttons pressed in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+  // A fighter too weak to win: lost duels.
+  await seedSave(page, session.url, { PlayerPower: 1, PlayerHealth: 1 });
+  await openGame(page);
+  await walk.take('consent for the lost duels', 'AcceptConsent');
+  await duels(walk, LOSS, 'lost');
+
+  const missed = [...walk.seen.keys()].filter((k) => !walk.pressed.has(k));
+  assert.deepEqual(missed.map((k) => `${k} (${walk.seen.get(k)})`), [], 'every button seen is pressed by keyboard');
+  assert.equal(walk.policies, 2, 'both privacy policy buttons open the policy');
+  console.log(`keyboard walk: ${walk.rings.size} sets of buttons, ${walk.pressed.size} buttons pressed in ` +
+    `${((Date.now() - started) / 1000).toFixed(1)} s:\n  ${[...walk.pressed].sort().join('\n  ')}`);
   await context.close();
 });
