@@ -105,7 +105,6 @@ class Walk {
     this.pressed = new Set();  // place|name
     this.opens = new Map();   // place|name -> the signature its press led to
     this.rings = new Map();   // signature -> the buttons there
-    this.policies = 0;
   }
   key(s, name) { return `${placeOf(s)}|${name}`; }
   unpressed(s) { return s.touchable.filter((n) => !this.pressed.has(this.key(s, n))); }
@@ -140,10 +139,16 @@ class Walk {
     await this.page.keyboard.press('Enter');
     if (process.env.WALK_LOG) console.log(`${(performance.now() / 1000).toFixed(1)} press ${name} in ${signature(s)}`);
     this.pressed.add(this.key(s, name));
-    await sleep(30);
-    const others = (await this.context.pages()).filter((p) => p !== this.page);
+    // The privacy policy opens in a tab of its own.
+    const policy = /PrivacyPolicy/.test(name);
+    let others = [];
+    for (const end = Date.now() + (policy ? 10000 : 30); ;) {
+      others = (await this.context.pages()).filter((p) => p !== this.page);
+      if (others.length || Date.now() > end) break;
+      await sleep(20);
+    }
+    assert.ok(!policy || others.length, `${name} opens the privacy policy`);
     if (others.length) {
-      if (/PrivacyPolicy/.test(name)) ++this.policies;
       for (const p of others) await p.close();
       await this.page.bringToFront();
       await this.page.focus('#canvas');
@@ -396,7 +401,6 @@ test('every button of every screen and dialog is reached and pressed once by key
 
   const missed = [...walk.seen.keys()].filter((k) => !walk.pressed.has(k));
   assert.deepEqual(missed.map((k) => `${k} (${walk.seen.get(k)})`), [], 'every button seen is pressed by keyboard');
-  assert.equal(walk.policies, 2, 'both privacy policy buttons open the policy');
   console.log(`keyboard walk: ${walk.rings.size} sets of buttons, ${walk.pressed.size} buttons pressed in ` +
     `${((Date.now() - started) / 1000).toFixed(1)} s:\n  ${[...walk.pressed].sort().join('\n  ')}`);
   await context.close();
