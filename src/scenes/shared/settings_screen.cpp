@@ -23,12 +23,17 @@ namespace w = engine::widgets;
 using engine::GameObject;
 using engine::Rect;
 
-constexpr Rect kCard{90, 70, 900, 1790};
+// Nearly the whole width and height of a 9:16 phone: at the largest text
+// size each name still grows on one line beside its pill, and the adverts'
+// explanation has room for its larger lines.
+constexpr Rect kCard{40, 70, 1000, 1810};
 constexpr float kBelow = 130;  // the rows under the text size move down by its row
+constexpr float kConsentH = 200;  // the adverts' explanation
+constexpr float kAfter = kConsentH - 170;  // the rows under it move down by its growth
 constexpr float kLeft = 60, kInner = kCard.w - 2 * kLeft;
 
 engine::Text& rowName(engine::Engine& e, GameObject& card, const std::string& name, float y, const std::string& text) {
-  engine::Text& t = w::label(e, name, &card, {kLeft, y, 460, 130}, text, 52, palette::kWhite, true);
+  engine::Text& t = w::label(e, name, &card, {kLeft, y, kInner - 280, 130}, text, 52, palette::kWhite, true);
   t.align = engine::TextAlign::Left;
   return t;
 }
@@ -89,7 +94,7 @@ GameObject& addSettingsPanel(engine::Engine& e, GameObject* parent) {
   p.personalisedAds.button = &w::button(e, "TogglePersonalisedAds", &card, {kCard.w - kLeft - 260, 930 + b, 260, 90}, "ON",
                                         palette::kGreen, palette::kWhite, &p.personalisedAds.caption);
   p.personalisedAds.button->addListener(engine::calls(p, &SettingsPanel::TogglePersonalisedAds));
-  p.consentText = &w::label(e, "ConsentText", &card, {kLeft, 1010 + b, kInner, 170}, "", 36, palette::kSoftText);
+  p.consentText = &w::label(e, "ConsentText", &card, {kLeft, 1010 + b, kInner, kConsentH}, "", 36, palette::kSoftText);
   p.consentText->align = engine::TextAlign::Left;
   p.consentGivenText =
       "You allow our advertising partners to use your device's advertising identifier to choose adverts and to "
@@ -100,18 +105,18 @@ GameObject& addSettingsPanel(engine::Engine& e, GameObject* parent) {
   p.consentWithdrawnText =
       "Consent withdrawn: no more adverts in this session. We will ask again the next time you start Slap Duel.";
   p.privacyPolicyLink = adsContent().privacyPolicyLink;
-  p.withdrawButton = &menu::button(e, "WithdrawConsent", &card, {kLeft, 1200 + b, 370, 110}, "WITHDRAW", palette::kRed,
+  p.withdrawButton = &menu::button(e, "WithdrawConsent", &card, {kLeft, 1200 + b + kAfter, kInner / 2 - 10, 110}, "WITHDRAW", palette::kRed,
                                    engine::calls(p, &SettingsPanel::WithdrawConsent));
   engine::Button& policy =
-      menu::button(e, "ReadPrivacyPolicy", &card, {kCard.w - kLeft - 370, 1200 + b, 370, 110}, "PRIVACY POLICY",
+      menu::button(e, "ReadPrivacyPolicy", &card, {kCard.w - kLeft - (kInner / 2 - 10), 1200 + b + kAfter, kInner / 2 - 10, 110}, "PRIVACY POLICY",
                    palette::kWell, engine::calls(p, &SettingsPanel::ReadPrivacyPolicy), palette::kSoftText);
   policy.gameObject().children().front()->getComponent<engine::Text>()->fontSize = 36;  // one line
 
   // ---- motion, under the adverts
-  p.reduceMotion = switchRow(e, card, "ToggleReduceMotion", "Reduce motion", 1340 + b,
+  p.reduceMotion = switchRow(e, card, "ToggleReduceMotion", "Reduce motion", 1340 + b + kAfter,
                              engine::calls(p, &SettingsPanel::ToggleReduceMotion));
 
-  menu::button(e, "CloseSettings", &card, {150, 1490 + b, 600, 130}, "DONE", palette::kGreen,
+  menu::button(e, "CloseSettings", &card, {(kCard.w - 600) / 2, 1490 + b + kAfter, 600, 130}, "DONE", palette::kGreen,
                engine::calls(p, &SettingsPanel::CloseSettings));
   return overlay;
 }
