@@ -7,6 +7,7 @@
 #include "engine/input.h"
 #include "engine/input_tape.h"
 #include "engine/log.h"
+#include "engine/render.h"
 
 namespace engine {
 
@@ -413,6 +414,9 @@ void Engine::removeDestroyed() {
     byId_.erase(o->id());
   }
   ++activationStamp_;  // the lists of objects to visit hold the removed ones
+  cameras_.erase(std::remove_if(cameras_.begin(), cameras_.end(),
+                                [](const Camera* c) { return c->gameObject().destroying(); }),
+                 cameras_.end());
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                 [](const std::unique_ptr<GameObject>& o) { return o->destroying_; }),
                  objects_.end());

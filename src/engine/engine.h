@@ -47,6 +47,7 @@ class Device;
 class UiInput;
 class RunObjects;
 class Random;
+class Camera;
 
 // A scene load running in the background (loadSceneAsync).
 struct SceneLoad {
@@ -107,6 +108,10 @@ class Engine {
   }
   // Every live object in creation order (parents before their children).
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  // Every camera on a live object, in the order findObjectsOfType<Camera> meets
+  // them (object order, then component order), shown or not: the view is
+  // looked up several times a frame, and this spares it a walk of every object.
+  const std::vector<Camera*>& cameras() const { return cameras_; }
   GameObject* byId(std::uint64_t id) const;
 
   // ---- scenes
@@ -205,6 +210,7 @@ class Engine {
  private:
   friend class GameObject;
   friend class Component;
+  friend class Camera;
   struct DelayedDestroy {
     std::uint64_t id;
     double due;
@@ -230,6 +236,7 @@ class Engine {
   Scheduler scheduler_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Camera*> cameras_;  // joined when attached, left when the object is removed
   std::unordered_map<std::uint64_t, GameObject*> byId_;
   std::uint64_t nextObjectId_ = 1;
   int building_ = 0;  // >0 while a scene builder or a copy wires its objects

@@ -40,9 +40,20 @@ bool Camera::toScreen(const Vec3& world, const Screen& screen, float& x, float& 
 
 Camera* Camera::active(const Engine& engine) {
   Camera* best = nullptr;
-  for (auto* c : engine.findObjectsOfType<Camera>())
+  for (auto* c : engine.cameras())
     if (c->isActiveAndEnabled() && !c->gameObject().destroying() && (!best || c->depth > best->depth)) best = c;
   return best;
+}
+
+void Camera::attached() {
+  // Objects are numbered as they are made and kept in that order, so a camera
+  // goes after every camera of an older or the same object: among cameras of
+  // equal depth the first found still wins.
+  auto& list = engine().cameras_;
+  const auto id = gameObject().id();
+  list.insert(std::upper_bound(list.begin(), list.end(), id,
+                               [](std::uint64_t i, const Camera* c) { return i < c->gameObject().id(); }),
+              this);
 }
 
 std::unique_ptr<Component> Camera::clone() const {

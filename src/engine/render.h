@@ -42,6 +42,7 @@ class Camera : public Component {
   bool toScreen(const Vec3& world, const Screen& screen, float& x, float& y) const;
   // The camera that draws the view: the shown one with the highest depth.
   static Camera* active(const Engine& engine);
+  void attached() override;
   std::unique_ptr<Component> clone() const override;
 };
 

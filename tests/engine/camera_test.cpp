@@ -27,6 +27,45 @@ TEST(Camera, ProjectsWorldPointsOntoTheScreen) {
   }
 }
 
+// The view is the shown, enabled camera of the highest depth; among equals the
+// one on the oldest object, even when it got its camera last. Hidden,
+// switched-off and doomed cameras never draw, removed ones are forgotten, and
+// a copied camera takes part like any other.
+TEST(Camera, TheActiveOneIsTheDeepestShownCameraOldestFirst) {
+  engine::Engine e;
+  e.registerScene("Next", [](engine::Engine&) {});
+  engine::GameObject& older = e.create("Older");
+  engine::GameObject& newer = e.create("Newer");
+  auto& late = newer.addComponent<engine::Camera>();
+  auto& early = older.addComponent<engine::Camera>();
+  EXPECT_EQ(engine::Camera::active(e), &early);
+
+  late.depth = 1;
+  EXPECT_EQ(engine::Camera::active(e), &late);
+  newer.setActive(false);
+  EXPECT_EQ(engine::Camera::active(e), &early);
+  newer.setActive(true);
+  late.setEnabled(false);
+  EXPECT_EQ(engine::Camera::active(e), &early);
+  late.setEnabled(true);
+
+  engine::GameObject& copy = e.instantiate(newer, {}, {});
+  auto* copied = copy.getComponent<engine::Camera>();
+  ASSERT_NE(copied, nullptr);
+  copied->depth = 1;
+  EXPECT_EQ(engine::Camera::active(e), &late) << "equal depth: the older object";
+  e.destroy(&newer);
+  EXPECT_EQ(engine::Camera::active(e), copied) << "a doomed camera no longer draws";
+  e.step();
+  EXPECT_EQ(e.cameras().size(), 2u);
+  EXPECT_EQ(engine::Camera::active(e), copied);
+
+  e.loadScene("Next");
+  e.step();
+  EXPECT_TRUE(e.cameras().empty());
+  EXPECT_EQ(engine::Camera::active(e), nullptr);
+}
+
 // The animators' pace holds for its game time, stops with a pause of the
 // game, and a scene load ends it.
 TEST(AnimationPace, LastsItsGameTimeAndEndsWithTheScene) {
