@@ -23,7 +23,8 @@ void BalanceDuel(benchmark::State& state) {
   p.level = static_cast<int>(state.range(0));
   std::uint64_t seed = 1;
   for (auto _ : state) benchmark::DoNotOptimize(app::playBalanceDuel(p, app::kSkills[1], false, seed++).seconds);
-  state.counters["duels_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["duels_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   engine::Log::setConsole(true);
 }
 BENCHMARK(BalanceDuel)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);

@@ -27,7 +27,7 @@ std::function<bool(const std::string&, std::string&)> into(bool (*read)(const st
 
 const std::function<bool(const std::string&, std::string&)>& reader() {
   static const std::map<std::string, std::function<bool(const std::string&, std::string&)>> readers = {
-      {"levels.json", into(scenes::readLevelContent)},    {"fighters.json", into(scenes::readFighterContent)},
+      {"levels.json", into(scenes::readLevelContent)},      {"fighters.json", into(scenes::readFighterContent)},
       {"frontend.json", into(scenes::readFrontendContent)}, {"ads.json", into(scenes::readAdsContent)},
       {"store.json", into(scenes::readStoreContent)},
   };

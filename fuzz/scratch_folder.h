@@ -19,16 +19,17 @@ inline const std::filesystem::path& scratchFolder() {
   static const std::filesystem::path dir = [] {
     std::error_code ec;
     const std::filesystem::path shm = "/dev/shm";
-    const std::filesystem::path base = std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+    const std::filesystem::path base =
+        std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
     auto d = base / ("slapduel-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(d);
     return d;
   }();
   // Gone when the fuzzer ends normally (after its time is up).
   static const bool removedAtExit = std::atexit([] {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }) == 0;
+                                      std::error_code ec;
+                                      std::filesystem::remove_all(dir, ec);
+                                    }) == 0;
   (void)removedAtExit;
   return dir;
 }

@@ -121,9 +121,10 @@ int killRun(const std::string& dir, long kills, std::mt19937_64& rng) {
     leftAfterStart += temporariesIn(dir);
     expected = loaded < 0 ? 0 : loaded;
   }
-  std::printf("kills %ld, saves %ld, saves lost %ld, kills that left a temporary %ld, temporaries after the next "
-              "start %ld\n",
-              kills, saves, lost, tornLeft, leftAfterStart);
+  std::printf(
+      "kills %ld, saves %ld, saves lost %ld, kills that left a temporary %ld, temporaries after the next "
+      "start %ld\n",
+      kills, saves, lost, tornLeft, leftAfterStart);
   return lost == 0 && leftAfterStart == 0 ? 0 : 1;
 }
 
@@ -169,16 +170,17 @@ int faultRun(const std::string& dir, long rounds, std::mt19937_64& rng) {
     const std::int64_t loaded = clean ? SaveData::Instance->Coins : -1;
     if (loaded != expected) {
       ++lost;
-      std::fprintf(stderr, "round %ld: the file should load %lld, it loads %lld\n", r,
-                   static_cast<long long>(expected), static_cast<long long>(loaded));
+      std::fprintf(stderr, "round %ld: the file should load %lld, it loads %lld\n", r, static_cast<long long>(expected),
+                   static_cast<long long>(loaded));
     }
     lastGood = loaded;
     *SaveData::Instance = kept;  // play goes on with the coins in memory
   }
   const int leaked = descriptors() - fdsAtStart;
-  std::printf("rounds %ld, injected faults %ld, failed saves %ld, saves lost %ld, descriptors leaked %d, "
-              "temporaries left %ld\n",
-              rounds, injected, failed, lost, leaked, temporaries);
+  std::printf(
+      "rounds %ld, injected faults %ld, failed saves %ld, saves lost %ld, descriptors leaked %d, "
+      "temporaries left %ld\n",
+      rounds, injected, failed, lost, leaked, temporaries);
   return lost == 0 && leaked == 0 && temporaries == 0 ? 0 : 1;
 }
 
@@ -192,11 +194,16 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string opt = argv[i], value = argv[i + 1];
     if (opt == "--child") return child(value);
-    if (opt == "--dir") dir = value;
-    else if (opt == "--kills") kills = std::atol(value.c_str());
-    else if (opt == "--faults") faults = std::atol(value.c_str());
-    else if (opt == "--seed") seed = std::strtoull(value.c_str(), nullptr, 10);
-    else dir.clear(), kills = faults = 0, i = argc;
+    if (opt == "--dir")
+      dir = value;
+    else if (opt == "--kills")
+      kills = std::atol(value.c_str());
+    else if (opt == "--faults")
+      faults = std::atol(value.c_str());
+    else if (opt == "--seed")
+      seed = std::strtoull(value.c_str(), nullptr, 10);
+    else
+      dir.clear(), kills = faults = 0, i = argc;
   }
   if (dir.empty() || (kills <= 0 && faults <= 0)) {
     std::fprintf(stderr, "usage: slapduel_save_kill --dir DIR [--kills N] [--faults N] [--seed S]\n");

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/log.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/run_objects.h"
 #include "engine/static_state.h"
 
@@ -105,22 +105,26 @@ void AdMediation::RequestBanner() {
 
 void AdMediation::ShowBanner(bool status) {
   if (withdrawn()) return;
-  if (const std::string* id = firstId(_bannerAdUnits_Android, "ShowBanner")) platform::ads(engine()).showBanner(*id, status);
+  if (const std::string* id = firstId(_bannerAdUnits_Android, "ShowBanner"))
+    platform::ads(engine()).showBanner(*id, status);
 }
 
 void AdMediation::DestroyBanner(bool status) {
   (void)status;  // showing or hiding makes no difference to removing it
-  if (const std::string* id = firstId(_bannerAdUnits_Android, "DestroyBanner")) platform::ads(engine()).destroyBanner(*id);
+  if (const std::string* id = firstId(_bannerAdUnits_Android, "DestroyBanner"))
+    platform::ads(engine()).destroyBanner(*id);
 }
 
 void AdMediation::onEnable() {
   using platform::AdSdk;
-  subscriptions_.add(engine(), &AdSdk::interstitialLoaded, [this](const std::string& id) { OnInterstitialLoadedEvent(id); });
+  subscriptions_.add(engine(), &AdSdk::interstitialLoaded,
+                     [this](const std::string& id) { OnInterstitialLoadedEvent(id); });
   subscriptions_.add(engine(), &AdSdk::interstitialFailed,
                      [this](const std::string& id, const std::string& error) { OnInterstitialFailedEvent(id, error); });
   subscriptions_.add(engine(), &AdSdk::interstitialDismissed,
                      [this](const std::string& id) { OnInterstitialDismissedEvent(id); });
-  subscriptions_.add(engine(), &AdSdk::rewardedVideoLoaded, [this](const std::string& id) { OnRewardedVideoLoaded(id); });
+  subscriptions_.add(engine(), &AdSdk::rewardedVideoLoaded,
+                     [this](const std::string& id) { OnRewardedVideoLoaded(id); });
   subscriptions_.add(engine(), &AdSdk::rewardedVideoFailed,
                      [this](const std::string& id, const std::string& error) { OnRewardedVideoFailed(id, error); });
   subscriptions_.add(engine(), &AdSdk::rewardedVideoShown, [this](const std::string& id) { OnRewardedVideoShown(id); });

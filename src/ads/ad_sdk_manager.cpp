@@ -26,9 +26,11 @@ void AdSdkManager::awake() {
   if (!Instance)
     Instance = this;
   else
-    engine::Log::warning("AdSdkManager: another manager already exists and will start the advertising SDK; "
-                         "this one stays unregistered");
-  subscriptions_.add(engine(), &platform::AdSdk::sdkInitialized, [this](const std::string& id) { OnSdkInitialized(id); });
+    engine::Log::warning(
+        "AdSdkManager: another manager already exists and will start the advertising SDK; "
+        "this one stays unregistered");
+  subscriptions_.add(engine(), &platform::AdSdk::sdkInitialized,
+                     [this](const std::string& id) { OnSdkInitialized(id); });
   if (!gameObject().parent()) engine().dontDestroyOnLoad(gameObject());
   consentStatus = engine::Prefs::getInt(kConsentKey) == 1;
 }

@@ -13,7 +13,9 @@
 #include "platform/ad_sdk.h"
 #include "platform/services.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 class AdSdkManager : public engine::Component {
  public:

@@ -12,9 +12,7 @@ namespace {
 bool videoReady() { return AdMediation::Instance && AdMediation::Instance->IsRewardedVideoReady(); }
 }  // namespace
 
-void RewardedVideoDemo::start() {
-  engine::fields::setText(BtnText, "Click Me " + std::to_string(Count) + " Times");
-}
+void RewardedVideoDemo::start() { engine::fields::setText(BtnText, "Click Me " + std::to_string(Count) + " Times"); }
 
 void RewardedVideoDemo::OnClick() {
   const std::int32_t n = --Count;
@@ -35,7 +33,8 @@ void RewardedVideoDemo::OnClick() {
 
 void RewardedVideoDemo::onEnable() {
   using platform::AdSdk;
-  subscriptions_.add(engine(), &AdSdk::rewardedVideoLoaded, [this](const std::string& id) { OnRewardedVideoLoaded(id); });
+  subscriptions_.add(engine(), &AdSdk::rewardedVideoLoaded,
+                     [this](const std::string& id) { OnRewardedVideoLoaded(id); });
   subscriptions_.add(engine(), &AdSdk::rewardedVideoFailed,
                      [this](const std::string& id, const std::string& error) { OnRewardedVideoFailed(id, error); });
   subscriptions_.add(engine(), &AdSdk::rewardedVideoShown, [this](const std::string& id) { OnRewardedVideoShown(id); });

@@ -8,7 +8,9 @@
 #include "engine/component.h"
 #include "platform/services.h"
 
-namespace engine { class Text; }
+namespace engine {
+class Text;
+}
 
 class RewardedVideoDemo : public engine::Component {
  public:

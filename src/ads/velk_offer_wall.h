@@ -7,7 +7,9 @@
 #include "engine/component.h"
 #include "engine/routine.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 class Velk_OfferWall : public engine::Component {
  public:

@@ -52,8 +52,8 @@ Json adsState(engine::Engine& e) {
   }
   Json dialogs = Json::array();
   for (auto& alert : platform::dialogsStandIn(e).openAlerts())
-    dialogs.push_back(Json{{"kind", "alert"}, {"title", alert.title}, {"message", alert.message},
-                           {"button", alert.button}});
+    dialogs.push_back(
+        Json{{"kind", "alert"}, {"title", alert.title}, {"message", alert.message}, {"button", alert.button}});
   if (platform::dialogsStandIn(e).reviewPromptOpen()) dialogs.push_back(Json{{"kind", "review"}});
   j["dialogs"] = dialogs;
   return j;

@@ -19,8 +19,7 @@ Json adsState(engine::Engine& e);
 
 // `push token TOKEN` and `push message FROM [TEXT...]`: hand the push
 // stand-in what a push server would send; delivered at the next frame.
-DriverResult pushCommand(engine::Engine& e, const std::vector<std::string>& args, std::ostream& out,
-                         std::ostream& err);
+DriverResult pushCommand(engine::Engine& e, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The section and the command, in one call for wiring.cpp.
 void wireAds(StateSections& state, Driver& driver);

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace app {
 

@@ -23,7 +23,8 @@ int runBalance(int argc, char** argv, std::ostream& out, std::ostream& err) {
   cli.name("slapduel balance");
   cli.add_option("--duels", plan.duels, "Duels a level for each skill, without boosts")->check(CLI::Range(1, 100000));
   cli.add_option("--campaigns", plan.campaigns, "Campaigns for each skill, with boosts")->check(CLI::Range(0, 10000));
-  cli.add_option("--attempts", plan.attempts, "Tries at a level before a campaign gives up")->check(CLI::Range(1, 1000));
+  cli.add_option("--attempts", plan.attempts, "Tries at a level before a campaign gives up")
+      ->check(CLI::Range(1, 1000));
   cli.add_option("--jobs", jobs, "Worker processes (default: one per core)")->check(CLI::Range(1, 512));
   cli.add_option("--seed", plan.seed, "Seed of the duels");
   cli.add_option("--png", png, "Also draw the win rates as a chart in this PNG file");
@@ -50,13 +51,15 @@ int runBalance(int argc, char** argv, std::ostream& out, std::ostream& err) {
   }
   plan.levels = static_cast<int>(content->Levels.size());
   BalanceTable table(plan);
-  for (int l = 0; l < plan.levels; ++l) table.levels[static_cast<std::size_t>(l)].title = content->Levels[static_cast<std::size_t>(l)].title;
+  for (int l = 0; l < plan.levels; ++l)
+    table.levels[static_cast<std::size_t>(l)].title = content->Levels[static_cast<std::size_t>(l)].title;
 
   const std::vector<BalanceJob> work = balanceJobs(plan);
   table.workers = std::min<int>(jobs, static_cast<int>(work.size()));
   engine::Log::setConsole(false);
   const auto started = std::chrono::steady_clock::now();
-  const bool ok = runBalanceWorkers(plan, work, table.workers, [&](const DuelRecord& r) { table.add(r); }, error);
+  const bool ok = runBalanceWorkers(
+      plan, work, table.workers, [&](const DuelRecord& r) { table.add(r); }, error);
   table.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   engine::Log::setConsole(true);
   if (!ok) {

@@ -76,8 +76,10 @@ bool drawBalanceChart(const BalanceTable& t, const std::string& path, std::strin
           continue;
         }
         const double x = px(l), y = py(cell.winRate());
-        if (drawing) cairo_line_to(cr, x, y);
-        else cairo_move_to(cr, x, y);
+        if (drawing)
+          cairo_line_to(cr, x, y);
+        else
+          cairo_move_to(cr, x, y);
         drawing = true;
       }
       cairo_stroke(cr);

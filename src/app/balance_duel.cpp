@@ -34,9 +34,12 @@ void buyBoosts(engine::Engine& e, DuelResult& r) {
   for (;;) {
     const int before = save.Coins;
     engine::Button* pick = nullptr;
-    if (save.Coins >= save.PowerPrice && save.PowerPrice <= save.HealthPrice) pick = power;
-    else if (save.Coins >= save.HealthPrice) pick = health;
-    else if (save.Coins >= save.PowerPrice) pick = power;
+    if (save.Coins >= save.PowerPrice && save.PowerPrice <= save.HealthPrice)
+      pick = power;
+    else if (save.Coins >= save.HealthPrice)
+      pick = health;
+    else if (save.Coins >= save.PowerPrice)
+      pick = power;
     if (!pick || !pick->press() || save.Coins >= before) return;
     r.spent += before - save.Coins;
   }
@@ -76,9 +79,12 @@ DuelResult playBalanceDuel(const Progress& p, const Skill& skill, bool boosts, s
     float aim = duel::kMeterPeak;
     std::normal_distribution<float> scatter(0.0f, skill.jitter);
     while (e.time() < kGiveUpSeconds) {
-      if (shown(game->completePannel)) r.outcome = Outcome::Won;
-      else if (shown(game->failPannel)) r.outcome = Outcome::KnockedOut;
-      else if (shown(failed)) r.outcome = Outcome::TimeUp;
+      if (shown(game->completePannel))
+        r.outcome = Outcome::Won;
+      else if (shown(game->failPannel))
+        r.outcome = Outcome::KnockedOut;
+      else if (shown(failed))
+        r.outcome = Outcome::TimeUp;
       if (r.outcome != Outcome::Unfinished) break;
       if (!shopped && shown(screen)) {
         buyBoosts(e, r);

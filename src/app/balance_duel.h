@@ -24,14 +24,14 @@ enum class Outcome : std::int32_t { Won, KnockedOut, TimeUp, Unfinished };
 
 struct DuelResult {
   Outcome outcome = Outcome::Unfinished;
-  std::int32_t turns = 0;       // the player's strikes
-  double seconds = 0;           // game time from the scene's start to the end panel
-  std::int32_t payout = 0;      // coins the duel paid
-  std::int32_t spent = 0;       // coins spent on boosts before it
+  std::int32_t turns = 0;                          // the player's strikes
+  double seconds = 0;                              // game time from the scene's start to the end panel
+  std::int32_t payout = 0;                         // coins the duel paid
+  std::int32_t spent = 0;                          // coins spent on boosts before it
   std::int32_t playerHealth = 0, playerPower = 0;  // full strength the duel was fought with
   std::int32_t opponentHealth = 0, lowDamage = 0, highDamage = 0;
-  std::int32_t timeLimit = 0;   // seconds; 0: none
-  std::int32_t levels = 0;      // levels in the content
+  std::int32_t timeLimit = 0;  // seconds; 0: none
+  std::int32_t levels = 0;     // levels in the content
   Progress after;
 };
 

@@ -6,9 +6,10 @@ namespace {
 constexpr int kBatch = 20;
 
 DuelRecord recordOf(const DuelResult& d, int level, int skill, bool boosts, int campaign, int attempt) {
-  return {level,          skill,          boosts ? 1 : 0, campaign,     attempt, static_cast<std::int32_t>(d.outcome),
-          d.turns,        d.payout,       d.spent,        d.playerHealth, d.playerPower,
-          d.opponentHealth, d.lowDamage,  d.highDamage,   d.timeLimit,  d.seconds};
+  return {
+      level,       skill,        boosts ? 1 : 0, campaign,       attempt,       static_cast<std::int32_t>(d.outcome),
+      d.turns,     d.payout,     d.spent,        d.playerHealth, d.playerPower, d.opponentHealth,
+      d.lowDamage, d.highDamage, d.timeLimit,    d.seconds};
 }
 }  // namespace
 
@@ -64,7 +65,8 @@ void playBalanceJob(const BalancePlan& plan, const BalanceJob& job,
 }
 
 BalanceTable::BalanceTable(const BalancePlan& p)
-    : plan(p), levels(static_cast<std::size_t>(p.levels)),
+    : plan(p),
+      levels(static_cast<std::size_t>(p.levels)),
       cells(static_cast<std::size_t>(p.levels), std::vector<std::array<BalanceCell, 2>>(kSkillCount)) {}
 
 void BalanceTable::add(const DuelRecord& r) {

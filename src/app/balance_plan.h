@@ -23,9 +23,9 @@ inline constexpr int kSkillCount = static_cast<int>(sizeof(kSkills) / sizeof(kSk
 
 struct BalancePlan {
   int levels = 6;
-  int duels = 400;      // per level and skill, without boosts
-  int campaigns = 50;   // per skill, with boosts
-  int attempts = 20;    // tries at a level before a campaign gives up
+  int duels = 400;     // per level and skill, without boosts
+  int campaigns = 50;  // per skill, with boosts
+  int attempts = 20;   // tries at a level before a campaign gives up
   std::uint64_t seed = 1;
 };
 
@@ -33,9 +33,9 @@ struct BalancePlan {
 struct BalanceJob {
   bool campaign = false;
   int skill = 0;
-  int level = 0;       // lone duels
-  int first = 0;       // lone duels: index of the first; campaign: its number
-  int count = 0;       // lone duels in the batch
+  int level = 0;  // lone duels
+  int first = 0;  // lone duels: index of the first; campaign: its number
+  int count = 0;  // lone duels in the batch
 };
 std::vector<BalanceJob> balanceJobs(const BalancePlan& plan);
 

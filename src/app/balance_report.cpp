@@ -52,7 +52,8 @@ void printBalanceTable(std::ostream& out, const BalanceTable& t) {
             << pad(format("%.0f", c.health / n) + "/" + format("%.0f", c.power / n), 12) << "\n";
       }
   }
-  out << "\n" << t.duels << " duels in " << format("%.1f", t.realSeconds) << " s on " << t.workers << " workers ("
+  out << "\n"
+      << t.duels << " duels in " << format("%.1f", t.realSeconds) << " s on " << t.workers << " workers ("
       << format("%.0f", t.realSeconds > 0 ? t.duels / t.realSeconds : 0) << " duels a second)\n";
 }
 

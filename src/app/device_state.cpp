@@ -64,14 +64,10 @@ Json deviceState(engine::Engine& e) {
 void wireDevice(StateSections& state, Driver& driver) {
   state.add("settings", settingsState);
   state.add("device", deviceState);
-  driver.addCommand("background",
-                    [](engine::Engine& e, const std::vector<std::string>& a, std::ostream&, std::ostream& err) {
-                      return leaveCommand(true, e, a, err);
-                    });
-  driver.addCommand("foreground",
-                    [](engine::Engine& e, const std::vector<std::string>& a, std::ostream&, std::ostream& err) {
-                      return leaveCommand(false, e, a, err);
-                    });
+  driver.addCommand("background", [](engine::Engine& e, const std::vector<std::string>& a, std::ostream&,
+                                     std::ostream& err) { return leaveCommand(true, e, a, err); });
+  driver.addCommand("foreground", [](engine::Engine& e, const std::vector<std::string>& a, std::ostream&,
+                                     std::ostream& err) { return leaveCommand(false, e, a, err); });
 }
 
 }  // namespace app

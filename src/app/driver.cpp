@@ -45,9 +45,7 @@ DriverResult Driver::runLine(engine::Engine& e, const std::string& raw, std::ost
       e.uiInput().pressShortcut(k);
       return DriverResult::Continue;
     }
-    case DriverLine::Kind::State:
-      out << state_.build(e).dump() << "\n" << std::flush;
-      return DriverResult::Continue;
+    case DriverLine::Kind::State: out << state_.build(e).dump() << "\n" << std::flush; return DriverResult::Continue;
     case DriverLine::Kind::Quit: return DriverResult::Quit;
     case DriverLine::Kind::Other: break;
   }

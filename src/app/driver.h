@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace app {
 

@@ -16,10 +16,10 @@ inline constexpr std::uint64_t kMaxFrames = 24 * 60 * 60 * 60;
 struct DriverLine {
   enum class Kind { Empty, Frames, Click, Key, State, Quit, Other, Bad };
   Kind kind = Kind::Empty;
-  std::uint64_t frames = 0;       // Frames: wait and frames both become frames of 1/60 s
-  std::string name;               // Click: the object's name; Key: "escape" or "space"
+  std::uint64_t frames = 0;        // Frames: wait and frames both become frames of 1/60 s
+  std::string name;                // Click: the object's name; Key: "escape" or "space"
   std::vector<std::string> words;  // Other: the command and its words
-  std::string error;              // Bad: what to tell the user
+  std::string error;               // Bad: what to tell the user
 };
 
 DriverLine parseDriverLine(const std::string& line);

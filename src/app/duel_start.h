@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <optional>
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace app {
 

@@ -100,8 +100,7 @@ int runGame(const Options& given, std::istream& scriptIn, std::ostream& out, std
 
   // Headless with nothing to do runs a second (or five minutes of play for
   // the bot) and stops; a window plays until it is closed.
-  backend::BackendOptions shownAs{o.width, o.height, o.screenshot, o.frames,
-                                  [&run] { return run.stateLine(); }};
+  backend::BackendOptions shownAs{o.width, o.height, o.screenshot, o.frames, [&run] { return run.stateLine(); }};
   if (o.headless && shownAs.frames == 0) shownAs.frames = o.autoplay ? 5 * 60 * 60 : 60;
   const std::unique_ptr<backend::Backend> shown = o.headless ? backend::makeHeadless() : backend::makeWindowed();
   if (std::string why; !shown->open(eng, shownAs, why)) {

@@ -7,7 +7,9 @@
 
 #include "app/replay_file.h"
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace app {
 

@@ -65,9 +65,12 @@ bool number(const std::string& s, T& out) {
 
 const char* keyName(engine::Key k) { return k == engine::Key::Escape ? "escape" : "space"; }
 bool keyNamed(const std::string& s, engine::Key& k) {
-  if (s == "escape") k = engine::Key::Escape;
-  else if (s == "space") k = engine::Key::Space;
-  else return false;
+  if (s == "escape")
+    k = engine::Key::Escape;
+  else if (s == "space")
+    k = engine::Key::Space;
+  else
+    return false;
   return true;
 }
 
@@ -194,7 +197,8 @@ bool readReplay(std::istream& in, Replay& r, std::string& error) {
       continue;
     }
     std::uint64_t frame = 0;
-    if (w.size() < 3 || !number(w[0], frame)) return fail("expected: FRAME start|before INPUT, FRAME dt SECONDS or end FRAME");
+    if (w.size() < 3 || !number(w[0], frame))
+      return fail("expected: FRAME start|before INPUT, FRAME dt SECONDS or end FRAME");
     if (frame < lastFrame) return fail("frames out of order");
     lastFrame = frame;
     if (w[1] == "dt") {

@@ -48,7 +48,7 @@ struct ReplayStart {
 
 struct Replay {
   ReplayStart start;
-  std::vector<engine::InputEvent> inputs;     // in the order they came
+  std::vector<engine::InputEvent> inputs;        // in the order they came
   std::map<std::uint64_t, double> frameSeconds;  // frames not of 1/60 s
   std::uint64_t endFrame = 0;
   std::string finalState;  // the state line when the run ended

@@ -39,8 +39,8 @@ std::string valueAt(const Json& j, const std::string& pointer) {
 std::string replayMismatch(const ReplayStart& recorded, const std::string& build, const std::string& content) {
   std::string out;
   if (recorded.build != build)
-    out += "replay: recorded by build " + recorded.build + "; this is build " + build +
-           ": it may play back differently\n";
+    out +=
+        "replay: recorded by build " + recorded.build + "; this is build " + build + ": it may play back differently\n";
   if (recorded.content != content)
     out += "replay: recorded with other content (digest " + recorded.content.substr(0, 12) + ", here " +
            content.substr(0, 12) + "): it may play back differently\n";

@@ -8,7 +8,9 @@
 
 #include "app/replay_file.h"
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace app {
 
@@ -19,8 +21,8 @@ struct ReplayOptions {
   bool realTime = false;
 };
 
-// The final state line is the run's sections (state). The exit status: 0 when the run ends on the recorded state, 3 when it went
-// another way (an input that could not be given, another final state).
+// The final state line is the run's sections (state). The exit status: 0 when the run ends on the recorded state, 3
+// when it went another way (an input that could not be given, another final state).
 int playReplay(engine::Engine& engine, const StateSections& state, const Replay& replay, const ReplayOptions& options,
                std::ostream& out, std::ostream& err);
 

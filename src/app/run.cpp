@@ -22,8 +22,7 @@ std::string prepare(const RunOptions& o) {
 }
 }  // namespace
 
-Run::Run(const RunOptions& o)
-    : contentError_(prepare(o)), engine_(std::make_unique<engine::Engine>()) {
+Run::Run(const RunOptions& o) : contentError_(prepare(o)), engine_(std::make_unique<engine::Engine>()) {
   engine::Engine& e = *engine_;
   e.random().seed(o.seed);
   // The phone and the player's settings belong to the run, so they come with its engine.

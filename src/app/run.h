@@ -19,7 +19,9 @@
 #include "engine/random.h"
 #include "platform/platform.h"
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace app {
 

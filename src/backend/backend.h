@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace backend {
 
 struct BackendOptions {
-  int width = 540;         // the window's size (the browser takes its page's)
+  int width = 540;  // the window's size (the browser takes its page's)
   int height = 960;
   std::string screenshot;  // a PNG written after the last frame
   int frames = 0;          // frames to run, then stop; 0: until the game quits

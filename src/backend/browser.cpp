@@ -3,9 +3,9 @@
 // keys and the page's visibility; the browser's animation frames drive the
 // engine's loop. The page (web/page/index.html) loads the game and passes the
 // command line; the data folder lives in the browser's storage.
+#include <GLES3/gl3.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
-#include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,35 +36,49 @@ constexpr const char* kDrawHook = "backend.draw";
 // ?bench=N on the page: after N frames print the timing figures (as the
 // bench/ comparison reads them) and tell the page. With &at=end the count
 // waits for the page to play to an end panel and call slapduel_bench_start.
+// clang-format off
 EM_JS(int, slapduel_bench_frames, (), {
   var v = new URLSearchParams(location.search).get('bench');
   return (!v || isNaN(+v)) ? 0 : Math.max(0, +v | 0);
 });
+// clang-format on
 // ?speed=N on the page, for the browser tests: each animation frame plays N
 // frames of game time (whole numbers 1 to 16), so that a test need not wait
 // out the splash, the duel's intro and every turn in real time. With
 // ?speed=0 the game's clock stands still and moves only when the test runs
 // frames itself (slapduel_frames), as the driver's `frames` does: a test can
 // look at a card that shows for a second and a half at its leisure.
+// clang-format off
 EM_JS(int, slapduel_speed, (), {
   var q = new URLSearchParams(location.search).get('speed');
   var v = (q === null || q === "") ? NaN : +q;
   return (v >= 0 && v <= 16) ? (v | 0) : 1;
 });
+// clang-format on
+// clang-format off
 EM_JS(int, slapduel_bench_waits, (), { return new URLSearchParams(location.search).get('at') ? 1 : 0; });
+// clang-format on
+// clang-format off
 EM_JS(double, slapduel_time_of, (const char* what), {
   var t = Module['slapduelTimes'];
   return t ? (t[UTF8ToString(what)] || 0) : 0;
 });
+// clang-format on
+// clang-format off
 EM_JS(int, slapduel_has_webgl2, (), { return typeof WebGL2RenderingContext !== 'undefined' ? 1 : 0; });
+// clang-format on
+// clang-format off
 EM_JS(int, slapduel_take_back_presses, (), {
   var n = Module['slapduelBackPresses'] | 0;
   Module['slapduelBackPresses'] = 0;
   return n;
 });
+// clang-format on
+// clang-format off
 EM_JS(void, slapduel_page_event, (const char* what, const char* detail), {
   if (Module['onGameEvent']) Module['onGameEvent'](UTF8ToString(what), UTF8ToString(detail));
 });
+// clang-format on
 
 void onAppPause(bool paused, void* sound) { static_cast<SoundBank*>(sound)->setAppPaused(paused); }
 
@@ -236,8 +250,8 @@ void Browser::benchFrame() {
   waitForGpu();
   const double now = emscripten_get_now();
   const double n = benchFrames_ > 1 ? static_cast<double>(benchFrames_ - 1) : 1;
-  std::printf("frames=%d total_ms=%.2f per_frame_ms=%.3f work_ms=%.3f\n", benchFrames_, now,
-              (now - benchStartMs_) / n, (workMs_ - benchWorkMs_) / n);
+  std::printf("frames=%d total_ms=%.2f per_frame_ms=%.3f work_ms=%.3f\n", benchFrames_, now, (now - benchStartMs_) / n,
+              (workMs_ - benchWorkMs_) / n);
   std::fflush(stdout);
   slapduel_page_event("benchDone", "");
 }
@@ -386,7 +400,6 @@ bool Browser::open(engine::Engine& engine, const BackendOptions& options, std::s
   updateView();
   input_ = std::make_unique<BrowserInput>(engine);
   input_->setPauseHandler(onAppPause, &sound_);
-
 
   emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, onTouch);
   emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, onTouch);

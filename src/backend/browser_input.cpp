@@ -10,9 +10,9 @@ struct KeyName {
   Control control;
 };
 constexpr KeyName kKeys[] = {
-    {"Space", Control::Slap},    {"Escape", Control::Back},     {"BrowserBack", Control::Back},
+    {"Space", Control::Slap},     {"Escape", Control::Back},      {"BrowserBack", Control::Back},
     {"ArrowLeft", Control::Left}, {"ArrowRight", Control::Right}, {"ArrowUp", Control::Up},
-    {"ArrowDown", Control::Down}, {"Enter", Control::Press},     {"NumpadEnter", Control::Press},
+    {"ArrowDown", Control::Down}, {"Enter", Control::Press},      {"NumpadEnter", Control::Press},
 };
 
 // Far outside the layout: lifting there presses nothing.

@@ -11,12 +11,15 @@
 namespace {
 
 // Synchronous: the page's journal holds the file before the save returns.
+// clang-format off
 EM_JS(void, slapduel_keep_file, (const char* path), {
   if (Module['slapduelKeep']) Module['slapduelKeep'](UTF8ToString(path));
 });
+// clang-format on
 
 // Why the progress is not being kept right now, as a fresh C string (freed by
 // the caller); empty while it is.
+// clang-format off
 EM_JS(char*, slapduel_storage_problem, (), {
   var state = Module['slapduelSave'];
   var text = (state && state.problem) || "";
@@ -25,6 +28,7 @@ EM_JS(char*, slapduel_storage_problem, (), {
   stringToUTF8(text, out, size);
   return out;
 });
+// clang-format on
 
 void keepIfSaved(const std::string& path) {
   const std::string dir = backend::BrowserStorage::kDataDir;

@@ -4,8 +4,8 @@
 // events (FrameStart) and draws and presents the picture (Render).
 #include "backend/backend.h"
 
-#include <SDL2/SDL.h>
 #include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -191,8 +191,7 @@ bool Desktop::open(engine::Engine& engine, const BackendOptions& options, std::s
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  window_ = SDL_CreateWindow("Slap Duel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height,
+  window_ = SDL_CreateWindow("Slap Duel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
   if (!window_) return fail(why, SDL_GetError());
   SDL_SetWindowMinimumSize(window_, 90, 160);
@@ -240,8 +239,7 @@ int Desktop::run(engine::Engine& engine) {
     // background, far fewer.
     const double budget = input_->appPaused() ? 0.1 : 1.0 / 60.0;
     const double spent = std::chrono::duration<double>(Clock::now() - start).count();
-    if ((!vsync_ || input_->appPaused()) && spent < budget)
-      SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    if ((!vsync_ || input_->appPaused()) && spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
   }
   return 0;
 }

@@ -39,7 +39,8 @@ void Haptics::vibrate(engine::Engine& engine) {
   if (!looked_) open();
   if (rumble_ && SDL_HapticRumblePlay(rumble_, 0.7f, 150) == 0) return;
   if (engine.device().reduceMotion()) return;  // the rumble's stand-in is a shake of the view
-  if (engine::Camera* cam = WorldRenderer::activeCamera(engine)) cam->shakeUntil = engine.unscaledTime() + kShakeSeconds;
+  if (engine::Camera* cam = WorldRenderer::activeCamera(engine))
+    cam->shakeUntil = engine.unscaledTime() + kShakeSeconds;
 }
 
 }  // namespace backend

@@ -4,7 +4,9 @@
 // vibration, not while the game starts.
 #include <SDL2/SDL_haptic.h>
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace backend {
 

@@ -120,10 +120,12 @@ std::vector<std::string> Font::layout(const std::string& text, float px, int max
         while (lineWidth(line, px) > maxWidth && decodeUtf8(line).size() > 1) {
           std::size_t cut = line.size();
           while (cut > 0) {
-            do --cut; while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80);
+            do --cut;
+            while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80);
             if (lineWidth(line.substr(0, cut), px) <= maxWidth) break;
           }
-          if (cut == 0) cut = static_cast<std::size_t>(std::max(1, sequenceLength(static_cast<unsigned char>(line[0]))));
+          if (cut == 0)
+            cut = static_cast<std::size_t>(std::max(1, sequenceLength(static_cast<unsigned char>(line[0]))));
           lines.push_back(line.substr(0, cut));
           line = line.substr(cut);
         }
@@ -156,8 +158,10 @@ Coverage Font::draw(const std::vector<std::string>& lines, float px, engine::Tex
   for (std::size_t li = 0; li < lines.size(); ++li) {
     float x = static_cast<float>(pad);
     const int room = out.w - 2 * pad - widths[li];
-    if (align == engine::TextAlign::Right) x += static_cast<float>(room);
-    else if (align != engine::TextAlign::Left) x += std::floor(static_cast<float>(room) * 0.5f);
+    if (align == engine::TextAlign::Right)
+      x += static_cast<float>(room);
+    else if (align != engine::TextAlign::Left)
+      x += std::floor(static_cast<float>(room) * 0.5f);
     const int baseline = static_cast<int>(baseline0 + skip * static_cast<float>(li));
     int prev = 0;
     for (char32_t cp : decodeUtf8(lines[li])) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <string>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/engine.h"

@@ -23,12 +23,15 @@ enum class Pointer : std::uint8_t { Mouse, Touch };
 
 // What a key does, whichever key the platform maps to it.
 enum class Control : std::uint8_t {
-  Slap,          // Space: the tap surface
-  Back,          // Escape, the phone's back key or gesture
-  Next,          // Tab
-  Previous,      // Shift+Tab
-  Left, Right, Up, Down,  // arrows: the nearest button that way
-  Press,         // Enter: the focused button (the first Enter only shows the focus)
+  Slap,      // Space: the tap surface
+  Back,      // Escape, the phone's back key or gesture
+  Next,      // Tab
+  Previous,  // Shift+Tab
+  Left,
+  Right,
+  Up,
+  Down,   // arrows: the nearest button that way
+  Press,  // Enter: the focused button (the first Enter only shows the focus)
 };
 
 enum class Hidden : std::uint8_t { Minimised, Unfocused, Background };
@@ -39,7 +42,10 @@ class InputRouter {
   using PauseHandler = void (*)(bool paused, void* context);
 
   explicit InputRouter(engine::Engine& engine) : engine_(engine) {}
-  void setPauseHandler(PauseHandler handler, void* context) { onPause_ = handler; pauseContext_ = context; }
+  void setPauseHandler(PauseHandler handler, void* context) {
+    onPause_ = handler;
+    pauseContext_ = context;
+  }
 
   // Positions are in the 1080 x 1920 layout; `finger` tells touches apart.
   void pointerDown(Pointer kind, std::int64_t finger, float refX, float refY);
@@ -61,8 +67,8 @@ class InputRouter {
   engine::Button* focused() const;
 
   engine::Engine& engine_;
-  std::uint64_t held_ = 0;               // the button the pointer went down on
-  std::optional<std::int64_t> finger_;   // the finger that owns the pointer
+  std::uint64_t held_ = 0;              // the button the pointer went down on
+  std::optional<std::int64_t> finger_;  // the finger that owns the pointer
   bool mouseDown_ = false;
   std::uint64_t focus_ = 0;
   bool minimised_ = false, unfocused_ = false, background_ = false, reportedPause_ = false;

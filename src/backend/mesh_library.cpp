@@ -60,7 +60,10 @@ MeshData makeSphere(int radial, int rings, bool splitForCapsule) {
   MeshData m;
   // Rows of latitude from the top pole down; a capsule repeats the equator
   // row so that its two halves can move apart.
-  struct Row { float phi; float side; };
+  struct Row {
+    float phi;
+    float side;
+  };
   std::vector<Row> rows;
   for (int i = 0; i <= rings; ++i) {
     const float phi = kPi * static_cast<float>(i) / static_cast<float>(rings);

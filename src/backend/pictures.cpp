@@ -11,11 +11,20 @@ namespace backend {
 bool pictureFor(const std::string& sprite, Picture& out) {
   namespace s = engine::sprites;
   static const std::pair<const char*, Picture> kNames[] = {
-      {s::Coin, Picture::Coin},     {s::Video, Picture::Video},   {s::PortraitPlayer, Picture::PortraitPlayer},
-      {s::PortraitEnemy, Picture::PortraitEnemy},                 {s::Heart, Picture::Heart},
-      {s::Bolt, Picture::Bolt},     {s::Star, Picture::Star},     {s::Lock, Picture::Lock},
-      {s::Play, Picture::Play},     {s::Back, Picture::Back},     {s::Check, Picture::Check},
-      {s::Close, Picture::Close},   {s::Hand, Picture::Hand},     {s::Circle, Picture::Circle},
+      {s::Coin, Picture::Coin},
+      {s::Video, Picture::Video},
+      {s::PortraitPlayer, Picture::PortraitPlayer},
+      {s::PortraitEnemy, Picture::PortraitEnemy},
+      {s::Heart, Picture::Heart},
+      {s::Bolt, Picture::Bolt},
+      {s::Star, Picture::Star},
+      {s::Lock, Picture::Lock},
+      {s::Play, Picture::Play},
+      {s::Back, Picture::Back},
+      {s::Check, Picture::Check},
+      {s::Close, Picture::Close},
+      {s::Hand, Picture::Hand},
+      {s::Circle, Picture::Circle},
       {s::Trophy, Picture::Trophy},
   };
   for (const auto& [name, pic] : kNames)
@@ -65,8 +74,8 @@ float triangle(V2 p, V2 p0, V2 p1, V2 p2) {
   const V2 pq2 = v2 - e2 * std::clamp(dot(v2, e2) / dot(e2, e2), 0.0f, 1.0f);
   const float s = sgn(e0.x * e2.y - e0.y * e2.x);
   const float d = std::min({dot(pq0, pq0), dot(pq1, pq1), dot(pq2, pq2)});
-  const float inside = std::min({s * (v0.x * e0.y - v0.y * e0.x), s * (v1.x * e1.y - v1.y * e1.x),
-                                 s * (v2.x * e2.y - v2.y * e2.x)});
+  const float inside =
+      std::min({s * (v0.x * e0.y - v0.y * e0.x), s * (v1.x * e1.y - v1.y * e1.x), s * (v2.x * e2.y - v2.y * e2.x)});
   return -std::sqrt(d) * sgn(inside);
 }
 float star5(V2 p, float r, float rf) {
@@ -141,9 +150,7 @@ void paint(Pixel& px, Picture kind, V2 q, C3 accent) {
       px.layer(triangle(q, {-0.10f, 0.16f}, {-0.10f, -0.16f}, {0.17f, 0}) - 0.02f, white);
       break;
     case Picture::PortraitPlayer:
-    case Picture::PortraitEnemy:
-      portrait(px, q, kind == Picture::PortraitEnemy, accent);
-      break;
+    case Picture::PortraitEnemy: portrait(px, q, kind == Picture::PortraitEnemy, accent); break;
     case Picture::Heart: {
       const float d = heart((q + V2{0, 0.42f}) * (1 / 0.8f)) * 0.8f;
       px.layer(d, {0.70f, 0.08f, 0.14f});
@@ -175,9 +182,7 @@ void paint(Pixel& px, Picture kind, V2 q, C3 accent) {
                {0.35f, 0.22f, 0.05f});
       break;
     }
-    case Picture::Play:
-      px.layer(triangle(q, {-0.26f, 0.36f}, {-0.26f, -0.36f}, {0.36f, 0}) - 0.04f, white);
-      break;
+    case Picture::Play: px.layer(triangle(q, {-0.26f, 0.36f}, {-0.26f, -0.36f}, {0.36f, 0}) - 0.04f, white); break;
     case Picture::Back:
       px.layer(std::min({segment(q, {-0.28f, 0}, {0.32f, 0}, 0.07f), segment(q, {-0.30f, 0}, {-0.02f, 0.28f}, 0.07f),
                          segment(q, {-0.30f, 0}, {-0.02f, -0.28f}, 0.07f)}),
@@ -204,9 +209,7 @@ void paint(Pixel& px, Picture kind, V2 q, C3 accent) {
       px.layer(d, {0.98f, 0.80f, 0.64f});
       break;
     }
-    case Picture::Circle:
-      px.layer(circle(q, 0.49f), white);
-      break;
+    case Picture::Circle: px.layer(circle(q, 0.49f), white); break;
     case Picture::Trophy: {
       const C3 gold{1.0f, 0.78f, 0.18f}, dark{0.80f, 0.52f, 0.08f};
       px.layer(std::fabs(circle(q - V2{-0.27f, 0.22f}, 0.11f)) - 0.03f, dark);

@@ -11,7 +11,21 @@
 namespace backend {
 
 enum class Picture {
-  Coin, Video, PortraitPlayer, PortraitEnemy, Heart, Bolt, Star, Lock, Play, Back, Check, Close, Hand, Circle, Trophy
+  Coin,
+  Video,
+  PortraitPlayer,
+  PortraitEnemy,
+  Heart,
+  Bolt,
+  Star,
+  Lock,
+  Play,
+  Back,
+  Check,
+  Close,
+  Hand,
+  Circle,
+  Trophy
 };
 
 // False for a name the window does not know (then the Image is a plain panel).

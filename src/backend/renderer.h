@@ -12,7 +12,9 @@
 #include "backend/ui_renderer.h"
 #include "backend/viewport.h"
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace backend {
 

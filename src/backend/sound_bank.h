@@ -62,7 +62,7 @@ class SoundBank {
     const ClipRecipe* recipe = nullptr;
     std::vector<short> samples;  // written by the helper thread until `ready`
     std::atomic<bool> ready{false};
-    unsigned buffer = 0;         // the OpenAL buffer, once uploaded
+    unsigned buffer = 0;  // the OpenAL buffer, once uploaded
   };
   struct Waiting {
     std::string clip;

@@ -45,8 +45,8 @@ std::vector<float> silence(int rate, float seconds) {
 // Adds a note to `out` (wrapping round the end when `wrap`), shaped by an
 // attack and an exponential decay.
 template <class Wave>
-void note(std::vector<float>& out, int rate, float start, float length, float hz, float gain, float attack,
-          float decay, Wave wave, bool wrap = false) {
+void note(std::vector<float>& out, int rate, float start, float length, float hz, float gain, float attack, float decay,
+          Wave wave, bool wrap = false) {
   const auto n = static_cast<std::size_t>(length * static_cast<float>(rate));
   const auto s0 = static_cast<std::size_t>(start * static_cast<float>(rate));
   const float dt = 1.0f / static_cast<float>(rate);
@@ -83,8 +83,8 @@ std::vector<float> makeSlap(int rate) {
     const float x = rnd.next();
     lp += 0.35f * (x - lp);
     lp2 += 0.08f * (x - lp2);
-    const float crack = (lp - lp2) * std::exp(-t * 45.0f) * 1.6f;           // the smack of skin
-    const float hiss = x * std::exp(-t * 160.0f) * 0.8f;                     // the first instant
+    const float crack = (lp - lp2) * std::exp(-t * 45.0f) * 1.6f;  // the smack of skin
+    const float hiss = x * std::exp(-t * 160.0f) * 0.8f;           // the first instant
     const float thump = std::sin(kTau * (160.0f * t - 180.0f * t * t)) * std::exp(-t * 28.0f) * 0.7f;
     out[i] = crack + hiss + thump;
   }
@@ -121,8 +121,7 @@ std::vector<float> makeIntro(int rate) {
   for (int strike = 0; strike < 3; ++strike)
     for (const auto& p : partials)
       note(out, rate, 0.26f * static_cast<float>(strike), 1.7f - 0.26f * static_cast<float>(strike), 560.0f * p[0],
-           p[1] * 0.5f, 0.002f, 3.0f + p[0],
-           [](float ph) { return sine(ph); });
+           p[1] * 0.5f, 0.002f, 3.0f + p[0], [](float ph) { return sine(ph); });
   return out;
 }
 
@@ -164,8 +163,7 @@ std::vector<float> makeClick(int rate) {
 
 std::vector<float> makeCountdown(int rate) {
   auto out = silence(rate, 1.0f);  // one beep a second, looped
-  note(out, rate, 0, 0.14f, 880.0f, 0.8f, 0.004f, 12.0f,
-       [](float ph) { return sine(ph) + 0.25f * sine(3 * ph); });
+  note(out, rate, 0, 0.14f, 880.0f, 0.8f, 0.004f, 12.0f, [](float ph) { return sine(ph) + 0.25f * sine(3 * ph); });
   return out;
 }
 
@@ -213,7 +211,8 @@ void kick(std::vector<float>& out, int rate, float at, float gain) {
   const auto s0 = static_cast<std::size_t>(at * static_cast<float>(rate));
   for (std::size_t i = 0; i < static_cast<std::size_t>(0.18f * static_cast<float>(rate)) && s0 + i < out.size(); ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(rate);
-    out[s0 + i] += gain * std::sin(kTau * (55.0f * t + 60.0f * (1 - std::exp(-t * 30.0f)) / 30.0f)) * std::exp(-t * 18.0f);
+    out[s0 + i] +=
+        gain * std::sin(kTau * (55.0f * t + 60.0f * (1 - std::exp(-t * 30.0f)) / 30.0f)) * std::exp(-t * 18.0f);
   }
 }
 
@@ -244,8 +243,8 @@ std::vector<float> makeMusic(int rate) {
     }
     for (int s = 0; s < 4; ++s)  // off-beat chord stabs
       for (int v = 0; v < 3; ++v)
-        note(out, rate, b0 + (static_cast<float>(s) + 0.5f) * beat, beat * 0.35f, noteHz(chords[bar][v]), 0.09f,
-             0.004f, 9.0f, [](float ph) { return square(ph, 0.3f); });
+        note(out, rate, b0 + (static_cast<float>(s) + 0.5f) * beat, beat * 0.35f, noteHz(chords[bar][v]), 0.09f, 0.004f,
+             9.0f, [](float ph) { return square(ph, 0.3f); });
     for (int a = 0; a < 16; ++a) {  // a quiet arpeggio in sixteenths
       const int n = chords[bar][a % 3] + 12;
       note(out, rate, b0 + static_cast<float>(a) * beat * 0.25f, beat * 0.22f, noteHz(n), 0.07f, 0.002f, 14.0f,
@@ -253,8 +252,10 @@ std::vector<float> makeMusic(int rate) {
     }
     for (int k = 0; k < 4; ++k) {
       const float t = b0 + static_cast<float>(k) * beat;
-      if (k % 2 == 0) kick(out, rate, t, 0.9f);
-      else hit(out, rate, t, 0.15f, 0.45f, 22.0f, 0.25f, rnd);
+      if (k % 2 == 0)
+        kick(out, rate, t, 0.9f);
+      else
+        hit(out, rate, t, 0.15f, 0.45f, 22.0f, 0.25f, rnd);
       hit(out, rate, t + beat * 0.5f, 0.04f, 0.18f, 90.0f, 0.7f, rnd);
       hit(out, rate, t, 0.04f, 0.12f, 90.0f, 0.7f, rnd);
     }
@@ -270,14 +271,17 @@ std::vector<float> makeMenuMusic(int rate) {
   for (int bar = 0; bar < 4; ++bar) {
     const float b0 = static_cast<float>(bar) * 4 * beat;
     for (int v = 0; v < 4; ++v)  // pads ring on into the next bar, round the loop's end too
-      note(out, rate, b0, 4 * beat + 0.6f, noteHz(chords[bar][v]), 0.10f, 0.35f, 0.6f,
-           [](float ph) { return tri(ph) * 0.8f + sine(ph * 2.0f) * 0.2f; }, true);
-    note(out, rate, b0, 4 * beat, noteHz(chords[bar][0] - 12), 0.28f, 0.02f, 0.9f, [](float ph) { return tri(ph); },
-         true);
+      note(
+          out, rate, b0, 4 * beat + 0.6f, noteHz(chords[bar][v]), 0.10f, 0.35f, 0.6f,
+          [](float ph) { return tri(ph) * 0.8f + sine(ph * 2.0f) * 0.2f; }, true);
+    note(
+        out, rate, b0, 4 * beat, noteHz(chords[bar][0] - 12), 0.28f, 0.02f, 0.9f, [](float ph) { return tri(ph); },
+        true);
     const int pattern[8] = {0, 2, 1, 3, 2, 1, 3, 2};
     for (int e = 0; e < 8; ++e)
-      note(out, rate, b0 + static_cast<float>(e) * beat * 0.5f, beat * 0.9f, noteHz(chords[bar][pattern[e]] + 12),
-           0.12f, 0.003f, 6.0f, [](float ph) { return tri(ph); }, true);
+      note(
+          out, rate, b0 + static_cast<float>(e) * beat * 0.5f, beat * 0.9f, noteHz(chords[bar][pattern[e]] + 12), 0.12f,
+          0.003f, 6.0f, [](float ph) { return tri(ph); }, true);
   }
   return out;
 }

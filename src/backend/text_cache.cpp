@@ -33,8 +33,8 @@ TextCache::~TextCache() {
   for (auto& [key, e] : entries_) atlas_.release(e.image);
 }
 
-const TextImage& TextCache::get(const std::string& text, float pixelSize, bool bold, engine::TextAlign align,
-                                int boxW, int boxH, int shadow) {
+const TextImage& TextCache::get(const std::string& text, float pixelSize, bool bold, engine::TextAlign align, int boxW,
+                                int boxH, int shadow) {
   if (text.empty() || !regular_.loaded()) return none_;
   const int px = std::clamp(static_cast<int>(std::lround(pixelSize)), 4, 512);
   std::string key = text;

@@ -51,8 +51,8 @@ class TextCache {
   // > 0 the texture holds the label's soft shadow too, that many rows lower,
   // so that a light label is one draw. Null image for empty text or when no
   // font is open.
-  const TextImage& get(const std::string& text, float pixelSize, bool bold, engine::TextAlign align, int boxW,
-                       int boxH, int shadow = 0);
+  const TextImage& get(const std::string& text, float pixelSize, bool bold, engine::TextAlign align, int boxW, int boxH,
+                       int shadow = 0);
   // Drops textures not used for a while; call once a frame.
   void endFrame();
   std::size_t size() const { return entries_.size(); }

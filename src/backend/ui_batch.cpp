@@ -77,8 +77,8 @@ bool UiBatch::dims(const engine::Rect& px, const engine::Color& c, float radius,
   return true;
 }
 
-UiBatch::Quad UiBatch::shapeQuad(const engine::Rect& px, const engine::Color& c, float radius, float ring,
-                                 float shade, const engine::Rect& part) const {
+UiBatch::Quad UiBatch::shapeQuad(const engine::Rect& px, const engine::Color& c, float radius, float ring, float shade,
+                                 const engine::Rect& part) const {
   Quad q{part, {}};
   for (int k = 0; k < 4; ++k) {
     const float x = part.x + ((k & 1) ? part.w : 0), y = part.y + ((k & 2) ? part.h : 0);
@@ -117,8 +117,7 @@ void UiBatch::panel(const engine::Rect& px, const engine::Color& c, float radius
   if (dims(px, c, radius, shade)) return;
   const float r = clampedRadius(px, radius);
   const float corner = std::ceil(r);
-  const bool cut = whole(px.x) && whole(px.y) && whole(px.w) && whole(px.h) && 2 * corner <= px.w &&
-                   2 * corner <= px.h;
+  const bool cut = whole(px.x) && whole(px.y) && whole(px.w) && whole(px.h) && 2 * corner <= px.w && 2 * corner <= px.h;
   if (!cut) {
     add(UiShader::Shape, 0, shapeQuad(px, c, r, 0, shade, px));
     return;
@@ -129,8 +128,7 @@ void UiBatch::panel(const engine::Rect& px, const engine::Color& c, float radius
   flatRows(px, c, shade, corner, px.w - corner, px.h - corner, px.h);
   if (corner <= 0) return;
   for (int k = 0; k < 4; ++k) {
-    const engine::Rect part{px.x + ((k & 1) ? px.w - corner : 0), px.y + ((k & 2) ? px.h - corner : 0), corner,
-                            corner};
+    const engine::Rect part{px.x + ((k & 1) ? px.w - corner : 0), px.y + ((k & 2) ? px.h - corner : 0), corner, corner};
     add(UiShader::Shape, 0, shapeQuad(px, c, r, 0, shade, part));
   }
 }
@@ -147,8 +145,20 @@ void UiBatch::image(const engine::Rect& px, std::uint32_t texture, const engine:
   const float u1 = uv.x + uv.w * (w / px.w), v1 = uv.y + uv.h;
   Quad q{{px.x, px.y, w, px.h}, {}};
   for (int k = 0; k < 4; ++k)
-    q.corners[k] = {px.x + ((k & 1) ? w : 0), px.y + ((k & 2) ? px.h : 0), (k & 1) ? u1 : uv.x, (k & 2) ? v1 : uv.y,
-                    c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0};
+    q.corners[k] = {px.x + ((k & 1) ? w : 0),
+                    px.y + ((k & 2) ? px.h : 0),
+                    (k & 1) ? u1 : uv.x,
+                    (k & 2) ? v1 : uv.y,
+                    c.r,
+                    c.g,
+                    c.b,
+                    c.a,
+                    0,
+                    0,
+                    0,
+                    0,
+                    0,
+                    0};
   add(UiShader::Image, texture, q);
 }
 

@@ -16,10 +16,10 @@ namespace backend {
 // One corner of a quad: framebuffer pixels, then what its shader reads.
 struct UiVertex {
   float x, y;
-  float u, v;            // flat: unused; shape: pixels from the panel's corner; image: texture coordinates
-  float r, g, b, a;      // colour (flat: per corner, for the button's shading)
+  float u, v;                // flat: unused; shape: pixels from the panel's corner; image: texture coordinates
+  float r, g, b, a;          // colour (flat: per corner, for the button's shading)
   float w, h, radius, ring;  // shape: the whole panel's size, corner radius, outline width
-  float shade, lip;      // shape: button shading and its lip's largest height in pixels
+  float shade, lip;          // shape: button shading and its lip's largest height in pixels
 };
 
 enum class UiShader : std::uint8_t { Flat, Shape, Image };
@@ -45,7 +45,7 @@ struct UiDim {
 
 struct UiDraw {
   UiShader shader;
-  std::uint32_t texture;  // Image only
+  std::uint32_t texture;     // Image only
   std::size_t first, count;  // vertices in UiBatch::vertices()
   // Flat quads that cover their pixels fully are drawn without blending:
   // a software rasteriser then never reads what is under them.
@@ -84,7 +84,7 @@ class UiBatch {
     UiShader shader;
     std::uint32_t texture;
     bool opaque;
-    std::size_t layer;  // full-screen panels before it
+    std::size_t layer;                 // full-screen panels before it
     std::vector<std::uint32_t> quads;  // indices into quads_
     engine::Rect bounds;
   };
@@ -94,8 +94,7 @@ class UiBatch {
   };
   void add(UiShader shader, std::uint32_t texture, const Quad& q, bool opaque = false);
   // The flat parts of a panel between rows y0 and y1, split at the lip.
-  void flatRows(const engine::Rect& px, const engine::Color& c, float shade, float x0, float x1, float y0,
-                float y1);
+  void flatRows(const engine::Rect& px, const engine::Color& c, float shade, float x0, float x1, float y0, float y1);
   Quad shapeQuad(const engine::Rect& px, const engine::Color& c, float radius, float ring, float shade,
                  const engine::Rect& part) const;
 

@@ -172,8 +172,10 @@ void UiPainter::end() {
   for (const UiDraw& d : draws) {
     if (d.opaque == blending) {
       blending = !d.opaque;
-      if (blending) glEnable(GL_BLEND);
-      else glDisable(GL_BLEND);
+      if (blending)
+        glEnable(GL_BLEND);
+      else
+        glDisable(GL_BLEND);
     }
     const bool dimmed = !(d.dim == UiDim{});
     int p = static_cast<int>(d.shader) + (dimmed ? 3 : 0);

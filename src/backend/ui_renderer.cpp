@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/engine.h"
-#include "engine/run_state.h"
 #include "engine/log.h"
+#include "engine/run_state.h"
 #include "engine/text_metrics.h"
 #include "engine/ui.h"
 
@@ -78,8 +78,8 @@ void UiRenderer::present(const Viewport& view) {
   pictures_.endFrame();
 }
 
-void UiRenderer::drawPicture(const engine::Rect& r, Picture pic, const engine::Color& tint,
-                             const engine::Color& accent, float clipRight) {
+void UiRenderer::drawPicture(const engine::Rect& r, Picture pic, const engine::Color& tint, const engine::Color& accent,
+                             float clipRight) {
   const float m = std::floor(std::min(r.w, r.h));
   if (m < 1) return;
   const engine::Rect sq{std::round(r.x + (r.w - m) * 0.5f), std::round(r.y + (r.h - m) * 0.5f), m, m};
@@ -101,9 +101,9 @@ void UiRenderer::node(const engine::GameObject& o, float alpha, bool groupIntera
     auto* button = o.getComponent<engine::Button>();
     if (button && !button->enabled()) button = nullptr;
     const bool disabled = button && (!button->interactable || !groupInteractable);
-    const bool pressed = button && !disabled &&
-                         (look_.heldButton == o.id() ||
-                          engine_->unscaledTime() - button->lastPressed() < kPressedLookSeconds);
+    const bool pressed =
+        button && !disabled &&
+        (look_.heldButton == o.id() || engine_->unscaledTime() - button->lastPressed() < kPressedLookSeconds);
     if (disabled) dimmed = true;
 
     if (auto* img = o.getComponent<engine::Image>(); img && img->enabled()) {
@@ -125,8 +125,8 @@ void UiRenderer::node(const engine::GameObject& o, float alpha, bool groupIntera
         if (!img->sprite.empty() && pictureFor(img->sprite, pic)) {
           const float clipRight = img->filled ? r.x + r.w * img->fillAmount() : 1e9f;
           if (isPortrait(pic)) {
-            const engine::Color accent = isWhite(img->color) ? (pic == Picture::PortraitEnemy ? kEnemyShirt : kPlayerShirt)
-                                                             : img->color;
+            const engine::Color accent =
+                isWhite(img->color) ? (pic == Picture::PortraitEnemy ? kEnemyShirt : kPlayerShirt) : img->color;
             const float k = pressed ? 0.78f : 1.0f;
             drawPicture(r, pic, {k, k, k, c.a}, accent, clipRight);
           } else {
@@ -151,8 +151,8 @@ void UiRenderer::node(const engine::GameObject& o, float alpha, bool groupIntera
       bg.a *= alpha * (dimmed ? 0.6f : 1);
       fill.a *= alpha * (dimmed ? 0.6f : 1);
       if (bg.a > 0.003f) painter_.panel(r, bg, thick * 0.5f);
-      engine::Rect fr = vertical ? engine::Rect{r.x, r.y + r.h * (1 - v), r.w, r.h * v}
-                                 : engine::Rect{r.x, r.y, r.w * v, r.h};
+      engine::Rect fr =
+          vertical ? engine::Rect{r.x, r.y + r.h * (1 - v), r.w, r.h * v} : engine::Rect{r.x, r.y, r.w * v, r.h};
       if (v > 0 && fill.a > 0.003f) painter_.panel(rounded(fr), fill, thick * 0.5f);
       const float knob = thick * 1.5f;
       const float cx = vertical ? r.x + r.w * 0.5f : r.x + r.w * v;

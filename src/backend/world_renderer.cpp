@@ -144,7 +144,10 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view, con
   glViewport(vx, vyGl, vw, vh);
   // A clear of the whole framebuffer is the rasteriser's fast path.
   const bool whole = vx == 0 && vyGl == 0 && vw == view.drawableW && vh == view.drawableH;
-  if (whole) glDisable(GL_SCISSOR_TEST); else glEnable(GL_SCISSOR_TEST);
+  if (whole)
+    glDisable(GL_SCISSOR_TEST);
+  else
+    glEnable(GL_SCISSOR_TEST);
   glScissor(vx, vyGl, vw, vh);
 
   engine::Camera* cam = activeCamera(engine);
@@ -164,8 +167,8 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view, con
   const glm::mat4 viewM = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(camWorld);
   const float aspect = view.w / std::max(1.0f, view.h);
   const float fov = cam->fieldOfViewFor(aspect);
-  const glm::mat4 proj = glm::perspective(glm::radians(fov), aspect,
-                                          std::max(0.001f, cam->nearClip), std::max(cam->nearClip + 0.01f, cam->farClip));
+  const glm::mat4 proj = glm::perspective(glm::radians(fov), aspect, std::max(0.001f, cam->nearClip),
+                                          std::max(cam->nearClip + 0.01f, cam->farClip));
   const glm::mat4 vp = proj * viewM;
   const glm::vec3 forward = camRot * glm::vec3(0, 0, 1);
   // Pixels per world unit at a distance of 1, for choosing the detail of round shapes.
@@ -186,8 +189,9 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view, con
                               glm::scale(glm::mat4(1), v3(t.lossyScale())) *
                               glm::translate(glm::mat4(1), v3(r->offset)) * glm::scale(glm::mat4(1), scale);
       const float depth = glm::dot(glm::vec3(model[3]) - eye, forward);
-      const float extent = 0.5f * std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])) * (1 + 2 * stretch),
-                                            glm::length(glm::vec3(model[2]))});
+      const float extent =
+          0.5f * std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])) * (1 + 2 * stretch),
+                           glm::length(glm::vec3(model[2]))});
       const float px = depth > 0.01f ? extent * focalPx / depth : 1e9f;
       const int detail = px > 40 ? 0 : px > 14 ? 1 : 2;
       Item it{&meshes_->shape(r->shape, detail), model, stretch, r->color, depth, r->shape == engine::Shape::Plane};
@@ -196,9 +200,8 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view, con
   }
   std::sort(clear.begin(), clear.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
   // Near things first within each shape: the depth test then skips what they hide.
-  std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
-    return a.mesh != b.mesh ? a.mesh < b.mesh : a.depth < b.depth;
-  });
+  std::sort(opaque.begin(), opaque.end(),
+            [](const Item& a, const Item& b) { return a.mesh != b.mesh ? a.mesh < b.mesh : a.depth < b.depth; });
 
   // One buffer of instances for the frame: the solid shapes by mesh, then the
   // hit bursts' balls (solid too, so that they need no blending state of
@@ -232,7 +235,8 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view, con
       const float speed = burst->speed * (0.55f + 0.45f * hash01(seed, u + 2));
       const glm::vec3 p = origin + dir * speed * age * (1 - 0.45f * k) + glm::vec3(0, -2.5f * age * age, 0);
       const float size = burst->particleSize * (1 - k * k);
-      add({&meshes_->particle(), glm::scale(glm::translate(glm::mat4(1), p), glm::vec3(size)), 0, c, 0, false}, false, 1);
+      add({&meshes_->particle(), glm::scale(glm::translate(glm::mat4(1), p), glm::vec3(size)), 0, c, 0, false}, false,
+          1);
     }
   }
   for (const Item& it : clear) add(it, true, 0);
@@ -267,7 +271,10 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view, con
         glDepthMask(GL_TRUE);
       }
     }
-    if (b.twoSided) glDisable(GL_CULL_FACE); else glEnable(GL_CULL_FACE);
+    if (b.twoSided)
+      glDisable(GL_CULL_FACE);
+    else
+      glEnable(GL_CULL_FACE);
     glBindVertexArray(b.mesh->vao);
     const std::size_t base = b.first * stride;
     // Placement (4 columns), normals' matrix (3 columns), colour, parameters.

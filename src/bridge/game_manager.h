@@ -21,13 +21,13 @@ class GameManager {
   // The one bridge of the run, created on first use.
   static GameManager& Instance();
 
-  bool Initialized = false;   // the saved progress has been loaded in this run
-  std::int32_t CurrentLevel = 1;   // level number chosen for play, from 1
-  std::int32_t CurrentPlayer = 1;  // player number chosen for play, from 1
+  bool Initialized = false;               // the saved progress has been loaded in this run
+  std::int32_t CurrentLevel = 1;          // level number chosen for play, from 1
+  std::int32_t CurrentPlayer = 1;         // player number chosen for play, from 1
   std::optional<std::string> GameStatus;  // absent while playing; "Loose" once lost
-  std::int32_t Objectives = 0;     // tasks of the current level still to do
-  std::int32_t SessionStatus = 0;  // 1 once a selection screen has started play
-  bool SessionAd = false;          // the offer wall's rewarded offer was taken in this run
+  std::int32_t Objectives = 0;            // tasks of the current level still to do
+  std::int32_t SessionStatus = 0;         // 1 once a selection screen has started play
+  bool SessionAd = false;                 // the offer wall's rewarded offer was taken in this run
   // CurrentLevel names a level picked for play (the level grid, CONTINUE, or
   // a level already set up in this run); until then the saved level is played.
   bool LevelChosen = false;

@@ -3,8 +3,8 @@
 #include <array>
 
 namespace {
-constexpr std::array<const char*, 5> kSceneNames = {"SplashScreen", "MainMenu", "LevelSelection",
-                                                    "PlayerSelection", "GamePlay"};
+constexpr std::array<const char*, 5> kSceneNames = {"SplashScreen", "MainMenu", "LevelSelection", "PlayerSelection",
+                                                    "GamePlay"};
 }
 
 const char* rewardTypeName(RewardTypes type) { return type == RewardTypes::Other ? "Other" : "Coins"; }

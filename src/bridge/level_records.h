@@ -19,7 +19,13 @@ enum class RewardTypes : std::int32_t { Coins = 0, Other = 1 };
 const char* rewardTypeName(RewardTypes type);
 
 // The game's scenes; a scene is loaded by the enumerator's name.
-enum class Scenes : std::int32_t { SplashScreen = 0, MainMenu = 1, LevelSelection = 2, PlayerSelection = 3, GamePlay = 4 };
+enum class Scenes : std::int32_t {
+  SplashScreen = 0,
+  MainMenu = 1,
+  LevelSelection = 2,
+  PlayerSelection = 3,
+  GamePlay = 4
+};
 const char* sceneName(Scenes scene);
 // Every scene's name, in the enumerators' order (what content files may name).
 const std::vector<std::string>& sceneNames();
@@ -69,7 +75,7 @@ struct Level_Data {
 };
 
 struct GameOver {
-  std::string Icon;    // picture
+  std::string Icon;  // picture
   std::string Reason;
 };
 

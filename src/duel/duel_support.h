@@ -19,7 +19,6 @@ T* sceneInstance(const engine::Engine& e) {
   return e.findObjectOfType<T>(true);
 }
 
-
 // A health bar's fill for `value` of `total`; an empty bar when the full
 // health is not above 0 (a broken record), never a fill that is not a number.
 float healthFill(int value, int total);

@@ -6,8 +6,8 @@
 #include "duel/ai_fight.h"
 #include "duel/game_controller.h"
 #include "duel/player_controller.h"
-#include "duel/strike_rating.h"
 #include "duel/strike_flags.h"
+#include "duel/strike_rating.h"
 #include "engine/device.h"
 #include "engine/render.h"
 #include "engine/ui.h"
@@ -224,8 +224,8 @@ void HitFeel::animate(double now) {
     if (auto* cam = camObject ? camObject->getComponent<engine::Camera>() : nullptr) {
       // A jolt that dies in about a swing and a half: a faster shake would flicker.
       const float a = shake * left * left, t = static_cast<float>(age);
-      cam->shakeOffset = left > 0 ? engine::Vec3{std::sin(t * 26.0f) * a, std::sin(t * 21.0f + 1.1f) * a * 0.8f, 0}
-                                  : engine::Vec3{};
+      cam->shakeOffset =
+          left > 0 ? engine::Vec3{std::sin(t * 26.0f) * a, std::sin(t * 21.0f + 1.1f) * a * 0.8f, 0} : engine::Vec3{};
     }
     shaking = left > 0;
   }

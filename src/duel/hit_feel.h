@@ -41,7 +41,7 @@ class HitFeel : public engine::Component {
   engine::Text* callOutText = nullptr;
   engine::Text* damageShadow = nullptr;  // optional dark copies under the two labels
   engine::Text* callOutShadow = nullptr;
-  engine::GameObject* knockOut = nullptr;    // the "K.O.!" banner
+  engine::GameObject* knockOut = nullptr;  // the "K.O.!" banner
   engine::Text* knockOutLine = nullptr;
   // The popup keeps below this band's bottom (the duel's top band, folded or
   // not); without it, below the tall screen's band.
@@ -89,8 +89,8 @@ class HitFeel : public engine::Component {
   engine::GameObject* popupHead = nullptr;  // the struck head the popup keeps beside
   enum class Side { Above, Below, Beside };
   Side popupSide = Side::Above;
-  float popupRise = 0;       // layout units it has drifted away from the face
-  bool viewStaged = false;   // the staging places it on the view it films
+  float popupRise = 0;      // layout units it has drifted away from the face
+  bool viewStaged = false;  // the staging places it on the view it films
   engine::RectTransform* popupRect = nullptr;
   engine::ControlGroup* popupGroup = nullptr;
   engine::ControlGroup* knockOutGroup = nullptr;

@@ -17,7 +17,9 @@ const engine::StaticState::Reset kClassState([] {
   playerController::death = false;
 });
 
-engine::Animator* animatorOf(engine::GameObject* o) { return o ? o->getComponentInChildren<engine::Animator>() : nullptr; }
+engine::Animator* animatorOf(engine::GameObject* o) {
+  return o ? o->getComponentInChildren<engine::Animator>() : nullptr;
+}
 }  // namespace
 
 void playerController::start() {
@@ -71,8 +73,7 @@ void playerController::DemagePlayer(int demage) {
 }
 
 void playerController::updateText() {
-  if (PlayerHealthImage)
-    PlayerHealthImage->setFillAmount(duel::healthFill(playerHealth, TotalHealth));
+  if (PlayerHealthImage) PlayerHealthImage->setFillAmount(duel::healthFill(playerHealth, TotalHealth));
   engine::fields::setText(PlayerHealthText, std::to_string(playerHealth));
 }
 

@@ -25,8 +25,7 @@ bool TurnCues::tapStrikes(const GameController& game) {
 
 void TurnCues::showBanner(const std::string& t, const std::string& l, engine::Color colour, double until) {
   // The card says whose turn it is; it comes up with the screen, maybe later in this frame.
-  if (tips && tipsPanel && tips->gameObject().activeSelf() && (!tips->started() || tipsPanel->activeSelf()))
-    return;
+  if (tips && tipsPanel && tips->gameObject().activeSelf() && (!tips->started() || tipsPanel->activeSelf())) return;
   if (title) {
     if (titleSize <= 0) titleSize = title->fontSize;
     title->text = t;

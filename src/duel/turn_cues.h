@@ -18,8 +18,8 @@ class GameController;
 class TurnCues : public engine::Component {
  public:
   GameController* game = nullptr;
-  engine::GameObject* meterPanel = nullptr;    // the meter, its power number and hint
-  engine::GameObject* banner = nullptr;        // the ribbon, faded by its ControlGroup
+  engine::GameObject* meterPanel = nullptr;  // the meter, its power number and hint
+  engine::GameObject* banner = nullptr;      // the ribbon, faded by its ControlGroup
   engine::Image* ribbon = nullptr;
   engine::Text* title = nullptr;
   engine::Text* line = nullptr;

@@ -9,7 +9,9 @@
 #include "economy/virtual_item.h"
 #include "engine/component.h"
 
-namespace engine { class Text; }
+namespace engine {
+class Text;
+}
 
 class Velk_StoreManager : public engine::Component {
  public:

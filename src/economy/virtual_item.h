@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <string>
 
-namespace engine { class Button; }
+namespace engine {
+class Button;
+}
 
 struct VirtualItem {
-  std::string Name;      // written on its button and used in the confirmation message
-  std::string ItemKey;   // "Bullets" (exactly) is confirmed with a dialog on purchase
+  std::string Name;     // written on its button and used in the confirmation message
+  std::string ItemKey;  // "Bullets" (exactly) is confirmed with a dialog on purchase
   std::int32_t Price = 0;
   std::int32_t AmountToGive = 0;  // configured per item; no purchase reads it yet
   std::string Icon;               // picture name shown on the button

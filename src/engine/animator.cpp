@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "engine/run_state.h"
 #include "engine/game_object.h"
+#include "engine/run_state.h"
 
 namespace engine {
 

@@ -28,16 +28,16 @@ inline constexpr const char* Trophy = "trophy";                   // cup for a w
 }  // namespace sprites
 
 namespace clips {
-inline constexpr const char* Slap = "slap";                    // a landed blow
-inline constexpr const char* Cry = "cry";                      // a fighter's cry after a blow
-inline constexpr const char* Intro = "intro";                  // the opponent's challenge at the start
-inline constexpr const char* Cheering = "cheering";            // the crowd at the end of a duel
-inline constexpr const char* Click = "click";                  // a button
-inline constexpr const char* Countdown = "countdown";          // the last-seconds warning (loops)
-inline constexpr const char* LevelComplete = "level_complete"; // short fanfare
-inline constexpr const char* LevelFailed = "level_failed";     // falling tones
-inline constexpr const char* Music = "music";                  // the duel's background loop
-inline constexpr const char* MenuMusic = "music_menu";         // the menus' calmer loop
+inline constexpr const char* Slap = "slap";                     // a landed blow
+inline constexpr const char* Cry = "cry";                       // a fighter's cry after a blow
+inline constexpr const char* Intro = "intro";                   // the opponent's challenge at the start
+inline constexpr const char* Cheering = "cheering";             // the crowd at the end of a duel
+inline constexpr const char* Click = "click";                   // a button
+inline constexpr const char* Countdown = "countdown";           // the last-seconds warning (loops)
+inline constexpr const char* LevelComplete = "level_complete";  // short fanfare
+inline constexpr const char* LevelFailed = "level_failed";      // falling tones
+inline constexpr const char* Music = "music";                   // the duel's background loop
+inline constexpr const char* MenuMusic = "music_menu";          // the menus' calmer loop
 }  // namespace clips
 
 }  // namespace engine

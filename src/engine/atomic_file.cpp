@@ -95,7 +95,9 @@ bool writeFileAtomically(const std::string& path, const std::string& content, st
   }
   // The rename reaches the disk only with the folder's own entry. Some file
   // systems (and the browser's) cannot open or flush a folder: nothing is at risk there.
-  const auto unsupported = [](int e) { return e == EINVAL || e == ENOTSUP || e == ENOSYS || e == EISDIR || e == EACCES; };
+  const auto unsupported = [](int e) {
+    return e == EINVAL || e == ENOTSUP || e == ENOSYS || e == EISDIR || e == EACCES;
+  };
   const int dfd = sysio::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
   bool ok = true;
   if (dfd < 0) {

@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "engine/run_state.h"
 #include "engine/game_object.h"
 #include "engine/recent_records.h"
+#include "engine/run_state.h"
 
 namespace engine {
 namespace {
 using HeldLoop = AudioState::HeldLoop;
-
 
 float audible(const AudioSettings& s, float sourceVolume, bool music) {
   if (!(music ? s.music : s.effects)) return 0;

@@ -38,7 +38,7 @@ struct SoundingLoop {
 
 class AudioSource : public Component {
  public:
-  std::string clip;   // played while shown when loop is set (music, warnings)
+  std::string clip;  // played while shown when loop is set (music, warnings)
   bool loop = false;
   int priority = 128;
   float volume = 1;

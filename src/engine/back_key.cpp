@@ -16,9 +16,7 @@ void Closable::close() {
 
 namespace backKey {
 
-bool pressed(Engine& e) {
-  return e.device().platform() == Platform::Android && e.input().getKeyDown(Key::Escape);
-}
+bool pressed(Engine& e) { return e.device().platform() == Platform::Android && e.input().getKeyDown(Key::Escape); }
 
 bool closeTopDialog(Engine& e) {
   if (GameObject* modal = e.uiInput().modal()) {

@@ -69,7 +69,7 @@ std::vector<JsonAt> JsonAt::elements() const {
 
 int JsonAt::integer(int lo, int hi) const {
   const std::string range = lo == INT_MIN && hi == INT_MAX ? "an integer"
-                            : hi == INT_MAX                 ? "an integer of at least " + std::to_string(lo)
+                            : hi == INT_MAX                ? "an integer of at least " + std::to_string(lo)
                                             : "an integer from " + std::to_string(lo) + " to " + std::to_string(hi);
   if (!v_->is_number_integer()) {
     // 3.0 is as good as 3 in a hand-written file.
@@ -113,9 +113,7 @@ int JsonAt::integerOr(const char* key, int fallback, int lo, int hi) const {
 float JsonAt::numberOr(const char* key, float fallback, float lo, float hi) const {
   return has(key) ? (*this)[key].number(lo, hi) : fallback;
 }
-bool JsonAt::booleanOr(const char* key, bool fallback) const {
-  return has(key) ? (*this)[key].boolean() : fallback;
-}
+bool JsonAt::booleanOr(const char* key, bool fallback) const { return has(key) ? (*this)[key].boolean() : fallback; }
 std::string JsonAt::stringOr(const char* key, const std::string& fallback) const {
   return has(key) ? (*this)[key].string() : fallback;
 }

@@ -1,8 +1,8 @@
 #include "engine/device.h"
 
 #include "engine/engine.h"
-#include "engine/run_state.h"
 #include "engine/log.h"
+#include "engine/run_state.h"
 
 namespace engine {
 void Device::vibrate() {
@@ -19,7 +19,9 @@ void Device::setReduceMotion(bool on) { engine_.runState().device.reduceMotion =
 bool Device::reduceMotion() const { return engine_.runState().device.reduceMotion; }
 void Device::setSystemPrefersReducedMotion(bool asks) { engine_.runState().device.systemReducedMotion = asks; }
 bool Device::systemPrefersReducedMotion() const { return engine_.runState().device.systemReducedMotion; }
-void Device::setVibrateHandler(std::function<void()> handler) { engine_.runState().device.vibrate = std::move(handler); }
+void Device::setVibrateHandler(std::function<void()> handler) {
+  engine_.runState().device.vibrate = std::move(handler);
+}
 
 void Device::openURL(const std::string& url) {
   const DeviceState& d = engine_.runState().device;

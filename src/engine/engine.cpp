@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/run_state.h"
 #include "engine/input.h"
 #include "engine/input_tape.h"
 #include "engine/log.h"
 #include "engine/render.h"
+#include "engine/run_state.h"
 
 namespace engine {
 
@@ -54,8 +54,8 @@ GameObject* Engine::byId(std::uint64_t id) const {
 GameObject& Engine::instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
                                 GameObject* parent) {
   ++building_;
-  std::function<GameObject&(const GameObject&, GameObject*)> copy =
-      [&](const GameObject& src, GameObject* dstParent) -> GameObject& {
+  std::function<GameObject&(const GameObject&, GameObject*)> copy = [&](const GameObject& src,
+                                                                        GameObject* dstParent) -> GameObject& {
     GameObject& dst = create(src.name, dstParent);
     dst.tag = src.tag;
     dst.listed = src.listed;
@@ -153,9 +153,7 @@ std::vector<GameObject*> Engine::findAllWithTag(const std::string& tag) const {
 
 // ---------------------------------------------------------------- scenes
 
-void Engine::registerScene(const std::string& name, SceneBuilder builder) {
-  scenes_[name] = std::move(builder);
-}
+void Engine::registerScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
 
 bool Engine::hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
 
@@ -256,9 +254,7 @@ void Engine::step(double unscaledSeconds) {
   removeDestroyed();
 }
 
-void Engine::stepMeasured(double measuredSeconds) {
-  step(std::clamp(measuredSeconds, kShortestFrame, kLongestFrame));
-}
+void Engine::stepMeasured(double measuredSeconds) { step(std::clamp(measuredSeconds, kShortestFrame, kLongestFrame)); }
 
 void Engine::runFrames(int frames, double unscaledSeconds) {
   for (int i = 0; i < frames && !quitRequested_; ++i) step(unscaledSeconds);
@@ -403,9 +399,9 @@ void Engine::removeDestroyed() {
       c->stopAll();
     }
   }
-  pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                     [](Component* c) { return c->destroyed_; }),
-                      pendingStart_.end());
+  pendingStart_.erase(
+      std::remove_if(pendingStart_.begin(), pendingStart_.end(), [](Component* c) { return c->destroyed_; }),
+      pendingStart_.end());
   for (auto* o : doomed) {
     if (o->parent_ && !o->parent_->destroying_) {
       auto& sib = o->parent_->children_;
@@ -414,9 +410,9 @@ void Engine::removeDestroyed() {
     byId_.erase(o->id());
   }
   ++activationStamp_;  // the lists of objects to visit hold the removed ones
-  cameras_.erase(std::remove_if(cameras_.begin(), cameras_.end(),
-                                [](const Camera* c) { return c->gameObject().destroying(); }),
-                 cameras_.end());
+  cameras_.erase(
+      std::remove_if(cameras_.begin(), cameras_.end(), [](const Camera* c) { return c->gameObject().destroying(); }),
+      cameras_.end());
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                 [](const std::unique_ptr<GameObject>& o) { return o->destroying_; }),
                  objects_.end());
@@ -431,8 +427,7 @@ void Engine::ensureSystem(const std::string& key, Phase phase, System system) {
 }
 
 void Engine::removeSystem(const std::string& key) {
-  systems_.erase(std::remove_if(systems_.begin(), systems_.end(),
-                                [&](const SystemEntry& s) { return s.key == key; }),
+  systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [&](const SystemEntry& s) { return s.key == key; }),
                  systems_.end());
 }
 

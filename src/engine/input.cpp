@@ -1,8 +1,8 @@
 #include "engine/input.h"
 
 #include "engine/engine.h"
-#include "engine/run_state.h"
 #include "engine/input_tape.h"
+#include "engine/run_state.h"
 
 namespace engine {
 namespace {

@@ -25,8 +25,7 @@ bool InputTape::play(Engine& e, const InputEvent& ev) {
       // The same object as when it was taped; its name guards against a run
       // that has gone another way.
       Button* b = nullptr;
-      if (GameObject* o = e.byId(ev.object); o && !o->destroying() && o->name == ev.name)
-        b = o->getComponent<Button>();
+      if (GameObject* o = e.byId(ev.object); o && !o->destroying() && o->name == ev.name) b = o->getComponent<Button>();
       if (!b) b = e.uiInput().buttonNamed(ev.name);
       done = b && b->press();
       break;

@@ -22,10 +22,10 @@ struct InputEvent {
   std::uint64_t frame = 0;  // Engine::frameCount() when it came
   // During a frame (its start: window events, the bot), or between frames (the driver).
   bool inFrame = false;
-  Key key = Key::Space;        // Key, Shortcut
-  std::uint64_t object = 0;    // Press: the button's object
-  std::string name;            // Press: that object's name
-  bool paused = false;         // AppPause
+  Key key = Key::Space;      // Key, Shortcut
+  std::uint64_t object = 0;  // Press: the button's object
+  std::string name;          // Press: that object's name
+  bool paused = false;       // AppPause
 };
 
 // One run's tape: who hears the live input, and whether a tape plays.

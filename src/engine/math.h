@@ -16,7 +16,12 @@ struct Vec3 {
   Vec3 operator-(const Vec3& o) const { return {x - o.x, y - o.y, z - o.z}; }
   Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
   Vec3 mul(const Vec3& o) const { return {x * o.x, y * o.y, z * o.z}; }
-  Vec3& operator+=(const Vec3& o) { x += o.x; y += o.y; z += o.z; return *this; }
+  Vec3& operator+=(const Vec3& o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
   bool operator==(const Vec3&) const = default;
   float dot(const Vec3& o) const { return x * o.x + y * o.y + z * o.z; }
   float length() const { return std::sqrt(dot(*this)); }
@@ -55,10 +60,13 @@ struct Quat {
   Vec3 eulerAngles() const;
   static Quat slerp(Quat a, Quat b, float t) {
     float d = a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z;
-    if (d < 0) { b = {-b.w, -b.x, -b.y, -b.z}; d = -d; }
+    if (d < 0) {
+      b = {-b.w, -b.x, -b.y, -b.z};
+      d = -d;
+    }
     if (d > 0.9995f) {
-      return Quat{a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
-                  a.z + (b.z - a.z) * t}.normalized();
+      return Quat{a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t}
+          .normalized();
     }
     const float th = std::acos(d), s = std::sin(th);
     const float ka = std::sin((1 - t) * th) / s, kb = std::sin(t * th) / s;

@@ -37,9 +37,7 @@ std::string Paths::defaultDataDir() {
   return wholeFolder((std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "slapduel").string());
 }
 
-std::string Paths::dataDir() {
-  return dataOverride().empty() ? defaultDataDir() : dataOverride();
-}
+std::string Paths::dataDir() { return dataOverride().empty() ? defaultDataDir() : dataOverride(); }
 
 void Paths::setDataDir(const std::string& dir) { dataOverride() = dir.empty() ? dir : wholeFolder(dir); }
 
@@ -49,9 +47,7 @@ bool Paths::ensureDataDir() {
   return std::filesystem::is_directory(dataDir(), ec);
 }
 
-std::string Paths::dataFile(const std::string& name) {
-  return (std::filesystem::path(dataDir()) / name).string();
-}
+std::string Paths::dataFile(const std::string& name) { return (std::filesystem::path(dataDir()) / name).string(); }
 
 std::string Paths::contentDir() {
   return contentOverride().empty() ? std::string(SLAPDUEL_CONTENT_DIR) : contentOverride();

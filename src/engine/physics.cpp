@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/engine.h"
-#include "engine/run_state.h"
 #include "engine/game_object.h"
+#include "engine/run_state.h"
 
 namespace engine {
 namespace {
@@ -53,9 +53,7 @@ void SphereCollider::awake() {
   engine().ensureSystem("physics", Phase::AfterFixedUpdate, [](Engine& e) { SphereCollider::step(e); });
 }
 
-std::unique_ptr<Component> SphereCollider::clone() const {
-  return std::make_unique<SphereCollider>(center, radius);
-}
+std::unique_ptr<Component> SphereCollider::clone() const { return std::make_unique<SphereCollider>(center, radius); }
 
 Vec3 SphereCollider::worldCenter() const { return transform().transformPoint(center); }
 
@@ -82,7 +80,8 @@ void SphereCollider::step(Engine& engine) {
   for (SphereCollider* c : w.colliders) {
     if (!c->isActiveAndEnabled() || c->gameObject().destroying()) continue;
     const WorldPose pose = worldPose(c->gameObject());
-    live.push_back({c, pose.position + pose.rotation.rotate(c->center.mul(pose.scale)), c->radius * largestAxis(pose.scale)});
+    live.push_back(
+        {c, pose.position + pose.rotation.rotate(c->center.mul(pose.scale)), c->radius * largestAxis(pose.scale)});
   }
 
   std::vector<PhysicsWorld::Pair> now;

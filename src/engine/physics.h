@@ -34,7 +34,7 @@ class SphereCollider : public Component {
   SphereCollider(Vec3 c, float r) : center(c), radius(r) {}
   ~SphereCollider() override;
 
-  Vec3 center{};       // local units, in the object's frame
+  Vec3 center{};        // local units, in the object's frame
   float radius = 0.5f;  // local units; the largest axis of the world scale stretches it
 
   Vec3 worldCenter() const;
@@ -51,7 +51,7 @@ class SphereCollider : public Component {
   static std::uint64_t contactsBegun(const Engine& engine);
 
  private:
-  Engine* world_ = nullptr;  // whose world lists it, once awake
+  Engine* world_ = nullptr;   // whose world lists it, once awake
   std::uint64_t serial_ = 0;  // creation order, for a stable pair order
   std::uint64_t epoch_ = 0;   // bumps on every switch-off: the next overlap is a new contact
 };

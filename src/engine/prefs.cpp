@@ -86,7 +86,8 @@ bool Prefs::parse(const std::string& text, std::map<std::string, int>& values, s
     // Only whole numbers that an int carries: anything else was never written by the game.
     if (v.is_number_unsigned() && v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
       values[k] = static_cast<int>(v.get<std::uint64_t>());
-    else if (v.is_number_integer() && !v.is_number_unsigned() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+    else if (v.is_number_integer() && !v.is_number_unsigned() &&
+             v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
              v.get<std::int64_t>() <= std::numeric_limits<int>::max())
       values[k] = static_cast<int>(v.get<std::int64_t>());
   }

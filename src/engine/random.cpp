@@ -9,7 +9,8 @@ int Random::range(int minInclusive, int maxExclusive) {
   const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
   const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
   std::uint64_t r;
-  do r = gen_(); while (r >= limit);
+  do r = gen_();
+  while (r >= limit);
   return static_cast<int>(minInclusive + static_cast<std::int64_t>(r % span));
 }
 

@@ -9,10 +9,10 @@
 // it stands still at time scale 0); waitUnscaled(s) uses real time; nextFrame()
 // resumes on the next frame. The component holds the only owning handle: when
 // the component or its scene goes, the coroutine frame is destroyed with it.
-#include "engine/coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <utility>
+#include "engine/coroutine.h"
 
 namespace engine {
 

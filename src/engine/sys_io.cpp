@@ -47,7 +47,9 @@ int failWith(int error) {
 }
 }  // namespace
 
-void failNth(Call call, int n, int error) { seam().plan.push_back({call, seam().counts[static_cast<std::size_t>(call)] + n, error}); }
+void failNth(Call call, int n, int error) {
+  seam().plan.push_back({call, seam().counts[static_cast<std::size_t>(call)] + n, error});
+}
 
 void clearFaults() { seam() = Seam{}; }
 

@@ -14,7 +14,7 @@ float textWidth(const std::string& line, float pixelSize, bool bold);
 float lineHeight(float pixelSize);
 
 struct TextFit {
-  float pixelSize = 0;  // the size the label is drawn at (smaller than asked when it had to shrink)
+  float pixelSize = 0;          // the size the label is drawn at (smaller than asked when it had to shrink)
   float width = 0, height = 0;  // the block of lines it makes
   int lines = 0;
   bool fits = true;  // inside the box at that size

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/run_state.h"
 #include "engine/game_object.h"
 #include "engine/input_tape.h"
+#include "engine/run_state.h"
 
 namespace engine {
 
@@ -76,8 +76,7 @@ float Column::collapsedAbove(const GameObject* child) const {
     const float top = h->rect.y, bottom = h->rect.y + h->rect.h;
     if (mine && top >= mine->rect.y) continue;
     bool used = false;
-    for (const RectTransform* s : shown)
-      used = used || (s->rect.y < bottom && s->rect.y + s->rect.h > top);
+    for (const RectTransform* s : shown) used = used || (s->rect.y < bottom && s->rect.y + s->rect.h > top);
     if (used) continue;
     float below = 1e9f, above = -1e9f;
     for (const GameObject* c : gameObject().children())
@@ -129,10 +128,10 @@ Rect RectTransform::worldRect() const {
   if (x1 > x0 && y1 > y0) frame = {x0, y0, x1 - x0, y1 - y0};
   Rect r;
   const bool label = gameObject().getComponent<Text>() != nullptr;
-  place(placeX(anchorX), anchorX == AnchorX::Auto, label, mine.x, mine.w, authW, parent.x, parent.w, frame.x, frame.w, r.x,
-        r.w);
-  place(placeY(anchorY), anchorY == AnchorY::Auto, label, mine.y, mine.h, authH, parent.y, parent.h, frame.y, frame.h, r.y,
-        r.h);
+  place(placeX(anchorX), anchorX == AnchorX::Auto, label, mine.x, mine.w, authW, parent.x, parent.w, frame.x, frame.w,
+        r.x, r.w);
+  place(placeY(anchorY), anchorY == AnchorY::Auto, label, mine.y, mine.h, authH, parent.y, parent.h, frame.y, frame.h,
+        r.y, r.h);
   return r;
 }
 

@@ -15,11 +15,10 @@
 //   Fill             covers the parent's whole extent, safe area or not
 // An axis left at Auto is Fill when the object spans its parent's whole
 // authored extent on it (backdrops, dimmed overlays, full-width bars; a label
-// Stretches instead, to stay in the safe area) and Center otherwise, so an unanchored screen looks as authored, centred, with
-// its backgrounds reaching every edge. Edges are measured inside the safe
-// area wherever the parent reaches into the screen's unsafe margins, so a
-// control anchored to the top stays clear of a notch. `fullScreen` makes an
-// object cover the whole screen whatever its parent (a tap surface).
+// Stretches instead, to stay in the safe area) and Center otherwise, so an unanchored screen looks as authored,
+// centred, with its backgrounds reaching every edge. Edges are measured inside the safe area wherever the parent
+// reaches into the screen's unsafe margins, so a control anchored to the top stays clear of a notch. `fullScreen` makes
+// an object cover the whole screen whatever its parent (a tap surface).
 //
 //   auto& r = *o.getComponent<RectTransform>();
 //   r.anchor(AnchorX::Right, AnchorY::Top);   // a coin counter in the corner
@@ -100,7 +99,7 @@ class Image : public Component {
   std::string sprite;
   Color color{1, 1, 1, 1};
   bool filled = false;
-  float cornerRadius = 0;  // reference-layout pixels
+  float cornerRadius = 0;     // reference-layout pixels
   bool raycastTarget = true;  // a shown panel stops touches reaching what lies under it
   float fillAmount() const { return fill_; }
   void setFillAmount(float f);

@@ -70,7 +70,8 @@ void GameSettings::change(engine::Engine& engine, const char* key, Edit edit) {
 }
 
 void GameSettings::setMusic(engine::Engine& engine, bool on) {
-  change(engine, kMusicKey, [on](Values& v) { return (v.music = on) ? 1 : 0; }); }
+  change(engine, kMusicKey, [on](Values& v) { return (v.music = on) ? 1 : 0; });
+}
 
 void GameSettings::setSoundEffects(engine::Engine& engine, bool on) {
   change(engine, kSoundEffectsKey, [on](Values& v) { return (v.soundEffects = on) ? 1 : 0; });

@@ -60,8 +60,7 @@ void SettingsPanel::TogglePersonalisedAds() {
 }
 
 void SettingsPanel::ReadPrivacyPolicy() {
-  const std::string& link =
-      AdSdkManager::Instance ? AdSdkManager::Instance->PrivacyPolicyLink : privacyPolicyLink;
+  const std::string& link = AdSdkManager::Instance ? AdSdkManager::Instance->PrivacyPolicyLink : privacyPolicyLink;
   if (!link.empty()) engine().device().openURL(link);
 }
 
@@ -88,7 +87,7 @@ void SettingsPanel::refresh() {
 
   const AdSdkManager::Consent consent = AdSdkManager::consent(engine());
   if (consentText)
-    consentText->text = consent == AdSdkManager::Consent::Given      ? consentGivenText
+    consentText->text = consent == AdSdkManager::Consent::Given       ? consentGivenText
                         : consent == AdSdkManager::Consent::Declined  ? consentDeclinedText
                         : consent == AdSdkManager::Consent::Withdrawn ? consentWithdrawnText
                                                                       : consentNotGivenText;

@@ -61,8 +61,7 @@ void Velk_LevelSelection::CacheButtons() {
       b->interactable = false;
     }
   }
-  std::stable_sort(numbered.begin(), numbered.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [n, b] : numbered) LevelButtons.push_back(b);
 
   // The level a button starts is its place in the order, not the number in its name.

@@ -8,7 +8,9 @@
 #include "bridge/level_records.h"
 #include "engine/component.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 class Velk_MainMenu : public engine::Component {
  public:

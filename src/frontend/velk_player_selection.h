@@ -19,11 +19,11 @@ struct PlayerAttributes {
   std::string Name;  // shown beside the model; the controller does not read it
   std::string Info;  // shown while the fighter is locked: what unlocks it
   engine::GameObject* PlayerObject = nullptr;
-  std::int32_t Speed = 0;         // 0 to 100
-  std::int32_t Handling = 0;      // 0 to 100
-  std::int32_t Acceleration = 0;  // 0 to 100
-  bool Locked = false;            // rewritten each time the fighter is shown
-  std::int32_t LevelRequired = 0; // saved level from which the fighter can be played
+  std::int32_t Speed = 0;          // 0 to 100
+  std::int32_t Handling = 0;       // 0 to 100
+  std::int32_t Acceleration = 0;   // 0 to 100
+  bool Locked = false;             // rewritten each time the fighter is shown
+  std::int32_t LevelRequired = 0;  // saved level from which the fighter can be played
 };
 
 // The screen's widgets.

@@ -59,8 +59,8 @@ void CoinCountUp::update(engine::Text* reward, engine::Text* total, double dt, b
   const std::int64_t paid = won.value_or(0);
   const auto counted = static_cast<std::int64_t>(std::floor(static_cast<double>(paid) * p));
   draw(reward, won ? std::optional(counted) : std::nullopt);
-  draw(total, coins ? std::optional(std::max<std::int64_t>(0, *coins - paid) + std::min(counted, *coins))
-                    : std::nullopt);
+  draw(total,
+       coins ? std::optional(std::max<std::int64_t>(0, *coins - paid) + std::min(counted, *coins)) : std::nullopt);
 }
 
 }  // namespace levelplay

@@ -51,9 +51,7 @@ void DuelTasks::update() {
       done = enemy && enemy->AiHealth < enemy->TotalHealth;
       break;
     }
-    case TaskGoal::KnockOut:
-      done = AiFight::death && shown(completePannel);
-      break;
+    case TaskGoal::KnockOut: done = AiFight::death && shown(completePannel); break;
     case TaskGoal::Tutorial:
       // The tutorial reports itself; a player who wins without reading it
       // to the end has learnt the lesson all the same.
@@ -70,8 +68,7 @@ bool DuelTasks::winCompletesLevel(const Velk_GameController& level) const {
   if (!level.levelReady() || bridge.GameStatus == "Loose" || bridge.Objectives <= 0) return false;
   const int n = level.currentLevelNumber();
   const int task = level.finishCount() - 1;
-  return n >= 1 && n <= static_cast<int>(Goals.size()) && task >= 0 &&
-         task < static_cast<int>(Goals[n - 1].size());
+  return n >= 1 && n <= static_cast<int>(Goals.size()) && task >= 0 && task < static_cast<int>(Goals[n - 1].size());
 }
 
 void DuelTasks::onApplicationPause(bool paused) {

@@ -11,7 +11,9 @@
 
 #include "engine/component.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 class Velk_GameController;
 
@@ -19,10 +21,10 @@ enum class TaskGoal { KnockOut, FirstSlap, Tutorial };
 
 class DuelTasks : public engine::Component {
  public:
-  std::vector<std::vector<TaskGoal>> Goals;  // level n's tasks are entry n - 1, in order
+  std::vector<std::vector<TaskGoal>> Goals;      // level n's tasks are entry n - 1, in order
   engine::GameObject* completePannel = nullptr;  // the duel's win panel
   engine::GameObject* failPannel = nullptr;      // the duel's loss panel
-  int KnockOutReason = 1;  // the loss reason of a knocked-out player
+  int KnockOutReason = 1;                        // the loss reason of a knocked-out player
 
   void update() override;
   // Leaving the app after the player's knock-out, before the win panel: a

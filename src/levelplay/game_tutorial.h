@@ -8,7 +8,9 @@
 #include "engine/component.h"
 #include "engine/routine.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 class GameTutorial : public engine::Component {
  public:

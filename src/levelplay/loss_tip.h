@@ -5,7 +5,9 @@
 // which a reset or a damaged file starts over).
 #include "engine/component.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 namespace levelplay {
 

@@ -19,8 +19,7 @@ void ResultCard::lateUpdate() {
       if (d.panel && d.panel->activeInHierarchy()) return countCoins(d.reward, d.total);
     return countCoins(nullptr, nullptr);
   }
-  for (const DuelPanel& d : duelPanels)
-    engine::fields::show(d.panel, false);
+  for (const DuelPanel& d : duelPanels) engine::fields::show(d.panel, false);
   const bool paid = !reward_.empty();
   engine::fields::show(up->coins, paid);
   if (!paid) return countCoins(nullptr, nullptr);

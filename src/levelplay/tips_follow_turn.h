@@ -7,7 +7,9 @@
 #include "engine/component.h"
 
 class GameTutorial;
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 class TipsFollowTurn : public engine::Component {
  public:

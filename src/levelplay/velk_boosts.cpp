@@ -30,10 +30,10 @@ struct BoostButton {
   engine::Text* price;    // the price / "Get Health"
   engine::Image* icon;    // coin or video
   engine::Button* button;
-  const char* name;       // "Get Health" / "Get Power"
-  engine::Text* gain;     // "+25" / the video's coins
+  const char* name;    // "Get Health" / "Get Power"
+  engine::Text* gain;  // "+25" / the video's coins
   engine::Image* gainIcon;
-  const char* boost;      // "+25" / "+15"
+  const char* boost;  // "+25" / "+15"
   const std::string& boostSprite;
 };
 

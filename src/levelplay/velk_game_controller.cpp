@@ -68,10 +68,12 @@ void Velk_GameController::start() {
 
 void Velk_GameController::onEnable() {
   using platform::AdSdk;
-  adSubscriptions_.add(engine(), &AdSdk::rewardedVideoLoaded, [this](const std::string& id) { OnRewardedVideoLoaded(id); });
+  adSubscriptions_.add(engine(), &AdSdk::rewardedVideoLoaded,
+                       [this](const std::string& id) { OnRewardedVideoLoaded(id); });
   adSubscriptions_.add(engine(), &AdSdk::rewardedVideoFailed,
                        [this](const std::string& id, const std::string& e) { OnRewardedVideoFailed(id, e); });
-  adSubscriptions_.add(engine(), &AdSdk::rewardedVideoShown, [this](const std::string& id) { OnRewardedVideoShown(id); });
+  adSubscriptions_.add(engine(), &AdSdk::rewardedVideoShown,
+                       [this](const std::string& id) { OnRewardedVideoShown(id); });
 }
 
 void Velk_GameController::onDisable() { adSubscriptions_.clear(); }
@@ -124,8 +126,9 @@ void Velk_GameController::InitializeLevel() {
       const Objectives_Info& task = level->Objectives[k];
       engine::fields::show(task.FinishPoint, false);
       if (task.Instruction.empty())
-        engine::Log::warning("Please write insctruction for Level->" + std::to_string(GameManager::Instance().CurrentLevel) +
-                             " Objective->" + std::to_string(k + 1) + " in the inspector !");
+        engine::Log::warning("Please write insctruction for Level->" +
+                             std::to_string(GameManager::Instance().CurrentLevel) + " Objective->" +
+                             std::to_string(k + 1) + " in the inspector !");
     }
   }
   for (const ItemSpawner& item : level->Items) SetPlayerPosition(item.Item, item.SpawnPoint);
@@ -158,7 +161,8 @@ void Velk_GameController::SpawnPlayers() {
   const PlayerSpawn& s = level->PrimaryPlayer;
   const int placed = fighterToPlace(GameManager::Instance().SessionStatus, currentPlayer, s.PlayerIndex, P);
   if (s.PlayerIndex < 0 || s.PlayerIndex >= P) {
-    engine::Log::error("Player at Index->" + std::to_string(s.PlayerIndex) + " has not been assigned in the inspector !");
+    engine::Log::error("Player at Index->" + std::to_string(s.PlayerIndex) +
+                       " has not been assigned in the inspector !");
   } else {
     SetPlayerPosition(Players[placed].PlayerObject, s.SpawnPoint);
     SwitchPlayer(placed, true);
@@ -174,9 +178,11 @@ void Velk_GameController::SpawnPlayers() {
     // as secondary: it fights at the primary spawn and stays there.
     if (e.PlayerIndex == placed && placed != s.PlayerIndex) continue;
     if (e.PlayerIndex == s.PlayerIndex)
-      engine::Log::error("Secondary player at Index->" + std::to_string(e.PlayerIndex) + " already specified as primary !");
+      engine::Log::error("Secondary player at Index->" + std::to_string(e.PlayerIndex) +
+                         " already specified as primary !");
     else if (e.PlayerIndex < 0 || e.PlayerIndex >= P)
-      engine::Log::error("Player at Index->" + std::to_string(e.PlayerIndex) + " has not been assigned in the inspector !");
+      engine::Log::error("Player at Index->" + std::to_string(e.PlayerIndex) +
+                         " has not been assigned in the inspector !");
     else
       SetPlayerPosition(Players[e.PlayerIndex].PlayerObject, e.SpawnPoint);
   }

@@ -34,10 +34,10 @@ class Velk_GameController : public engine::Component, public LevelReports, publi
   std::int32_t PlayableLevels = 6;  // number of the final level
   std::vector<Level_Data> Levels;   // level n is entry n - 1
   bool ReasonBased = false;
-  std::vector<GameOver> States;     // loss reasons by index
+  std::vector<GameOver> States;  // loss reasons by index
   float GameWinDelay = 0;
   float GameLooseDelay = 0;
-  std::int32_t SequenceID = 0;      // kept with the scene; nothing reads it
+  std::int32_t SequenceID = 0;  // kept with the scene; nothing reads it
 
   // The duel screen's boosts, audience display and offers.
   engine::Text* healthPriceText = nullptr;
@@ -74,7 +74,7 @@ class Velk_GameController : public engine::Component, public LevelReports, publi
   engine::GameObject* touchPannel = nullptr;  // the tap surface
   bool TimerPaused = false;                   // the countdown skips its ticks while set
   void setTimerPaused(bool paused) override { TimerPaused = paused; }
-  engine::GameObject* gamePannel = nullptr;   // the duel screen's main panel
+  engine::GameObject* gamePannel = nullptr;  // the duel screen's main panel
   engine::Button* powerGetButton = nullptr;
   engine::Button* heathGetButton = nullptr;
   engine::GameObject* NextButton = nullptr;
@@ -86,7 +86,7 @@ class Velk_GameController : public engine::Component, public LevelReports, publi
   std::int32_t StartLevel = 1;   // the bridge's CurrentLevel at set-up
   std::int32_t StartPlayer = 1;  // the bridge's CurrentPlayer at set-up
   std::int32_t ObjectivesLeft = 0;
-  float LevelTime = 0;           // seconds left in the level
+  float LevelTime = 0;  // seconds left in the level
   engine::Text* betingText = nullptr;
   // Labels of the completion and final dialogs that show the coins a fast
   // win earned; shown only when it earned some.

@@ -96,8 +96,7 @@ void Velk_GameController::SetGameOverReason(int reasonIndex) {
 }
 
 void Velk_GameController::DisableAudio() {
-  for (engine::GameObject* music : SFX_Elements.BGMusicLoops)
-    engine::fields::show(music, false);
+  for (engine::GameObject* music : SFX_Elements.BGMusicLoops) engine::fields::show(music, false);
 }
 
 void Velk_GameController::playOnFx(const std::string& clip) {
@@ -115,7 +114,8 @@ engine::Routine Velk_GameController::OnLevelStatus() {
   } else {
     UpdateLevel();
     co_await engine::wait(GameWinDelay);
-    engine::GameObject* dialog = currentLevel == PlayableLevels ? Game_Elements.FinalComplete : Game_Elements.LevelComplete;
+    engine::GameObject* dialog =
+        currentLevel == PlayableLevels ? Game_Elements.FinalComplete : Game_Elements.LevelComplete;
     engine::fields::show(dialog, true);
   }
   co_await engine::wait(2.0);

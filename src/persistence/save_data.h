@@ -35,6 +35,6 @@ class SaveData {
 
   SaveData() = default;
   // Note the order: healthPrice comes before powerPrice; each goes to its own field.
-  SaveData(int levels, int coins, int playerHealth, int playerPower, int enemyHealth, int enemyPower,
-           int healthPrice, int powerPrice);
+  SaveData(int levels, int coins, int playerHealth, int playerPower, int enemyHealth, int enemyPower, int healthPrice,
+           int powerPrice);
 };

@@ -9,11 +9,11 @@
 #include "engine/aside_copies.h"
 #include "engine/atomic_file.h"
 #include "engine/data_lock.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/paths.h"
-#include "engine/small_file.h"
-#include "engine/engine.h"
 #include "engine/run_objects.h"
+#include "engine/small_file.h"
 #include "persistence/sha256.h"
 
 namespace {
@@ -107,9 +107,7 @@ SaveData Velk_SaveLoad::SaveObjectCreator() {
 
 std::string Velk_SaveLoad::SaveObjectJSON() { return serialize(SaveObjectCreator()); }
 
-std::string Velk_SaveLoad::HashGenerator(const std::string& saveContent) {
-  return persistence::sha256Hex(saveContent);
-}
+std::string Velk_SaveLoad::HashGenerator(const std::string& saveContent) { return persistence::sha256Hex(saveContent); }
 
 bool Velk_SaveLoad::writeRecord(engine::Engine& e) {
   // Both were reported when they began: this run keeps the progress in memory.
@@ -167,9 +165,9 @@ void Velk_SaveLoad::keepWithinRange(SaveData& r) {
     std::int32_t& v = r.*m.field;
     if (v >= m.lo && v <= m.hi) continue;
     const std::int32_t played = v < m.lo ? m.lo : m.hi;
-    engine::Log::warning(std::string("The saved ") + m.name + " " + std::to_string(v) + " is outside the game's range (" +
-                         std::to_string(m.lo) + " to " + std::to_string(m.hi) + "); it is played as " +
-                         std::to_string(played));
+    engine::Log::warning(std::string("The saved ") + m.name + " " + std::to_string(v) +
+                         " is outside the game's range (" + std::to_string(m.lo) + " to " + std::to_string(m.hi) +
+                         "); it is played as " + std::to_string(played));
     v = played;
   }
 }

@@ -11,6 +11,7 @@
 namespace {
 // A fresh C string of the 64 hex digits (freed by the caller), or null when
 // the library is missing.
+// clang-format off
 EM_JS(char*, slapduel_sha256_hex, (const unsigned char* bytes, int length), {
   if (typeof sha256 !== 'function') return 0;
   var hex = sha256(HEAPU8.subarray(bytes, bytes + length));
@@ -19,6 +20,7 @@ EM_JS(char*, slapduel_sha256_hex, (const unsigned char* bytes, int length), {
   stringToUTF8(hex, out, size);
   return out;
 });
+// clang-format on
 }  // namespace
 
 namespace persistence {

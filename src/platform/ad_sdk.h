@@ -93,8 +93,8 @@ class AdSdk {
   // Starts loading; repeated requests are harmless. The outcome arrives as
   // rewardedVideoLoaded or rewardedVideoFailed.
   virtual void requestRewardedVideo(const std::string& adUnitId, const std::vector<MediationSetting>& mediationSettings,
-                                    const std::string& keywords, const std::string& userDataKeywords,
-                                    double latitude, double longitude, const std::string& customerId) = 0;
+                                    const std::string& keywords, const std::string& userDataKeywords, double latitude,
+                                    double longitude, const std::string& customerId) = 0;
   // True when a loaded video can be shown now.
   virtual bool hasRewardedVideo(const std::string& adUnitId) = 0;
   // Plays the video; rewardedVideoShown arrives once it has played to its end.

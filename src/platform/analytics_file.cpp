@@ -11,8 +11,8 @@
 
 #include "engine/log.h"
 #include "engine/paths.h"
-#include "engine/sys_io.h"
 #include "engine/recent_records.h"
+#include "engine/sys_io.h"
 
 namespace platform {
 namespace {

@@ -17,9 +17,11 @@ namespace {
 #ifdef __EMSCRIPTEN__
 // On a web page the address opens in a new tab that cannot reach back into
 // the game's page.
+// clang-format off
 EM_JS(void, slapduel_open_tab, (const char* address), {
   window.open(UTF8ToString(address), '_blank', 'noopener,noreferrer');
 });
+// clang-format on
 #else
 std::vector<pid_t>& running() {
   static std::vector<pid_t> r;

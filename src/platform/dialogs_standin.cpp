@@ -21,8 +21,7 @@ const Color kAction{0.16f, 0.47f, 0.95f, 1};
 const Color kStar{1.0f, 0.76f, 0.15f, 1};
 }  // namespace
 
-StandInDialogs::StandInDialogs(engine::Engine& engine, OverlayStack& overlays)
-    : engine_(engine), overlays_(overlays) {}
+StandInDialogs::StandInDialogs(engine::Engine& engine, OverlayStack& overlays) : engine_(engine), overlays_(overlays) {}
 
 StandInDialogs::~StandInDialogs() {
   drop(alertObject_);
@@ -96,11 +95,10 @@ void StandInDialogs::showReviewPrompt() {
   e.dontDestroyOnLoad(root);
   engine::GameObject& card = widgets::panel(e, "", &root, {90, 1060, 900, 640}, kCard, 40);
   widgets::label(e, "ReviewPromptTitle", &card, {40, 50, 820, 90}, "Enjoying Slap Duel?", 60, kInk, true);
-  widgets::label(e, "ReviewPromptMessage", &card, {40, 150, 820, 80}, "Tap a star to rate it on the store.", 42,
-                 kSoft);
+  widgets::label(e, "ReviewPromptMessage", &card, {40, 150, 820, 80}, "Tap a star to rate it on the store.", 42, kSoft);
   for (int i = 1; i <= 5; ++i) {
-    engine::GameObject& star = widgets::node(e, "RateStar" + std::to_string(i), &card,
-                                             {60.0f + (i - 1) * 160.0f, 260, 140, 140});
+    engine::GameObject& star =
+        widgets::node(e, "RateStar" + std::to_string(i), &card, {60.0f + (i - 1) * 160.0f, 260, 140, 140});
     auto& img = star.addComponent<engine::Image>();
     img.sprite = engine::sprites::Star;
     img.color = kStar;

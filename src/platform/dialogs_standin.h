@@ -11,7 +11,9 @@
 
 #include "platform/dialogs.h"
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace platform {
 

@@ -2,7 +2,9 @@
 // The stand-ins for the outside SDKs and device services.
 #include <optional>
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace platform {
 

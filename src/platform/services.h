@@ -13,7 +13,9 @@
 #include "platform/push.h"
 #include "platform/social.h"
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace platform {
 

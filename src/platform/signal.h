@@ -40,7 +40,7 @@ class Signal {
       if (id > last) continue;
       auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
       if (it == entries_.end()) continue;  // unsubscribed by an earlier handler
-      Handler h = it->fn;                   // the handler may unsubscribe itself
+      Handler h = it->fn;                  // the handler may unsubscribe itself
       h(args...);
     }
   }

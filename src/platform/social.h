@@ -9,8 +9,8 @@ namespace platform {
 
 // The SDK's predefined names.
 namespace social_names {
-inline constexpr const char* kActivatedApp = "activated_app";   // app event: the player opened the app
-inline constexpr const char* kDescription = "description";      // event parameter: free text
+inline constexpr const char* kActivatedApp = "activated_app";  // app event: the player opened the app
+inline constexpr const char* kDescription = "description";     // event parameter: free text
 }  // namespace social_names
 
 class SocialSdk {

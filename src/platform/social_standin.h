@@ -17,7 +17,7 @@ struct SocialCall {
   std::string eventName;  // logAppEvent only
   std::optional<float> valueToSum;
   std::map<std::string, std::string> parameters;
-  bool beforeInit = false;  // made while the SDK was not initialised
+  bool beforeInit = false;       // made while the SDK was not initialised
   bool withHideHandler = false;  // init only
   std::string authResponse;      // init only
 };

@@ -8,7 +8,9 @@
 #include "platform/push_standin.h"
 #include "platform/social_standin.h"
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace platform {
 

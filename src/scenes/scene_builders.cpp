@@ -10,22 +10,15 @@ namespace scenes {
 
 const std::vector<ContentLoader>& contentLoaders() {
   static const std::vector<ContentLoader> loaders = {
-      loadLevelContent,
-      loadAdsContent,
-      loadFrontendContent,
-      loadFighterContent,
-      loadStoreContent,
+      loadLevelContent, loadAdsContent, loadFrontendContent, loadFighterContent, loadStoreContent,
   };
   return loaders;
 }
 
 const std::vector<std::pair<std::string, engine::Engine::SceneBuilder>>& sceneBuilders() {
   static const std::vector<std::pair<std::string, engine::Engine::SceneBuilder>> builders = {
-      {"SplashScreen", buildSplashScreen},
-      {"MainMenu", buildMainMenu},
-      {"LevelSelection", buildLevelSelection},
-      {"PlayerSelection", buildPlayerSelection},
-      {"GamePlay", buildGamePlay},
+      {"SplashScreen", buildSplashScreen},       {"MainMenu", buildMainMenu}, {"LevelSelection", buildLevelSelection},
+      {"PlayerSelection", buildPlayerSelection}, {"GamePlay", buildGamePlay},
   };
   return builders;
 }

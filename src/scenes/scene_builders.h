@@ -21,8 +21,8 @@ void buildMainMenu(engine::Engine& e);         // main_menu_scene.cpp
 void buildPlayerSelection(engine::Engine& e);  // player_selection_scene.cpp
 void buildLevelSelection(engine::Engine& e);   // level_selection_scene.cpp
 void buildGamePlay(engine::Engine& e);
-void buildDuelStage(engine::Engine& e, GamePlayRefs& refs);   // gameplay_duel.cpp
-void buildLevelFrame(engine::Engine& e, GamePlayRefs& refs);  // gameplay_level.cpp
+void buildDuelStage(engine::Engine& e, GamePlayRefs& refs);         // gameplay_duel.cpp
+void buildLevelFrame(engine::Engine& e, GamePlayRefs& refs);        // gameplay_level.cpp
 void buildLevelStars(engine::Engine& e, const GamePlayRefs& refs);  // gameplay_stars.cpp
 
 }  // namespace scenes

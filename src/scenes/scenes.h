@@ -2,7 +2,9 @@
 // The game's scenes by name, built from content/.
 #include <string>
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace scenes {
 

@@ -1,7 +1,9 @@
 #pragma once
 // The hooks to the outside services (push messages, the social service's
 // app activations), on objects that outlive scene loads.
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace scenes {
 

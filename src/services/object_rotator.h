@@ -24,6 +24,6 @@ class ObjectRotator : public engine::Component {
   const engine::Vec3& originalRotate() const { return OriginalRotate; }
 
  private:
-  float rotateDegree = 0;          // the spun angle, keeping the sign of the speed: [0, 360) or (-360, 0]
-  engine::Vec3 OriginalRotate{};   // local Euler angles at start, in degrees
+  float rotateDegree = 0;         // the spun angle, keeping the sign of the speed: [0, 360) or (-360, 0]
+  engine::Vec3 OriginalRotate{};  // local Euler angles at start, in degrees
 };

@@ -26,10 +26,9 @@ TEST_F(Facade, LoadPluginsRegistersWholeListsButRequestsWithTheFirstIdOnly) {
   auto& f = facade({"inter-1", "inter-2"}, {"video-1", "video-2"}, {});
   const auto from = mark();
   f.LoadPluginsForAdUnits();
-  EXPECT_EQ(callsSince(from), (std::vector<std::string>{"loadInterstitialPluginsForAdUnits ",
-                                                        "loadRewardedVideoPluginsForAdUnits ",
-                                                        "requestInterstitialAd inter-1",
-                                                        "requestRewardedVideo video-1"}));
+  EXPECT_EQ(callsSince(from),
+            (std::vector<std::string>{"loadInterstitialPluginsForAdUnits ", "loadRewardedVideoPluginsForAdUnits ",
+                                      "requestInterstitialAd inter-1", "requestRewardedVideo video-1"}));
   EXPECT_TRUE(sdk().registered(AdKind::Interstitial, "inter-2"));
   EXPECT_TRUE(sdk().registered(AdKind::RewardedVideo, "video-2"));
 }
@@ -80,7 +79,8 @@ TEST_F(Facade, ShowInterstitialShowsThenRequestsTheNextInTheSameCall) {
   eng->runFor(1.6);
   const auto from = mark();
   f.ShowInterstitial();
-  EXPECT_EQ(callsSince(from), (std::vector<std::string>{"showInterstitialAd inter-1", "requestInterstitialAd inter-1"}));
+  EXPECT_EQ(callsSince(from),
+            (std::vector<std::string>{"showInterstitialAd inter-1", "requestInterstitialAd inter-1"}));
   EXPECT_TRUE(sdk().advertOnScreen());  // the next one loads while this one is up
   EXPECT_TRUE(sdk().loading(AdKind::Interstitial, "inter-1"));
   EXPECT_FALSE(log.contains("OnInterstitialDismissedEvent inter-1"));

@@ -44,8 +44,8 @@ class AdsProcess : public FreshRun {
 };
 
 TEST_F(AdsProcess, WithoutFillTheConsentedGameLogsFailuresAndGoesOn) {
-  const int status = run("frames 2\nstate\nclick AcceptConsent\nwait 1\nstate\nquit\n",
-                         "--ads-fill 0 --ads-latency 0.2");
+  const int status =
+      run("frames 2\nstate\nclick AcceptConsent\nwait 1\nstate\nquit\n", "--ads-fill 0 --ads-latency 0.2");
   ASSERT_EQ(status, 0);
   ASSERT_EQ(states.size(), 2u);
   EXPECT_EQ(states[0]["ads"]["consentPanel"], true);

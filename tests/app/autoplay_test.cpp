@@ -17,8 +17,9 @@ TEST(Autoplay, PlaysFromTheSplashThroughAWonDuel) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   // 70 s of play: long enough for the screens, one duel at level 1 and its panel.
-  const std::string cmd = std::string("'") + SLAPDUEL_EXE + "' --headless --autoplay --seed 3 --frames 4200 --data-dir '" +
-                          dir.string() + "' 2>/dev/null";
+  const std::string cmd = std::string("'") + SLAPDUEL_EXE +
+                          "' --headless --autoplay --seed 3 --frames 4200 --data-dir '" + dir.string() +
+                          "' 2>/dev/null";
   FILE* p = popen(cmd.c_str(), "r");
   ASSERT_NE(p, nullptr);
   std::string out;

@@ -73,7 +73,8 @@ TEST_F(BalanceReport, ShowsTheWallsAndDrawsTheChart) {
   ASSERT_EQ(r.status, 0) << r.err;
   for (int level = 1; level <= 6; ++level)
     EXPECT_NE(r.out.find("\nLevel " + std::to_string(level) + " "), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("Level 1 \"Backyard Brawl\": opponent 100 health, blows 10-29, no time limit"), std::string::npos);
+  EXPECT_NE(r.out.find("Level 1 \"Backyard Brawl\": opponent 100 health, blows 10-29, no time limit"),
+            std::string::npos);
   EXPECT_NE(r.out.find("time limit 90 s"), std::string::npos);
   // Without boosts a perfect player wins every first-level duel and no third-level one.
   const std::regex row("  perfect  none +4 +- +([0-9]+)%");

@@ -41,7 +41,7 @@ std::function<bool(const std::string&, std::string&)> into(bool (*read)(const st
 }
 
 const Reader kReaders[] = {
-    {"levels.json", into(scenes::readLevelContent)},    {"fighters.json", into(scenes::readFighterContent)},
+    {"levels.json", into(scenes::readLevelContent)},      {"fighters.json", into(scenes::readFighterContent)},
     {"frontend.json", into(scenes::readFrontendContent)}, {"ads.json", into(scenes::readAdsContent)},
     {"store.json", into(scenes::readStoreContent)},
 };

@@ -105,18 +105,12 @@ TEST(CommandLine, NumbersOutOfTheirRangeAreUsageErrors) {
     bool ok;
   };
   const Case cases[] = {
-      {{"--seed", "0"}, true},
-      {{"--seed", "18446744073709551615"}, true},
-      {{"--seed", "-1"}, false},
-      {{"--seed", "18446744073709551616"}, false},
-      {{"--seed", "1.5"}, false},
-      {{"--seed", "twelve"}, false},
-      {{"--ads-fill", "0.25"}, true},
-      {{"--ads-fill", "nan"}, false},
-      {{"--ads-fill", "1.5"}, false},
-      {{"--ads-latency", "2"}, true},
-      {{"--ads-latency", "nan"}, false},
-      {{"--ads-latency", "inf"}, false},
+      {{"--seed", "0"}, true},           {{"--seed", "18446744073709551615"}, true},
+      {{"--seed", "-1"}, false},         {{"--seed", "18446744073709551616"}, false},
+      {{"--seed", "1.5"}, false},        {{"--seed", "twelve"}, false},
+      {{"--ads-fill", "0.25"}, true},    {{"--ads-fill", "nan"}, false},
+      {{"--ads-fill", "1.5"}, false},    {{"--ads-latency", "2"}, true},
+      {{"--ads-latency", "nan"}, false}, {{"--ads-latency", "inf"}, false},
       {{"--ads-latency", "-1"}, false},
   };
   for (const Case& c : cases) {

@@ -11,8 +11,8 @@
 #include <regex>
 #include <sstream>
 
-#include "engine/data_lock.h"
 #include "engine/atomic_file.h"
+#include "engine/data_lock.h"
 #include "persistence/save_load.h"
 #include "support/fresh_run.h"
 
@@ -28,7 +28,9 @@ struct GameRun {
 class HeadlessRun : public FreshRun {
  protected:
   std::string savePath() const { return (fs::path(dataDir) / "SavedGame.json").string(); }
-  std::string work(const std::string& name) const { return (fs::path(dataDir).parent_path() / (fs::path(dataDir).filename().string() + "." + name)).string(); }
+  std::string work(const std::string& name) const {
+    return (fs::path(dataDir).parent_path() / (fs::path(dataDir).filename().string() + "." + name)).string();
+  }
   void TearDown() override {
     for (const char* f : {"script", "out", "err", "log", "hashed"}) fs::remove(work(f));
     FreshRun::TearDown();
@@ -138,9 +140,10 @@ TEST_F(HeadlessRun, AnEditedValueResetsTheProgressOnTheNextRunAndReformattingDoe
 
 TEST_F(HeadlessRun, ABrokenSaveFileNeverStopsTheGame) {
   for (const std::string& bad : {std::string("{\n    \"Level\": 1,\n    \"Coi"), std::string(""),
-                                std::string("\x7f" "ELF garbage"),
-                                std::string("{\"Level\": 2, \"Coins\": \"many\", \"hashOfSaveData\": \"\"}"),
-                                std::string("{\"Level\": 2, \"Coins\": 99999999999, \"hashOfSaveData\": \"\"}")}) {
+                                 std::string("\x7f"
+                                             "ELF garbage"),
+                                 std::string("{\"Level\": 2, \"Coins\": \"many\", \"hashOfSaveData\": \"\"}"),
+                                 std::string("{\"Level\": 2, \"Coins\": 99999999999, \"hashOfSaveData\": \"\"}")}) {
     SCOPED_TRACE(bad);
     std::ofstream(savePath(), std::ios::binary) << bad;
     const GameRun r = run(kStateScript);
@@ -198,10 +201,11 @@ TEST_F(HeadlessRun, LeavingMidDuelAndStartingAgainKeepsBoostsAndSettings) {
   SaveData::Instance.reset();
   engine::DataLock::release();  // the game's processes below take the folder
 
-  const GameRun left = run("wait 6\nclick heathGetButton\nclick powerGetButton\nkey space\nwait 1\n"
-                           "background\nstate\nforeground\nclick OpenSettings\nclick ToggleSoundEffects\n"
-                           "click ToggleMusic\nstate\n",
-                           "--headless --data-dir {data} --scene GamePlay");
+  const GameRun left =
+      run("wait 6\nclick heathGetButton\nclick powerGetButton\nkey space\nwait 1\n"
+          "background\nstate\nforeground\nclick OpenSettings\nclick ToggleSoundEffects\n"
+          "click ToggleMusic\nstate\n",
+          "--headless --data-dir {data} --scene GamePlay");
   ASSERT_EQ(left.status, 0) << left.err;
   const std::vector<nlohmann::ordered_json> states = stateLines(left);
   ASSERT_EQ(states.size(), 2u);
@@ -267,7 +271,8 @@ TEST_F(HeadlessRun, TheStateLineShowsWhereEachObjectIsDrawn) {
     EXPECT_EQ(objects["ControlImage"]["rect"], nlohmann::ordered_json(c.prompt));
     const int w = c.size.find("360") != std::string::npos ? 360 : 1080;
     const int h = w == 360 ? 640 : 2400;
-    EXPECT_EQ(objects["touchPannel"]["rect"], nlohmann::ordered_json({0, 0, w, h})) << "the tap surface covers the screen";
+    EXPECT_EQ(objects["touchPannel"]["rect"], nlohmann::ordered_json({0, 0, w, h}))
+        << "the tap surface covers the screen";
     EXPECT_EQ(objects["gamePannel"]["active"], false) << "listed while the intro hides it";
     ASSERT_TRUE(objects.contains("FX_AudioSource"));
     EXPECT_FALSE(objects["FX_AudioSource"].contains("rect")) << "a sound is not drawn";
@@ -315,7 +320,7 @@ TEST_F(HeadlessRun, RelativeDataFoldersAreTakenFromTheWorkingFolderAndLoggedInFu
   struct Case {
     const char* what;
     std::string env, option;
-    fs::path folder;  // where the save must be
+    fs::path folder;       // where the save must be
     const char* notThere;  // a folder under the working folder that must not appear
   };
   const Case cases[] = {
@@ -332,8 +337,8 @@ TEST_F(HeadlessRun, RelativeDataFoldersAreTakenFromTheWorkingFolderAndLoggedInFu
     fs::create_directories(cwd);
     fs::create_directories(home);
     std::ofstream(work("script")) << kStateScript;
-    const std::string cmd = "cd '" + cwd.string() + "' && env -u XDG_DATA_HOME HOME='" + home.string() + "' " +
-                            k.env + " '" + SLAPDUEL_EXE + "' --headless " + k.option + " --log '" + work("log") +
+    const std::string cmd = "cd '" + cwd.string() + "' && env -u XDG_DATA_HOME HOME='" + home.string() + "' " + k.env +
+                            " '" + SLAPDUEL_EXE + "' --headless " + k.option + " --log '" + work("log") +
                             "' --script '" + work("script") + "' >'" + work("out") + "' 2>'" + work("err") + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << read(work("err"));
     const std::string save = (k.folder / "SavedGame.json").string();
@@ -383,7 +388,8 @@ TEST_F(HeadlessRun, LeavingJustAfterAKnockOutKeepsTheDuelsCoinsAndUnlock) {
     const auto& after = states[1];
     ASSERT_EQ(left["objects"][k.panel]["active"], false) << "left before the panel";
     const int health = left["duel"]["playerHealth"];
-    const int payout = k.panel == std::string("completePannel") ? health + 50 * k.level + 100 : health + 10 * k.level + 50;
+    const int payout =
+        k.panel == std::string("completePannel") ? health + 50 * k.level + 100 : health + 10 * k.level + 50;
     const int coins = k.progress.Coins + payout;
     EXPECT_EQ(left["save"]["Level"], k.level);
     EXPECT_EQ(left["save"]["Coins"], coins);

@@ -26,10 +26,11 @@ TEST_F(AppRun, WhatOneRunAddsIsGoneInTheNext) {
     app::Run first;
     engine::Engine& e = first.engine();
     wiredLine = first.stateLine();
-    first.driver.addCommand("ping", [](engine::Engine&, const std::vector<std::string>&, std::ostream& o, std::ostream&) {
-      o << "pong\n";
-      return app::DriverResult::Continue;
-    });
+    first.driver.addCommand("ping",
+                            [](engine::Engine&, const std::vector<std::string>&, std::ostream& o, std::ostream&) {
+                              o << "pong\n";
+                              return app::DriverResult::Continue;
+                            });
     first.state.add("extra", [](engine::Engine&) { return app::Json(7); });
     EXPECT_EQ(first.driver.runLine(e, "ping", out, err), app::DriverResult::Continue);
     EXPECT_EQ(first.state.build(e)["extra"], 7);

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <vector>
 
-#include "support/window_run.h"
 #include "bridge/game_manager.h"
 #include "duel/ai_fight.h"
 #include "duel/game_controller.h"
@@ -18,6 +17,7 @@
 #include "engine/engine.h"
 #include "engine/render.h"
 #include "persistence/save_data.h"
+#include "support/window_run.h"
 
 namespace backend_test {
 namespace {
@@ -97,7 +97,8 @@ TEST_P(FlashLimit, NoPartOfTheScreenFlashesMoreThanThriceASecond) {
   eng->find("GameTutorial")->setActive(false);
   while (!TurnCues::tapStrikes(*game) && eng->time() < 10) frames(1);
   // PERFECT: the rising meter near its middle.
-  while (!(game->meterRising() && game->slider->value() >= 0.47f && game->slider->value() <= 0.5f) && eng->time() < 12) frames(1);
+  while (!(game->meterRising() && game->slider->value() >= 0.47f && game->slider->value() <= 0.5f) && eng->time() < 12)
+    frames(1);
   ASSERT_TRUE(eng->find("touchPannel")->getComponent<engine::Button>()->press());
   for (int i = 0; i < 60 * 3; ++i) frame();
   ASSERT_FALSE(AiFight::death);

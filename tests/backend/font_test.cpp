@@ -74,7 +74,9 @@ TEST_F(FontTest, DrawsEachLineWhereItsAlignmentPutsIt) {
 
 TEST_F(FontTest, Utf8IsDecodedAndBrokenBytesBecomeOneReplacementEach) {
   EXPECT_EQ(backend::decodeUtf8("a\xC3\xA9\xE2\x82\xAC"), (std::vector<char32_t>{U'a', U'\u00e9', U'\u20ac'}));
-  EXPECT_EQ(backend::decodeUtf8("\xFF" "b\xE2\x82"), (std::vector<char32_t>{0xFFFD, U'b', 0xFFFD, 0xFFFD}));
+  EXPECT_EQ(backend::decodeUtf8("\xFF"
+                                "b\xE2\x82"),
+            (std::vector<char32_t>{0xFFFD, U'b', 0xFFFD, 0xFFFD}));
   const auto accented = regular.draw({"\xC3\xA9t\xC3\xA9"}, 40, engine::TextAlign::Left);
   EXPECT_GT(std::count_if(accented.alpha.begin(), accented.alpha.end(), [](int a) { return a > 128; }), 100);
   const auto broken = regular.draw({"\xFF\xFE ok"}, 40, engine::TextAlign::Left);

@@ -134,8 +134,9 @@ class KeyboardWalk : public WholeGame {
   static std::string describe(const Path& path) {
     std::string s;
     for (const Step& st : path)
-      s += st.kind == Step::Kind::Escape ? " [Escape]" : st.kind == Step::Kind::PlayOut ? " [slap to the end]"
-                                                                                        : " " + st.label;
+      s += st.kind == Step::Kind::Escape    ? " [Escape]"
+           : st.kind == Step::Kind::PlayOut ? " [slap to the end]"
+                                            : " " + st.label;
     return s.empty() ? " (the first screen)" : s;
   }
 };

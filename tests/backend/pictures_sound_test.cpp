@@ -11,7 +11,9 @@
 
 namespace {
 
-struct Rgba { int r, g, b, a; };
+struct Rgba {
+  int r, g, b, a;
+};
 Rgba pixel(const std::vector<std::uint8_t>& img, int size, float fx, float fy) {
   const int x = static_cast<int>(fx * size), y = static_cast<int>(fy * size);
   const std::uint8_t* p = &img[(static_cast<std::size_t>(y) * size + x) * 4];

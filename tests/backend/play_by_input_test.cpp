@@ -67,7 +67,6 @@ class PlayByInput : public WholeGame {
       eng->step();
     }
   }
-
 };
 
 TEST_F(PlayByInput, WithTheMouseAlone) {

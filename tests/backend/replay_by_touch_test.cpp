@@ -15,11 +15,11 @@
 #include "app/recorder.h"
 #include "app/replay_setup.h"
 #include "app/run.h"
-#include "support/window_run.h"
 #include "engine/atomic_file.h"
 #include "platform/platform.h"
 #include "scenes/scenes.h"
 #include "support/game_process.h"
+#include "support/window_run.h"
 
 namespace fs = std::filesystem;
 

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <optional>
 
-#include "support/window_run.h"
 #include "engine/engine.h"
 #include "engine/render.h"
 #include "platform/platform.h"
 #include "scenes/scenes.h"
+#include "support/window_run.h"
 
 namespace backend_test {
 namespace {
@@ -43,8 +43,7 @@ class SceneRender : public GameWindowTest {
   // Pixels of the open view lit from one of the fighter's colours.
   int fighterPixels(const Picture& p, const std::string& tag) const {
     std::vector<engine::Color> colours;
-    for (engine::GameObject* root : eng->findAllWithTag(tag))
-      collect(*root, colours);
+    for (engine::GameObject* root : eng->findAllWithTag(tag)) collect(*root, colours);
     const auto ui = uiRects();
     auto openView = [&ui](float rx, float ry) {
       for (const auto& r : ui)
@@ -73,7 +72,8 @@ class SceneRender : public GameWindowTest {
   }
   // The same hue at 30 to 115 % of its brightness.
   static bool litFrom(const Picture::Px& px, const engine::Color& c) {
-    const float r = static_cast<float>(px.r) / 255, g = static_cast<float>(px.g) / 255, b = static_cast<float>(px.b) / 255;
+    const float r = static_cast<float>(px.r) / 255, g = static_cast<float>(px.g) / 255,
+                b = static_cast<float>(px.b) / 255;
     const float dot = r * c.r + g * c.g + b * c.b;
     const float lp = std::sqrt(r * r + g * g + b * b), lc = std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b);
     if (lp < 0.05f || lc < 0.05f) return false;
@@ -111,14 +111,17 @@ TEST_F(SceneRender, TheDuelShowsFightersHealthBarsAndTheMeter) {
     const engine::Image* img = eng->find(bar)->getComponent<engine::Image>();
     // Along the middle of the bar, clear of its heart icon and number.
     int match = 0;
-    for (int i = 1; i < 20; ++i) match += near(p.atRef(r.x + r.w * static_cast<float>(i) / 20, r.y + r.h * 0.5f), img->color, 12);
+    for (int i = 1; i < 20; ++i)
+      match += near(p.atRef(r.x + r.w * static_cast<float>(i) / 20, r.y + r.h * 0.5f), img->color, 12);
     EXPECT_GE(match, 10) << bar << " at its place";
   }
 
   // The meter's zones are its track, each in its colour on the side away from the knob.
   const engine::Rect m = rectOf("slider");
   const float v = eng->find("slider")->getComponent<engine::Slider>()->value();
-  auto show = [](const Picture::Px& x) { return std::to_string(x.r) + "," + std::to_string(x.g) + "," + std::to_string(x.b); };
+  auto show = [](const Picture::Px& x) {
+    return std::to_string(x.r) + "," + std::to_string(x.g) + "," + std::to_string(x.b);
+  };
   struct Zone {
     const char* name;
     float at;  // left of the middle

@@ -43,22 +43,22 @@ std::vector<UiShader> shaders(UiBatch& b) {
 TEST(UiBatch, QuadsJoinAnEarlierDrawOnlyWhenNothingBetweenOverlapsThem) {
   UiBatch b;
   b.clear(6);
-  b.panel({0, 0, 100, 40}, {0, 0, 0, 0.5f}, 0, 0);       // flat
-  b.image({10, 10, 30, 20}, 7, {1, 1, 1, 1}, 1e9f);      // over it
-  b.panel({200, 0, 100, 40}, {1, 0, 0, 0.5f}, 0, 0);     // apart: joins the first draw
-  b.image({210, 10, 30, 20}, 7, {1, 1, 1, 1}, 1e9f);     // same texture, joins the first image
+  b.panel({0, 0, 100, 40}, {0, 0, 0, 0.5f}, 0, 0);    // flat
+  b.image({10, 10, 30, 20}, 7, {1, 1, 1, 1}, 1e9f);   // over it
+  b.panel({200, 0, 100, 40}, {1, 0, 0, 0.5f}, 0, 0);  // apart: joins the first draw
+  b.image({210, 10, 30, 20}, 7, {1, 1, 1, 1}, 1e9f);  // same texture, joins the first image
   EXPECT_EQ(shaders(b), (std::vector<UiShader>{UiShader::Flat, UiShader::Image}));
 
   b.clear(6);
   b.panel({0, 0, 100, 40}, {0, 0, 0, 0.5f}, 0, 0);
   b.image({10, 10, 30, 20}, 7, {1, 1, 1, 1}, 1e9f);
-  b.panel({20, 15, 50, 20}, {1, 0, 0, 1}, 0, 0);         // covers the label: drawn after it
-  b.image({80, 10, 10, 10}, 8, {1, 1, 1, 1}, 1e9f);      // another texture: a draw of its own
+  b.panel({20, 15, 50, 20}, {1, 0, 0, 1}, 0, 0);     // covers the label: drawn after it
+  b.image({80, 10, 10, 10}, 8, {1, 1, 1, 1}, 1e9f);  // another texture: a draw of its own
   EXPECT_EQ(shaders(b), (std::vector<UiShader>{UiShader::Flat, UiShader::Image, UiShader::Flat, UiShader::Image}));
 
   b.clear(6);
   b.panel({0, 0, 100, 40}, {0, 0, 0, 0.5f}, 0, 0);
-  b.image({0, 40, 30, 20}, 7, {1, 1, 1, 1}, 1e9f);       // only touches the panel's edge
+  b.image({0, 40, 30, 20}, 7, {1, 1, 1, 1}, 1e9f);  // only touches the panel's edge
   b.panel({0, 60, 100, 40}, {1, 0, 0, 0.5f}, 0, 0);
   EXPECT_EQ(shaders(b), (std::vector<UiShader>{UiShader::Flat, UiShader::Image}));
 }
@@ -66,9 +66,9 @@ TEST(UiBatch, QuadsJoinAnEarlierDrawOnlyWhenNothingBetweenOverlapsThem) {
 TEST(UiBatch, OpaqueFlatPartsAreDrawnUnblendedAndApartFromSeeThroughOnes) {
   UiBatch b;
   b.clear(6);
-  b.panel({0, 0, 100, 40}, {0, 0, 0, 0.5f}, 0, 0);     // see-through
-  b.panel({200, 0, 100, 40}, {1, 0, 0, 1}, 10, 0);     // opaque, with rounded corners
-  b.panel({400, 0, 100, 40}, {0, 1, 0, 1}, 0, 0);      // opaque: joins the other opaque flat parts
+  b.panel({0, 0, 100, 40}, {0, 0, 0, 0.5f}, 0, 0);  // see-through
+  b.panel({200, 0, 100, 40}, {1, 0, 0, 1}, 10, 0);  // opaque, with rounded corners
+  b.panel({400, 0, 100, 40}, {0, 1, 0, 1}, 0, 0);   // opaque: joins the other opaque flat parts
   std::vector<std::pair<UiShader, bool>> draws;
   for (const UiDraw& d : b.finish()) draws.emplace_back(d.shader, d.opaque);
   // The corners' edges are soft: always blended.
@@ -83,8 +83,8 @@ TEST(UiBatch, APanelsPartsCoverItOnceAndOnlyItsCornersUseTheShapeShader) {
     int shapeParts;
   };
   for (const Case& c : {Case{{10, 20, 300, 80}, 0, 0}, Case{{10, 20, 300, 80}, 15, 4}, Case{{0, 0, 60, 61}, 30, 4},
-                        Case{{5, 5, 65, 65}, 32.5f, 1},     // a circle: no flat part worth cutting
-                        Case{{0.5f, 3, 40, 40}, 8, 1}}) {   // off the pixel grid: drawn whole
+                        Case{{5, 5, 65, 65}, 32.5f, 1},    // a circle: no flat part worth cutting
+                        Case{{0.5f, 3, 40, 40}, 8, 1}}) {  // off the pixel grid: drawn whole
     UiBatch b;
     b.clear(6);
     b.panel(c.r, {0.2f, 0.4f, 0.6f, 0.8f}, c.radius, 1);

@@ -6,10 +6,10 @@
 #include <fstream>
 
 #include "backend/png_writer.h"
-#include "support/window_run.h"
 #include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "support/window_run.h"
 
 namespace backend_test {
 namespace {
@@ -228,7 +228,8 @@ TEST_F(WindowRender, ScreenshotIsThePictureAsPng) {
   EXPECT_EQ(bytes, backend::encodePng(p.w, p.h, p.rgb)) << "the file holds the frame as drawn";
 
   EXPECT_FALSE(backend::saveScreenshot(*window, dataDir + "/no/such/folder/shot.png"));
-  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Cannot write the screenshot " + dataDir + "/no/such/folder/shot.png"));
+  EXPECT_TRUE(
+      log.contains(engine::LogLevel::Error, "Cannot write the screenshot " + dataDir + "/no/such/folder/shot.png"));
 }
 
 TEST_F(WindowRender, NoAudioDeviceMeansSilenceAndOneInfoLine) {

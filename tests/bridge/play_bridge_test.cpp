@@ -33,7 +33,8 @@ class PlayBridge : public FreshRun {
   }
   int ignoredWarnings() const {
     int n = 0;
-    for (auto& l : log.lines()) n += l.level == engine::LogLevel::Warning && l.text.find(" ignored") != std::string::npos;
+    for (auto& l : log.lines())
+      n += l.level == engine::LogLevel::Warning && l.text.find(" ignored") != std::string::npos;
     return n;
   }
   std::vector<Forwarded> received;
@@ -226,8 +227,8 @@ TEST_F(Tutorial, TheWaitStandsStillWhileTheGameIsFrozen) {
 TEST_F(Tutorial, WithoutMessagesItIsSkippedWithAWarning) {
   TutorialScene s = build(0);
   EXPECT_FALSE(s.panel->activeSelf());
-  EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
-                           "GameTutorial on \"Tutorial\" has no messages; the tutorial is skipped"));
+  EXPECT_TRUE(
+      log.contains(engine::LogLevel::Warning, "GameTutorial on \"Tutorial\" has no messages; the tutorial is skipped"));
   s.tutorial->ShowInstruction(0);
   s.tutorial->ShowInstruction(1);
   eng->runFor(5);

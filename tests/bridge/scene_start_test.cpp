@@ -15,7 +15,8 @@ namespace {
 using SceneStart = FreshRun;
 
 TEST_F(SceneStart, TheFirstSceneLoadsTheProgressOnceForTheRun) {
-  eng->registerScene("SplashScreen", [](engine::Engine& e) { e.create("SplashScreen").addComponent<Velk_SplashScreen>(); });
+  eng->registerScene("SplashScreen",
+                     [](engine::Engine& e) { e.create("SplashScreen").addComponent<Velk_SplashScreen>(); });
   eng->timeScale = 0;
   eng->audio().pause(true);
   eng->loadScene("SplashScreen");
@@ -25,7 +26,8 @@ TEST_F(SceneStart, TheFirstSceneLoadsTheProgressOnceForTheRun) {
   ASSERT_TRUE(SaveData::Instance);
   EXPECT_TRUE(GameManager::Instance().Initialized);
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dataDir) / "SavedGame.json"));
-  EXPECT_EQ(log.count("New Game Creation Successful --> " + (std::filesystem::path(dataDir) / "SavedGame.json").string()), 1);
+  EXPECT_EQ(
+      log.count("New Game Creation Successful --> " + (std::filesystem::path(dataDir) / "SavedGame.json").string()), 1);
 
   // The same scene again in the same run: the record in memory stands, unsaved changes included.
   SaveData* record = SaveData::Instance.get();
@@ -36,7 +38,8 @@ TEST_F(SceneStart, TheFirstSceneLoadsTheProgressOnceForTheRun) {
   EXPECT_EQ(SaveData::Instance.get(), record);
   EXPECT_EQ(SaveData::Instance->Coins, 321);
   EXPECT_EQ(eng->timeScale, 1.0f);
-  EXPECT_FALSE(log.contains("Game Load Successful --> " + (std::filesystem::path(dataDir) / "SavedGame.json").string()));
+  EXPECT_FALSE(
+      log.contains("Game Load Successful --> " + (std::filesystem::path(dataDir) / "SavedGame.json").string()));
 }
 
 TEST_F(SceneStart, InitialisationReadsTheSavedProgress) {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "support/duel_run.h"
 #include "duel/damage_enemy.h"
 #include "duel/damage_player.h"
 #include "engine/device.h"
+#include "support/duel_run.h"
 
 namespace {
 
@@ -118,8 +118,7 @@ TEST_F(Blows, PowerHitOfferOnlyOnTheSecondTurnWithCheckPowerHit) {
     if (AiFight::death) break;
     while (!playerController::action) eng->step();
   }
-  for (const Seen& s : seen)
-    EXPECT_EQ(s.shown, s.turn == 2 && s.check) << "turn " << s.turn << " check " << s.check;
+  for (const Seen& s : seen) EXPECT_EQ(s.shown, s.turn == 2 && s.check) << "turn " << s.turn << " check " << s.check;
 }
 
 // Two contact begins in one strike: two blows, two vibrations, two effects,

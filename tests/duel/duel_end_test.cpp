@@ -33,10 +33,10 @@ class DuelEnd : public DuelScreenRun {};
 struct WinCase {
   const char* name;
   int level;
-  int health;        // the player's health, all of it left at the knock-out
-  int payout;        // health + 50 x the level after the unlock + 100
+  int health;  // the player's health, all of it left at the knock-out
+  int payout;  // health + 50 x the level after the unlock + 100
   int levelAfter;
-  bool nextShown;    // the last level swaps the next button for the reset button
+  bool nextShown;  // the last level swaps the next button for the reset button
 };
 
 // One strike strong enough for any opponent: the duel is won on the first turn.

@@ -14,9 +14,9 @@
 #include "duel/hit_feel.h"
 #include "duel/strike_rating.h"
 #include "duel/turn_cues.h"
-#include "support/duel_run.h"
 #include "engine/random.h"
 #include "engine/render.h"
+#include "support/duel_run.h"
 // GCC 12 warns falsely (-Wrestrict) on the string joins of the layout check once inlined in a Release build.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
@@ -59,7 +59,7 @@ TEST_F(DuelFeel, TheTipsCardHoldsTheRibbonsBack) {
 }
 
 TEST_F(DuelFeel, PromptAndCuesShowExactlyWhileTheyMatter) {
-  startDuel(1, 20, 500);  // weak and tough: three full exchanges
+  startDuel(1, 20, 500);                  // weak and tough: three full exchanges
   obj("GameTutorial")->setActive(false);  // level 1's tips card holds the ribbons back (below)
   skipIntro();
   int framesLive = 0, framesDead = 0, turnsOpened = 0;
@@ -249,8 +249,7 @@ class DuelFeelOutcome : public DuelFeel, public ::testing::WithParamInterface<in
       }
       eng->step();
       out.push_back({eng->time(), enemy->AiHealth, player->playerHealth, GameController::power, AiFight::power,
-                     playerController::action, playerController::death, AiFight::death,
-                     app::duelState(*eng).dump()});
+                     playerController::action, playerController::death, AiFight::death, app::duelState(*eng).dump()});
     }
     endCoins = SaveData::Instance->Coins;
     endLevel = SaveData::Instance->Level;
@@ -268,7 +267,8 @@ TEST_P(DuelFeelOutcome, EffectsChangeNothingInTheDuel) {
   ASSERT_FALSE(plain.empty());
   EXPECT_TRUE(plain.back().aiDown || plain.back().playerDown) << "the duel ends";
   ASSERT_EQ(felt.size(), plain.size()) << "the end panel opens on the same frame";
-  for (std::size_t i = 0; i < plain.size(); ++i) ASSERT_EQ(felt[i], plain[i]) << "frame " << i << " at " << plain[i].time;
+  for (std::size_t i = 0; i < plain.size(); ++i)
+    ASSERT_EQ(felt[i], plain[i]) << "frame " << i << " at " << plain[i].time;
   int blows = 0;
   for (std::size_t i = 1; i < plain.size(); ++i)
     blows += plain[i].aiHealth < plain[i - 1].aiHealth || plain[i].playerHealth < plain[i - 1].playerHealth;
@@ -303,8 +303,7 @@ class DuelFeelLayout : public DuelFeel, public ::testing::WithParamInterface<Pho
     std::vector<engine::Rect> controls;
     for (engine::Button* b : eng->findObjectsOfType<engine::Button>()) {
       auto* rt = b->gameObject().getComponent<engine::RectTransform>();
-      if (rt && !rt->fullScreen && layout_check::visible(b->gameObject()))
-        controls.push_back(rt->worldRect());
+      if (rt && !rt->fullScreen && layout_check::visible(b->gameObject())) controls.push_back(rt->worldRect());
     }
     int seen = 0;
     for (const char* name : {"TurnBanner", "HitPopup", "KnockOutBanner"}) {
@@ -313,8 +312,8 @@ class DuelFeelLayout : public DuelFeel, public ::testing::WithParamInterface<Pho
       const engine::Rect r = obj(name)->getComponent<engine::RectTransform>()->worldRect();
       EXPECT_TRUE(layout_check::inside(r, eng->screen.safeArea(), 1)) << name << " " << rectText(r);
       for (const engine::Rect& c : controls)
-        EXPECT_EQ(layout_check::overlapArea(r, c), 0) << name << " " << rectText(r) << " covers a control at "
-                                                       << rectText(c);
+        EXPECT_EQ(layout_check::overlapArea(r, c), 0)
+            << name << " " << rectText(r) << " covers a control at " << rectText(c);
     }
     EXPECT_GT(seen, 0);
   }

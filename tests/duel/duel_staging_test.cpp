@@ -15,9 +15,9 @@
 
 #include "duel/duel_staging.h"
 #include "duel/turn_cues.h"
-#include "support/duel_run.h"
 #include "engine/device.h"
 #include "engine/render.h"
+#include "support/duel_run.h"
 
 namespace {
 
@@ -37,7 +37,9 @@ class DuelStage : public DuelRun {
   }
   Vec3 at(const std::string& name) const { return obj(name)->transform().position(); }
   void tapPerfect() {
-    while (!(TurnCues::tapStrikes(*game) && game->meterRising() && game->slider->value() >= 0.47f && game->slider->value() <= 0.5f) && eng->time() < 60)
+    while (!(TurnCues::tapStrikes(*game) && game->meterRising() && game->slider->value() >= 0.47f &&
+             game->slider->value() <= 0.5f) &&
+           eng->time() < 60)
       eng->step();
     ASSERT_TRUE(tap());
   }

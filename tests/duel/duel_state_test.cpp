@@ -14,11 +14,11 @@ TEST_F(DuelStateSection, ListsTheDuelStateInItsOrderAndIsLeftOutWithoutADuel) {
   const app::Json j = app::duelState(*eng);
   std::vector<std::string> keys;
   for (auto& [k, v] : j.items()) keys.push_back(k);
-  EXPECT_EQ(keys, (std::vector<std::string>{
-                      "GameController.power", "GameController.gameStart", "GameController.checkPowerHit",
-                      "playerController.action", "playerController.death", "AiFight.power", "AiFight.death",
-                      "Velk_GameController.slap", "Velk_GameController.powerHit", "playerHealth",
-                      "playerTotalHealth", "AiHealth", "AiTotalHealth", "TotalPower", "meter"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"GameController.power", "GameController.gameStart",
+                                            "GameController.checkPowerHit", "playerController.action",
+                                            "playerController.death", "AiFight.power", "AiFight.death",
+                                            "Velk_GameController.slap", "Velk_GameController.powerHit", "playerHealth",
+                                            "playerTotalHealth", "AiHealth", "AiTotalHealth", "TotalPower", "meter"}));
   EXPECT_EQ(j["GameController.power"], 29);  // 0.53 of 55
   EXPECT_EQ(j["playerController.action"], true);
   EXPECT_EQ(j["playerHealth"], 125);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "duel/duel_staging.h"
-#include "support/duel_run.h"
 #include "engine/device.h"
+#include "support/duel_run.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <random>
 
-#include "support/duel_run.h"
 #include "engine/audio.h"
 #include "engine/render.h"
+#include "support/duel_run.h"
 
 namespace {
 
@@ -75,9 +75,8 @@ TEST_P(WholeDuel, PlaysToOneKnockOut) {
     const int aiAfter = enemy->AiHealth;
 
     // +4 s: the win, or the turn passes with the colliders swapped.
-    const double passed = until([&] {
-      return cameraAnimator().triggerCount("Enemy") != cameraToEnemy || obj("nextButton")->activeSelf();
-    });
+    const double passed = until(
+        [&] { return cameraAnimator().triggerCount("Enemy") != cameraToEnemy || obj("nextButton")->activeSelf(); });
     EXPECT_NEAR(passed - t0, 4.0, kFrame / 2);
     EXPECT_EQ(enemy->AiHealth, aiAfter) << "a second blow in one strike";
     if (AiFight::death) {
@@ -101,9 +100,8 @@ TEST_P(WholeDuel, PlaysToOneKnockOut) {
     EXPECT_LE(hit - struck, 1.5);
 
     // +10 s: the loss, or the turn comes back; +14 s: it opens.
-    const double back = until([&] {
-      return cameraAnimator().triggerCount("Player") != cameraToPlayer || obj("retryButton")->activeSelf();
-    });
+    const double back = until(
+        [&] { return cameraAnimator().triggerCount("Player") != cameraToPlayer || obj("retryButton")->activeSelf(); });
     EXPECT_NEAR(back - t0, 10.0, kFrame / 2);
     if (playerController::death) {
       EXPECT_TRUE(obj("retryButton")->activeSelf());

@@ -79,8 +79,8 @@ TEST_F(CoinStoreTest, PanelIsFilledWhenFirstShownAndOnlyThen) {
   EXPECT_FALSE(store().started());
   openStore();
   EXPECT_TRUE(shown("CoinStore"));
-  const char* expected[][3] = {{"Power Bullets", "100", "bolt"}, {"Lucky Star", "100", "star"},
-                               {"Champion Cup", "1000", "trophy"}};
+  const char* expected[][3] = {
+      {"Power Bullets", "100", "bolt"}, {"Lucky Star", "100", "star"}, {"Champion Cup", "1000", "trophy"}};
   for (int i = 0; i < 3; ++i) {
     engine::Button* b = store().VirtualItems[i].ItemButton;
     ASSERT_NE(b, nullptr);

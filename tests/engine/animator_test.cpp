@@ -20,8 +20,8 @@ Rig makeRig(Engine& e) {
   GameObject& arm = e.create("Arm", &root);
   arm.transform().localPosition = {0.2f, 1.4f, 0};
   auto& a = root.addComponent<Animator>();
-  AnimationClip swing{"swing", 1.0f, false, false,
-                      {{"Arm", {{0, {0, 0, 0}}, {0.5f, {90, 0, 0}}, {1.0f, {0, 0, 0}}}, {}}}};
+  AnimationClip swing{
+      "swing", 1.0f, false, false, {{"Arm", {{0, {0, 0, 0}}, {0.5f, {90, 0, 0}}, {1.0f, {0, 0, 0}}}, {}}}};
   AnimationClip fall{"death", 0.5f, true, false, {{"Arm", {{0.5f, {0, 0, 45}}}, {{0.5f, {0.2f, 0.5f, 0}}}}}};
   AnimationClip hits{"hits", 0.3f, false, false, {{"Arm", {{0.3f, {0, 30, 0}}}, {}}}};
   a.addClip(swing);

@@ -28,7 +28,8 @@ bool readTally(const std::string& file, Tally& out, std::string& error) {
 int kept = -1;  // what the hook last handed on; -2 after a reset
 void hook(const Tally* t) { kept = t ? t->value : -2; }
 
-engine::ContentSlot<Tally> withFallback("tally.json", readTally, [] { return Tally{7}; }, hook);
+engine::ContentSlot<Tally> withFallback(
+    "tally.json", readTally, [] { return Tally{7}; }, hook);
 engine::ContentSlot<Tally> withoutFallback("tally.json", readTally, nullptr);
 
 class ContentSlotTest : public FreshRun {
@@ -44,7 +45,9 @@ class ContentSlotTest : public FreshRun {
     FreshRun::TearDown();
   }
   void write(const std::string& text) { std::ofstream(content / "tally.json") << text; }
-  std::string brokenLine() const { return (content / "tally.json").string() + ": $.value: expected an integer from 0 to 99, found 100"; }
+  std::string brokenLine() const {
+    return (content / "tally.json").string() + ": $.value: expected an integer from 0 to 99, found 100";
+  }
 
   fs::path content;
 };

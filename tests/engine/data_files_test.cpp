@@ -57,9 +57,9 @@ TEST_F(DataFiles, AFailedCallOfAnAtomicWriteKeepsTheOldFileAndLeavesNothingBehin
   const std::string path = file("SavedGame.json");
   ASSERT_TRUE(engine::writeFileAtomically(path, "old"));
   const int descriptors = openDescriptors();
-  for (const Fault& f : {Fault{"open", Call::Open, false}, Fault{"write", Call::Write, false},
-                         Fault{"fsync", Call::Fsync, false}, Fault{"rename", Call::Rename, false},
-                         Fault{"folder fsync", Call::DirFsync, true}}) {
+  for (const Fault& f :
+       {Fault{"open", Call::Open, false}, Fault{"write", Call::Write, false}, Fault{"fsync", Call::Fsync, false},
+        Fault{"rename", Call::Rename, false}, Fault{"folder fsync", Call::DirFsync, true}}) {
     for (const int error : {EIO, ENOSPC}) {
       SCOPED_TRACE(std::string(f.what) + " " + std::strerror(error));
       // Many times over: a failure must not cost a descriptor (64 of them are soon gone).
@@ -90,8 +90,8 @@ TEST_F(DataFiles, ALinkedFileIsWrittenWhereItPointsAndStaysALink) {
 }
 
 TEST_F(DataFiles, OnlyTheTemporariesOfTheNamedFileAreRemoved) {
-  const std::vector<std::string> kept = {"SavedGame.json", ".SavedGame.json.lock", ".SavedGame.json.1234567",
-                                         ".prefs.json.Ab12Cd", ".config.backup", "x.SavedGame.json.Ab12Cd"};
+  const std::vector<std::string> kept = {"SavedGame.json",     ".SavedGame.json.lock", ".SavedGame.json.1234567",
+                                         ".prefs.json.Ab12Cd", ".config.backup",       "x.SavedGame.json.Ab12Cd"};
   for (const std::string& n : kept) std::ofstream(file(n)) << "x";
   std::ofstream(file(".SavedGame.json.Ab12Cd")) << "torn";
   std::ofstream(file(".SavedGame.json.XXXXXX")) << "";
@@ -175,8 +175,9 @@ TEST_F(DataFiles, ASecondCopyOfTheGameMayNotWriteTheFolder) {
   ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
   EXPECT_FALSE(engine::DataLock::mayWrite());
   EXPECT_FALSE(engine::DataLock::held());
-  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "Another copy of the game is using the data folder " + dataDir +
-                                                          ": this one plays on without saving its progress or preferences"));
+  EXPECT_TRUE(
+      log.contains(engine::LogLevel::Warning, "Another copy of the game is using the data folder " + dataDir +
+                                                  ": this one plays on without saving its progress or preferences"));
   ::close(other);  // the other copy has ended
   engine::DataLock::release();
   EXPECT_TRUE(engine::DataLock::held());

@@ -198,14 +198,21 @@ TEST_F(EngineLoop, StopAllAndCancelInvoke) {
 TEST_F(EngineLoop, ARepeatingCallMayCancelItself) {
   auto& w = eng->create("w").addComponent<Waiter>();
   int calls = 0;
-  w.invokeRepeating([&] { if (++calls == 3) w.cancelInvoke(); }, 0, 1.0);
+  w.invokeRepeating(
+      [&] {
+        if (++calls == 3) w.cancelInvoke();
+      },
+      0, 1.0);
   eng->runFor(10);
   EXPECT_EQ(calls, 3);
   EXPECT_EQ(w.routineCount(), 0);
 }
 
 TEST_F(EngineLoop, SceneLoadReplacesObjectsButKeepsPersistentOnes) {
-  eng->registerScene("A", [](Engine& e) { e.create("a1"); e.create("a2"); });
+  eng->registerScene("A", [](Engine& e) {
+    e.create("a1");
+    e.create("a2");
+  });
   eng->registerScene("B", [](Engine& e) { e.create("b1"); });
   eng->loadScene("A");
   EXPECT_EQ(eng->find("a1"), nullptr);  // carried out at the start of the next frame

@@ -25,8 +25,11 @@ Pair makePair(Engine& e) {
   GameObject& head = e.create("Head");
   GameObject& hand = e.create("Hand");
   hand.transform().localPosition = {1, 0, 0};
-  Pair p{&head, &hand, &head.addComponent<SphereCollider>(Vec3{}, 0.2f),
-         &hand.addComponent<SphereCollider>(Vec3{}, 0.1f), &head.addComponent<Contacts>(),
+  Pair p{&head,
+         &hand,
+         &head.addComponent<SphereCollider>(Vec3{}, 0.2f),
+         &hand.addComponent<SphereCollider>(Vec3{}, 0.1f),
+         &head.addComponent<Contacts>(),
          &hand.addComponent<Contacts>()};
   return p;
 }

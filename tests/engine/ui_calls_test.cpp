@@ -51,7 +51,8 @@ TEST_F(UiCalls, AButtonOpensAndClosesAPanel) {
 TEST_F(UiCalls, OnPressPassesOverWhatHasNoButton) {
   auto& counter = eng->create("Counter").addComponent<Counter>();
   engine::onPress(nullptr, engine::calls(counter, &Counter::Bump));
-  engine::onPress(&engine::widgets::node(*eng, "Bare", nullptr, {0, 0, 10, 10}), engine::calls(counter, &Counter::Bump));
+  engine::onPress(&engine::widgets::node(*eng, "Bare", nullptr, {0, 0, 10, 10}),
+                  engine::calls(counter, &Counter::Bump));
   engine::Button& b = button(*eng, "Pressable");
   engine::onPress(&b.gameObject(), engine::calls(counter, &Counter::Bump));
   eng->step();

@@ -5,10 +5,10 @@
 
 #include "engine/device.h"
 #include "engine/input.h"
-#include "support/frontend_run.h"
 #include "platform/dialogs_standin.h"
 #include "platform/services.h"
 #include "platform/standins.h"
+#include "support/frontend_run.h"
 
 namespace {
 

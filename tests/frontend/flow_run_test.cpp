@@ -50,22 +50,22 @@ class FlowRun : public FreshRun {
 };
 
 TEST_F(FlowRun, ASplashToGamePlayRunThroughEveryScreen) {
-  const Result r = run(
-      "frames 2\n"
-      "click AcceptConsent\n"
-      "wait 3\n"
-      "state\n"  // the main menu
-      "click PlayBtn\n"
-      "frames 2\n"
-      "click NextBtn\n"
-      "click PrevBtn\n"
-      "click PlayBtn\n"
-      "wait 1.5\n"
-      "state\n"  // the level selection
-      "click 1\n"
-      "wait 1.5\n"
-      "state\n"
-      "quit\n");
+  const Result r =
+      run("frames 2\n"
+          "click AcceptConsent\n"
+          "wait 3\n"
+          "state\n"  // the main menu
+          "click PlayBtn\n"
+          "frames 2\n"
+          "click NextBtn\n"
+          "click PrevBtn\n"
+          "click PlayBtn\n"
+          "wait 1.5\n"
+          "state\n"  // the level selection
+          "click 1\n"
+          "wait 1.5\n"
+          "state\n"
+          "quit\n");
   ASSERT_EQ(r.status, 0) << r.err;
   const auto s = states(r);
   ASSERT_EQ(s.size(), 3u) << r.out;

@@ -92,7 +92,7 @@ TEST_F(LevelSelection, LevelsOpenWithProgressWhenLockedAndUpToThePlayableCountOt
     int saved, playable, buttons, open;
   };
   const std::vector<Case> cases = {
-      {true, 3, 6, 8, 3}, {true, 9, 6, 8, 6}, {true, 1, 6, 8, 1},
+      {true, 3, 6, 8, 3},  {true, 9, 6, 8, 6},  {true, 1, 6, 8, 1},
       {false, 1, 6, 8, 6}, {false, 9, 6, 8, 6}, {false, 4, 10, 8, 8},
   };
   for (const Case& c : cases) {

@@ -15,8 +15,13 @@ class PlayerSelection : public FrontendRun {
     scenes::FrontendContent c = scenes::frontendContent();
     c.players.Players.clear();
     for (std::size_t i = 0; i < levelRequired.size(); ++i)
-      c.players.Players.push_back({"Fighter" + std::to_string(i), "Needs level " + std::to_string(levelRequired[i]),
-                                   static_cast<int>(25 * (i + 1)), 40, 60, levelRequired[i], {}});
+      c.players.Players.push_back({"Fighter" + std::to_string(i),
+                                   "Needs level " + std::to_string(levelRequired[i]),
+                                   static_cast<int>(25 * (i + 1)),
+                                   40,
+                                   60,
+                                   levelRequired[i],
+                                   {}});
     c.players.LoadingSequence = loadingSequence;
     scenes::setFrontendContent(c);
   }

@@ -93,7 +93,10 @@ TEST_F(Settings, MissingOrDamagedValuesReadAsTheDefaults) {
   const GameSettings::Values defaults;
   for (const Case& c : {
            Case{"no file", nullptr, defaults, 0},
-           Case{"valid values", R"({"Music": 0, "SoundEffects": 1, "Vibration": 0, "Volume": 40})", {false, true, false, 40}, 0},
+           Case{"valid values",
+                R"({"Music": 0, "SoundEffects": 1, "Vibration": 0, "Volume": 40})",
+                {false, true, false, 40},
+                0},
            Case{"out of range", R"({"Music": 7, "SoundEffects": -1, "Vibration": 2, "Volume": 250})", defaults, 4},
            Case{"one bad among good", R"({"Music": 0, "Volume": -5})", {false, true, true, 100}, 1},
            Case{"not numbers", R"({"Music": "off", "Volume": 0.5})", defaults, 0},

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "support/duel_screen_run.h"
 #include "engine/render.h"
+#include "support/duel_screen_run.h"
 
 namespace {
 
@@ -39,7 +39,9 @@ class ChosenFighter : public DuelScreenRun {
     EXPECT_EQ(label("plaeyrNameText"), name);
   }
 
-  void skipToDuel() { ASSERT_TRUE(runUntil([&] { return shown("touchPannel"); }, 10)); }
+  void skipToDuel() {
+    ASSERT_TRUE(runUntil([&] { return shown("touchPannel"); }, 10));
+  }
 
   // The colour of a part of the duel's fighter.
   std::string colourOf(const std::string& part) const {
@@ -71,8 +73,8 @@ TEST_F(ChosenFighter, EachLevelHasItsOwnOpponent) {
     const char* shirt;
     int health;
   };
-  const Case cases[] = {{1, "Nosy Ned", "#e67e22", 100}, {3, "Iron Jaw", "#d63a32", 150},
-                        {6, "King Bolo", "#6c5ce7", 225}};
+  const Case cases[] = {
+      {1, "Nosy Ned", "#e67e22", 100}, {3, "Iron Jaw", "#d63a32", 150}, {6, "King Bolo", "#6c5ce7", 225}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     restart(Folder::Emptied);

@@ -2,9 +2,9 @@
 // menu, the help screen or the leave dialog open it closes that one first.
 #include <gtest/gtest.h>
 
-#include "support/duel_screen_run.h"
 #include "engine/device.h"
 #include "engine/input.h"
+#include "support/duel_screen_run.h"
 
 namespace {
 
@@ -54,10 +54,12 @@ TEST_F(DuelBackKey, OpensTheLeaveDialogAndClosesWhatIsOnTopFirst) {
 TEST_F(DuelBackKey, OverAnEndPanelItOffersTheWayOut) {
   eng->device().setPlatform(engine::Platform::Android);
   start({.level = 3, .health = 900, .power = 400});
-  ASSERT_TRUE(runUntil([&] {
-    if (playerController::action && shown("touchPannel")) tap();
-    return shown("completePannel");
-  }, 60));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        if (playerController::action && shown("touchPannel")) tap();
+        return shown("completePannel");
+      },
+      60));
   back();
   EXPECT_TRUE(shown("GameExit"));
   back();

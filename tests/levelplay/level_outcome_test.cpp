@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "engine/audio.h"
-#include "support/level_fixture.h"
 #include "duel/ai_fight.h"
 #include "duel/player_controller.h"
+#include "engine/audio.h"
 #include "persistence/save_load.h"
+#include "support/level_fixture.h"
 
 namespace leveltest {
 namespace {
@@ -222,16 +222,22 @@ TEST_F(LevelTest, TimeRewardBrackets) {
   struct Case {
     const char* what;
     bool timed;
-    int seconds;       // the level's configured time
-    float secondsLeft; // set before the completion; < 0: leave as the countdown has it
+    int seconds;        // the level's configured time
+    float secondsLeft;  // set before the completion; < 0: leave as the countdown has it
     std::vector<Reward_Data> brackets;
     std::vector<std::string> lines;
     float percent;
     int coins;  // paid by the brackets that apply: their coin rewards
   };
   const Case cases[] = {
-      {"45 of 120 s left", true, 120, 45, {from30to40, from40to60, everything},
-       {"Reward # 0-> 10 Coins", "Reward # 1-> 3 Other", "Reward # 0-> 7 Coins"}, 37.5f, 17},
+      {"45 of 120 s left",
+       true,
+       120,
+       45,
+       {from30to40, from40to60, everything},
+       {"Reward # 0-> 10 Coins", "Reward # 1-> 3 Other", "Reward # 0-> 7 Coins"},
+       37.5f,
+       17},
       {"no countdown: all the time is left", false, 120, -1, {from40to60, full}, {"Reward # 0-> 1 Other"}, 100, 0},
       {"a level of 0 s counts as all left", false, 0, -1, {full}, {"Reward # 0-> 1 Other"}, 100, 0},
   };

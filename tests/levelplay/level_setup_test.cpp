@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "support/level_fixture.h"
 #include "platform/standins.h"
+#include "support/level_fixture.h"
 
 namespace leveltest {
 namespace {
@@ -226,10 +226,10 @@ TEST_F(LevelTest, NoLevelAboveTheSavedOneIsPlayed) {
     const char* warning;  // "" for none
   };
   const char* beyond = "The saved level 9 is beyond the 3 levels of this game: the last level is played";
-  for (const Case& k : {Case{2, 3, 2, "Level 3 is not unlocked yet (the saved level is 2): level 2 is played"},
-                        Case{1, 4, 1, "Level 4 is not unlocked yet (the saved level is 1): level 1 is played"},
-                        Case{9, std::nullopt, 3, beyond}, Case{9, 1, 1, beyond}, Case{9, 3, 3, beyond},
-                        Case{3, 3, 3, ""}}) {
+  for (const Case& k :
+       {Case{2, 3, 2, "Level 3 is not unlocked yet (the saved level is 2): level 2 is played"},
+        Case{1, 4, 1, "Level 4 is not unlocked yet (the saved level is 1): level 1 is played"},
+        Case{9, std::nullopt, 3, beyond}, Case{9, 1, 1, beyond}, Case{9, 3, 3, beyond}, Case{3, 3, 3, ""}}) {
     SCOPED_TRACE(testing::Message() << k.saved << "/" << k.chosen.value_or(0));
     fresh();
     eng->registerScene("MainMenu", [](engine::Engine& e) { e.create("Menu"); });
@@ -318,8 +318,8 @@ TEST_F(LevelTest, SetUpClearsTheLevelStateAndThePowerHit) {
   EXPECT_TRUE(near(fx->transform().position(), {7, 7, 7}));
   EXPECT_EQ(fx->getComponent<engine::AudioSource>()->priority, 128);
   // Every dialog starts hidden.
-  for (const char* d : {"LevelComplete", "FinalComplete", "LevelFailed", "GameExit", "PauseMenu", "HelpScreen",
-                        "LoadingScreen"})
+  for (const char* d :
+       {"LevelComplete", "FinalComplete", "LevelFailed", "GameExit", "PauseMenu", "HelpScreen", "LoadingScreen"})
     EXPECT_FALSE(shown(d)) << d;
 }
 

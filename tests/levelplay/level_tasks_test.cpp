@@ -5,14 +5,16 @@
 
 #include <string>
 
-#include "support/duel_screen_run.h"
 #include "levelplay/game_tutorial.h"
+#include "support/duel_screen_run.h"
 
 namespace {
 
 class LevelTasks : public DuelScreenRun {
  protected:
-  void skipToDuel() { ASSERT_TRUE(runUntil([&] { return shown("touchPannel"); }, 10)); }
+  void skipToDuel() {
+    ASSERT_TRUE(runUntil([&] { return shown("touchPannel"); }, 10));
+  }
   // Taps whenever a tap can strike, until `done`; false after `seconds`.
   bool slapUntil(const std::function<bool()>& done, double seconds = 200) {
     return runUntil(
@@ -77,7 +79,7 @@ TEST_F(LevelTasks, FastWinsPayTheirBonusAndTheLastLevelCrownsTheChampion) {
     EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Reward # 0-> " + std::to_string(c.bonus) + " Coins"));
     if (c.level == 6) {
       EXPECT_FALSE(shown("LevelComplete"));
-      EXPECT_TRUE(set("ReSetButton"));   // on the duel's panel, whose place the champion's dialog takes
+      EXPECT_TRUE(set("ReSetButton"));  // on the duel's panel, whose place the champion's dialog takes
       EXPECT_TRUE(shown("ResetLevels"));
       EXPECT_EQ(record().Level, 6);
     }
@@ -153,11 +155,13 @@ TEST_F(LevelTasks, ATipWaitsOutTheOpponentsTurnAndComesBackWithTheNext) {
   eng->step();
   EXPECT_FALSE(shown("MsgPanel"));
   bool seen = false;
-  ASSERT_TRUE(runUntil([&] {
-    if (playerController::action) return true;
-    seen = seen || shown("MsgPanel");
-    return false;
-  }, 20));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        if (playerController::action) return true;
+        seen = seen || shown("MsgPanel");
+        return false;
+      },
+      20));
   EXPECT_FALSE(seen) << "the card stayed away through the opponent's turn";
   eng->step();
   EXPECT_TRUE(shown("Instruction_1")) << "the same tip is back with the turn";

@@ -169,7 +169,9 @@ TEST_F(ResultCard, EveryWinCardOffersRateUsBesideItsOtherButtons) {
     SCOPED_TRACE(levelCard.card.name);
     TearDown();
     SetUp();
-    start({.level = levelCard.card.name == std::string("FinalComplete") ? 6 : 1, .coins = 300, .health = 60,
+    start({.level = levelCard.card.name == std::string("FinalComplete") ? 6 : 1,
+           .coins = 300,
+           .health = 60,
            .power = 1000});
     skipIntro();
     strike();

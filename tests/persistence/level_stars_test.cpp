@@ -89,13 +89,11 @@ TEST(StarsForWin, HealthLeftAndAQuickKnockOutEachEarnAStar) {
   };
   // healthLeft, fullHealth, slaps, opponentHealth, fullPower
   const Case cases[] = {
-      {{100, 100, 3, 100, 40}, 3},  // 3 full slaps were needed: par is 4
-      {{50, 100, 4, 100, 40}, 3},   // exactly half the health, exactly on par
-      {{49, 100, 4, 100, 40}, 2},
-      {{90, 100, 5, 100, 40}, 2},   // over par
-      {{10, 100, 9, 100, 40}, 1},
-      {{1, 100, 2, 100, 40}, 2},    // a close call that was quick
-      {{60, 100, 3, 0, 0}, 2},      // no opponent figures: no quick star
+      {{100, 100, 3, 100, 40}, 3},                              // 3 full slaps were needed: par is 4
+      {{50, 100, 4, 100, 40}, 3},                               // exactly half the health, exactly on par
+      {{49, 100, 4, 100, 40}, 2},  {{90, 100, 5, 100, 40}, 2},  // over par
+      {{10, 100, 9, 100, 40}, 1},  {{1, 100, 2, 100, 40}, 2},   // a close call that was quick
+      {{60, 100, 3, 0, 0}, 2},                                  // no opponent figures: no quick star
   };
   for (const Case& c : cases)
     EXPECT_EQ(starsForWin(c.duel), c.stars) << c.duel.healthLeft << " health, " << c.duel.slaps << " slaps";

@@ -18,8 +18,8 @@ class SaveStress : public FreshRun {
   // Runs the harness on this test's data folder; its line of figures.
   std::string run(const std::string& options) {
     const std::string out = dataDir + ".out";
-    const std::string cmd = std::string("'") + SLAPDUEL_SAVE_KILL + "' --dir '" + dataDir + "/run' " + options +
-                            " >'" + out + "' 2>&1";
+    const std::string cmd =
+        std::string("'") + SLAPDUEL_SAVE_KILL + "' --dir '" + dataDir + "/run' " + options + " >'" + out + "' 2>&1";
     const int raw = std::system(cmd.c_str());
     std::string text;
     engine::readWholeFile(out, text);
@@ -32,7 +32,8 @@ class SaveStress : public FreshRun {
 TEST_F(SaveStress, KilledWhileSavingTheNextStartLoadsTheLastSaveAndLeavesNoTemporary) {
   const std::string figures = run("--kills 150 --seed 11");
   std::smatch m;
-  ASSERT_TRUE(std::regex_search(figures, m, std::regex(R"(kills 150, saves (\d+), saves lost 0, .*temporaries after the next start 0)")))
+  ASSERT_TRUE(std::regex_search(
+      figures, m, std::regex(R"(kills 150, saves (\d+), saves lost 0, .*temporaries after the next start 0)")))
       << figures;
   EXPECT_GT(std::stol(m[1]), 0) << "the kills came while saves were being made";
 }
@@ -40,7 +41,10 @@ TEST_F(SaveStress, KilledWhileSavingTheNextStartLoadsTheLastSaveAndLeavesNoTempo
 TEST_F(SaveStress, RandomFailingCallsNeverLoseASaveOrLeakADescriptor) {
   const std::string figures = run("--faults 400 --seed 5");
   std::smatch m;
-  ASSERT_TRUE(std::regex_search(figures, m, std::regex(R"(injected faults (\d+), failed saves (\d+), saves lost 0, descriptors leaked 0, temporaries left 0)")))
+  ASSERT_TRUE(std::regex_search(
+      figures, m,
+      std::regex(
+          R"(injected faults (\d+), failed saves (\d+), saves lost 0, descriptors leaked 0, temporaries left 0)")))
       << figures;
   EXPECT_GT(std::stol(m[1]), 200);
 }

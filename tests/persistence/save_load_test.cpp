@@ -153,7 +153,8 @@ TEST_F(SaveFile, SavedProgressComesBackOnTheNextStart) {
   EXPECT_EQ(r.HealthPrice, 100);
   EXPECT_EQ(r.PowerPrice, 150);
   EXPECT_EQ(fileText(), saved);
-  EXPECT_EQ(log.lines(), (std::vector<engine::LogLine>{{engine::LogLevel::Info, "Game Load Successful --> " + path()}}));
+  EXPECT_EQ(log.lines(),
+            (std::vector<engine::LogLine>{{engine::LogLevel::Info, "Game Load Successful --> " + path()}}));
 }
 
 TEST_F(SaveFile, TheDigestDependsOnlyOnTheValues) {
@@ -252,8 +253,10 @@ TEST_F(SaveFile, AFileThatIsNotARecordIsKeptAsideAndTheDefaultsRestored) {
       {"empty", [](const std::string&) { return std::string(); }},
       {"garbage", [](const std::string&) { return std::string("\x01\xff not json at all \x80"); }},
       {"coins as text", [](const std::string& s) { return replaced(s, "\"Coins\": 777", "\"Coins\": \"many\""); }},
-      {"coins beyond 32 bits", [](const std::string& s) { return replaced(s, "\"Coins\": 777", "\"Coins\": 99999999999"); }},
-      {"coins below 32 bits", [](const std::string& s) { return replaced(s, "\"Coins\": 777", "\"Coins\": -2147483649"); }},
+      {"coins beyond 32 bits",
+       [](const std::string& s) { return replaced(s, "\"Coins\": 777", "\"Coins\": 99999999999"); }},
+      {"coins below 32 bits",
+       [](const std::string& s) { return replaced(s, "\"Coins\": 777", "\"Coins\": -2147483649"); }},
       {"coins with a fraction", [](const std::string& s) { return replaced(s, "\"Coins\": 777", "\"Coins\": 7.5"); }},
       {"coins null", [](const std::string& s) { return replaced(s, "\"Coins\": 777", "\"Coins\": null"); }},
       {"digest as a number",
@@ -261,7 +264,8 @@ TEST_F(SaveFile, AFileThatIsNotARecordIsKeptAsideAndTheDefaultsRestored) {
       {"an array", [](const std::string&) { return std::string("[1, 0, 100]"); }},
       {"far too large", [](const std::string&) { return std::string(100 * 1024, '['); }},
       {"far too deep", [](const std::string&) { return std::string(2000, '[') + std::string(2000, ']'); }},
-      {"a number beyond a double", [](const std::string& s) { return replaced(s, "\"Coins\": 777", "\"Coins\": 1e400"); }},
+      {"a number beyond a double",
+       [](const std::string& s) { return replaced(s, "\"Coins\": 777", "\"Coins\": 1e400"); }},
   };
   for (const Bad& b : bads) {
     SCOPED_TRACE(b.what);
@@ -299,8 +303,9 @@ TEST_F(SaveFile, SavedValuesAreBroughtWithinTheGameRange) {
   EXPECT_EQ(r.HealthPrice, 50);
   EXPECT_EQ(r.PowerPrice, 1000000000);
   EXPECT_FALSE(log.contains(kResetWarning));
-  EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
-                           "The saved HealthPrice -50 is outside the game's range (50 to 1000000000); it is played as 50"));
+  EXPECT_TRUE(
+      log.contains(engine::LogLevel::Warning,
+                   "The saved HealthPrice -50 is outside the game's range (50 to 1000000000); it is played as 50"));
   EXPECT_TRUE(log.contains("Game Load Successful --> " + path()));
 
   // Values within the range load untouched, whatever the game would think of them.
@@ -364,10 +369,10 @@ TEST_F(SaveFile, APipeOrAFolderUnderTheSaveNameIsPutAsideAndANewGameStarts) {
     std::function<void(const std::string& path)> make;
     std::string reason;
   };
-  for (const Special& k : {Special{"a pipe nobody writes to", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); },
-                                   "it is not a plain file"},
-                           Special{"a folder", [](const std::string& p) { fs::create_directory(p); },
-                                   "it is a folder, not a file"}}) {
+  for (const Special& k :
+       {Special{"a pipe nobody writes to", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); },
+                "it is not a plain file"},
+        Special{"a folder", [](const std::string& p) { fs::create_directory(p); }, "it is a folder, not a file"}}) {
     SCOPED_TRACE(k.what);
     fs::remove(path());
     k.make(path());
@@ -425,9 +430,9 @@ TEST_F(SaveFile, ASecondCopyOfTheGamePlaysWithoutSaving) {
 
   startRun();
   EXPECT_EQ(SaveData::Instance->Coins, 777);
-  EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
-                           "Another copy of the game is using the data folder " + dataDir +
-                               ": this one plays on without saving its progress or preferences"));
+  EXPECT_TRUE(
+      log.contains(engine::LogLevel::Warning, "Another copy of the game is using the data folder " + dataDir +
+                                                  ": this one plays on without saving its progress or preferences"));
   SaveData::Instance->Coins = 1;
   Velk_SaveLoad::SaveProgress(*eng);
   EXPECT_EQ(fileText(), saved);
@@ -449,9 +454,10 @@ TEST_F(SaveFile, ASaveThatCannotBeReadNowIsLeftAsItIs) {
   engine::sysio::failNth(engine::sysio::Call::Open, 1, EIO);
   startRun();
   expectDefaults(*SaveData::Instance);
-  EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
-                           "The save file " + path() + " cannot be read (it cannot be opened: " + std::strerror(EIO) +
-                               "); the game starts from a new game and does not save, so that the file stays as it is"));
+  EXPECT_TRUE(
+      log.contains(engine::LogLevel::Warning,
+                   "The save file " + path() + " cannot be read (it cannot be opened: " + std::strerror(EIO) +
+                       "); the game starts from a new game and does not save, so that the file stays as it is"));
   SaveData::Instance->Coins = 3;
   Velk_SaveLoad::SaveProgress(*eng);
   EXPECT_EQ(fileText(), saved);

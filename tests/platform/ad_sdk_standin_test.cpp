@@ -21,10 +21,12 @@ struct Heard {
   explicit Heard(platform::AdSdk& s) {
     s.sdkInitialized.add([this](const std::string& id) { lines.push_back("init " + id); });
     s.interstitialLoaded.add([this](const std::string& id) { lines.push_back("iload " + id); });
-    s.interstitialFailed.add([this](const std::string& id, const std::string& e) { lines.push_back("ifail " + id + " " + e); });
+    s.interstitialFailed.add(
+        [this](const std::string& id, const std::string& e) { lines.push_back("ifail " + id + " " + e); });
     s.interstitialDismissed.add([this](const std::string& id) { lines.push_back("idismiss " + id); });
     s.rewardedVideoLoaded.add([this](const std::string& id) { lines.push_back("vload " + id); });
-    s.rewardedVideoFailed.add([this](const std::string& id, const std::string& e) { lines.push_back("vfail " + id + " " + e); });
+    s.rewardedVideoFailed.add(
+        [this](const std::string& id, const std::string& e) { lines.push_back("vfail " + id + " " + e); });
     s.rewardedVideoShown.add([this](const std::string& id) { lines.push_back("vshown " + id); });
   }
 };

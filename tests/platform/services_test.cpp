@@ -71,8 +71,7 @@ TEST_F(Services, AnalyticsEventsAreAppendedAsJsonLinesWithNameAndTime) {
   for (std::string l; std::getline(in, l);) lines.push_back(nlohmann::json::parse(l));
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[1]["name"], "current_level_2");
-  EXPECT_TRUE(std::regex_match(lines[0]["time"].get<std::string>(),
-                               std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)")));
+  EXPECT_TRUE(std::regex_match(lines[0]["time"].get<std::string>(), std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)")));
 }
 
 // A full disk cuts a write short: the event is then not kept at all, and the
@@ -129,8 +128,7 @@ TEST_F(Services, PushTokenAndMessageArriveAtTheNextFrame) {
   app::Run& run = *this->run;
   std::ostringstream out, err;
   EXPECT_EQ(run.driver.runLine(*eng, "push token tok-123", out, err), app::DriverResult::Continue);
-  EXPECT_EQ(run.driver.runLine(*eng, "push message news@slapduel hello there", out, err),
-            app::DriverResult::Continue);
+  EXPECT_EQ(run.driver.runLine(*eng, "push message news@slapduel hello there", out, err), app::DriverResult::Continue);
   EXPECT_TRUE(got.empty());
   eng->step();
   EXPECT_EQ(got, (std::vector<std::string>{"token tok-123", "from news@slapduel"}));
@@ -152,12 +150,14 @@ TEST_F(Services, PushTokenAndMessageArriveAtTheNextFrame) {
 TEST_F(Services, SocialInitCompletesLaterAndCallsAreRecorded) {
   auto& social = platform::social(*eng);
   int completions = 0;
-  social.init([&] {
-    ++completions;
-    social.activateApp();
-    social.logAppEvent(platform::social_names::kActivatedApp, std::nullopt,
-                       {{platform::social_names::kDescription, "User activates the App"}});
-  }, {}, "");
+  social.init(
+      [&] {
+        ++completions;
+        social.activateApp();
+        social.logAppEvent(platform::social_names::kActivatedApp, std::nullopt,
+                           {{platform::social_names::kDescription, "User activates the App"}});
+      },
+      {}, "");
   EXPECT_FALSE(social.isInitialized());
   EXPECT_EQ(completions, 0);
   eng->step();
@@ -175,7 +175,8 @@ TEST_F(Services, SocialInitCompletesLaterAndCallsAreRecorded) {
 TEST_F(Services, SocialActivationBeforeInitIsFlaggedAndWarned) {
   platform::social(*eng).activateApp();
   EXPECT_TRUE(platform::socialStandIn(*eng).calls().back().beforeInit);
-  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "Social SDK: activateApp before init; the activation is not counted"));
+  EXPECT_TRUE(
+      log.contains(engine::LogLevel::Warning, "Social SDK: activateApp before init; the activation is not counted"));
 }
 
 TEST(BrowserOpener, OnlyPlainWebAddressesAreOpened) {

@@ -80,7 +80,9 @@ class Layout : public FreshRun, public ::testing::WithParamInterface<Phone> {
     ASSERT_NE(o, nullptr) << name;
     o->setActive(shown);
   }
-  engine::Rect rect(const std::string& name) const { return object(name)->getComponent<engine::RectTransform>()->worldRect(); }
+  engine::Rect rect(const std::string& name) const {
+    return object(name)->getComponent<engine::RectTransform>()->worldRect();
+  }
   // Where a fighter's head shows on the screen (the square round its sphere), in layout units.
   engine::Rect head(engine::GameObject* h) const {
     auto* sphere = h->getComponent<engine::SphereCollider>();
@@ -100,8 +102,8 @@ class Layout : public FreshRun, public ::testing::WithParamInterface<Phone> {
   void expectFacesClear(const std::string& what) {
     const engine::Rect heads[2] = {head(eng->findObjectOfType<playerController>()->Head),
                                    head(eng->findObjectOfType<AiFight>()->Head)};
-    for (const char* panel : {"heathGetButton", "powerGetButton", "PlayerCard", "EnemyCard", "AudiencePanel", "MsgPanel",
-                              "MeterPanel", "TapPrompt"}) {
+    for (const char* panel : {"heathGetButton", "powerGetButton", "PlayerCard", "EnemyCard", "AudiencePanel",
+                              "MsgPanel", "MeterPanel", "TapPrompt"}) {
       engine::GameObject* o = object(panel);
       if (!o || !layout_check::visible(*o)) continue;
       for (const engine::Rect& h : heads)
@@ -166,8 +168,10 @@ class Layout : public FreshRun, public ::testing::WithParamInterface<Phone> {
     eng->step();
     const bool sideways = GetParam().w > GetParam().h && GetParam().h < 600;
     engine::GameObject* card = eng->uiInput().topLayer();
-    EXPECT_EQ(card && card->activeInHierarchy(), sideways) << GetParam().name << ", " << what << ": the turn-your-phone card";
-    for (const std::string& p : layout_check::problems(*eng)) ADD_FAILURE() << GetParam().name << ", " << what << ": " << p;
+    EXPECT_EQ(card && card->activeInHierarchy(), sideways)
+        << GetParam().name << ", " << what << ": the turn-your-phone card";
+    for (const std::string& p : layout_check::problems(*eng))
+      ADD_FAILURE() << GetParam().name << ", " << what << ": " << p;
   }
   // Shows each of the objects in turn over the screen, checks, hides it again.
   void checkEach(const std::vector<std::string>& dialogs) {
@@ -219,7 +223,8 @@ TEST_P(Layout, DuelScreen) {
   // Level 1's tips card comes up with the screen; the boost tiles stay clear of it.
   ASSERT_TRUE(object("MsgPanel")->activeInHierarchy());
   for (const char* tile : {"heathGetButton", "powerGetButton"})
-    EXPECT_EQ(layout_check::overlapArea(rect("MsgPanel"), rect(tile)), 0) << GetParam().name << ": the tips card covers " << tile;
+    EXPECT_EQ(layout_check::overlapArea(rect("MsgPanel"), rect(tile)), 0)
+        << GetParam().name << ": the tips card covers " << tile;
   set("downPannel", false);
   set("powerHitButton", true);
   check("power-hit offer");

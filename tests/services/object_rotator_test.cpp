@@ -43,9 +43,7 @@ TEST_F(ObjectRotatorTest, AngleRunsFromZeroAndWrapsKeepingTheSignOfTheSpeed) {
     std::vector<float> angles;  // after each 1 s frame
   };
   const Case cases[] = {
-      {90, {90, 180, 270, 0, 90}},
-      {-90, {-90, -180, -270, -0.0f, -90}},
-      {400, {40, 80}},  // more than a turn per frame
+      {90, {90, 180, 270, 0, 90}}, {-90, {-90, -180, -270, -0.0f, -90}}, {400, {40, 80}},  // more than a turn per frame
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.speed);
@@ -67,10 +65,22 @@ TEST_F(ObjectRotatorTest, OtherTwoAnglesStayAsStartedAndTheSpunOneStartsFromZero
     Vec3 (*expected)(float spun);
   };
   const Case cases[] = {
-      {0, [](float s) { return Vec3{s, 20, 30}; }},
-      {1, [](float s) { return Vec3{10, s, 30}; }},
-      {2, [](float s) { return Vec3{10, 20, s}; }},
-      {7, [](float s) { return Vec3{s, 20, 30}; }},  // a stray value spins about X
+      {0,
+       [](float s) {
+         return Vec3{s, 20, 30};
+       }},
+      {1,
+       [](float s) {
+         return Vec3{10, s, 30};
+       }},
+      {2,
+       [](float s) {
+         return Vec3{10, 20, s};
+       }},
+      {7,
+       [](float s) {
+         return Vec3{s, 20, 30};
+       }},  // a stray value spins about X
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.axis);
@@ -102,7 +112,8 @@ TEST_F(ObjectRotatorTest, StoppedGameHoldsTheAngleAndStillWritesTheRotation) {
 // The start angles are read back from the rotation; every angle the editor
 // can hold comes back as the same rotation.
 TEST_F(ObjectRotatorTest, StartAnglesReadBackFromAnyRotation) {
-  const Vec3 cases[] = {{0, 0, 0}, {10, 20, 30}, {-45, 170, -120}, {89.9f, 30, 0}, {90, 45, 0}, {-90, 0, 60}, {200, 10, 5}};
+  const Vec3 cases[] = {{0, 0, 0},   {10, 20, 30}, {-45, 170, -120}, {89.9f, 30, 0},
+                        {90, 45, 0}, {-90, 0, 60}, {200, 10, 5}};
   for (const Vec3& a : cases) {
     SCOPED_TRACE(testing::Message() << a.x << "," << a.y << "," << a.z);
     const Vec3 back = Quat::euler(a).eulerAngles();

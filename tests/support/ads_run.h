@@ -30,8 +30,7 @@ class AdsRun : public FreshRun {
 
   // A facade on its own object with one id per kind, plug-ins loaded on a started SDK.
   AdMediation& facade(std::vector<std::string> interstitial = {"inter-1"},
-                      std::vector<std::string> rewarded = {"video-1"},
-                      std::vector<std::string> banner = {"banner-1"}) {
+                      std::vector<std::string> rewarded = {"video-1"}, std::vector<std::string> banner = {"banner-1"}) {
     auto& f = eng->create("AdMediation").addComponent<AdMediation>();
     f._interstitialAdUnits_Android = std::move(interstitial);
     f._rewardedVideoAdUnits_Android = std::move(rewarded);

@@ -11,12 +11,12 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_mediation.h"
-#include "support/duel_run.h"
 #include "engine/paths.h"
 #include "persistence/save_load.h"
 #include "platform/platform.h"
 #include "platform/services.h"
 #include "platform/standins.h"
+#include "support/duel_run.h"
 
 using app::Picks;
 using app::Progress;

@@ -51,7 +51,8 @@ inline bool under(const engine::GameObject& o, const engine::GameObject* root) {
 // card), and not inside a group faded out (the fighters' name tags).
 inline bool visible(const engine::GameObject& o) {
   if (!o.activeInHierarchy() || o.destroying()) return false;
-  if (const engine::GameObject* top = o.engine().uiInput().topLayer(); top && top->activeInHierarchy() && !under(o, top))
+  if (const engine::GameObject* top = o.engine().uiInput().topLayer();
+      top && top->activeInHierarchy() && !under(o, top))
     return false;
   for (const engine::GameObject* p = &o; p; p = p->parent())
     if (auto* g = p->getComponent<engine::ControlGroup>(); g && g->enabled() && g->alpha <= 0.01f) return false;
@@ -89,8 +90,9 @@ inline std::vector<std::string> problems(engine::Engine& e) {
         }
       }
     if (!reached)
-      out.push_back(nameOf(b->gameObject()) + " " + show(r) + ": its " + std::to_string(static_cast<int>(kSmallestTargetPx)) +
-                    " x " + std::to_string(static_cast<int>(kSmallestTargetPx)) + " CSS px touch area " + show(t) +
+      out.push_back(nameOf(b->gameObject()) + " " + show(r) + ": its " +
+                    std::to_string(static_cast<int>(kSmallestTargetPx)) + " x " +
+                    std::to_string(static_cast<int>(kSmallestTargetPx)) + " CSS px touch area " + show(t) +
                     " does not all press it" + (thief ? " (" + nameOf(thief->gameObject()) + " takes part)" : ""));
     for (const auto& [other, o] : controls)
       if (overlapArea(r, o) > 1) out.push_back(nameOf(b->gameObject()) + " overlaps " + other);
@@ -108,7 +110,8 @@ inline std::vector<std::string> problems(engine::Engine& e) {
     if (!fit.fits) out.push_back(who + " does not fit its box " + show(box));
     if (fit.pixelSize / screen.pixelRatio() < kSmallestTextPx - 0.5f)
       out.push_back(who + " is " + std::to_string(fit.pixelSize / screen.pixelRatio()) + " CSS px high");
-    if (!inside(rt->worldRect(), safe, slack)) out.push_back(who + " " + show(rt->worldRect()) + " is outside the safe area");
+    if (!inside(rt->worldRect(), safe, slack))
+      out.push_back(who + " " + show(rt->worldRect()) + " is outside the safe area");
   }
 
   for (const auto& o : e.objects()) {
@@ -116,7 +119,8 @@ inline std::vector<std::string> problems(engine::Engine& e) {
     auto* rt = o->getComponent<engine::RectTransform>();
     auto* img = o->getComponent<engine::Image>();
     if (!rt || !((img && img->color.a > 0.01f) || o->getComponent<engine::Slider>())) continue;
-    if (!inside(rt->worldRect(), canvas, slack)) out.push_back(o->name + " " + show(rt->worldRect()) + " is off the screen");
+    if (!inside(rt->worldRect(), canvas, slack))
+      out.push_back(o->name + " " + show(rt->worldRect()) + " is off the screen");
   }
   return out;
 }

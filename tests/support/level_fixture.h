@@ -83,8 +83,8 @@ inline void buildFixture(engine::Engine& e, const FixtureConfig& cfg) {
     itemSpawn.transform().setPosition(itemSpawnPos(num));
     l.Items.push_back({&item, &itemSpawn});
     for (int k = 0; k < f.tasks; ++k)
-      l.Objectives.push_back({&e.create("Task_" + n(num) + "_" + n(k)),
-                              f.emptyInstructions ? "" : "Level " + n(num) + " task " + n(k)});
+      l.Objectives.push_back(
+          {&e.create("Task_" + n(num) + "_" + n(k)), f.emptyInstructions ? "" : "Level " + n(num) + " task " + n(k)});
     l.isTimeBased = f.timed;
     l.Minutes = f.minutes;
     l.Seconds = f.seconds;
@@ -100,10 +100,15 @@ inline void buildFixture(engine::Engine& e, const FixtureConfig& cfg) {
   }
 
   Game_Dialogues& d = c.Game_Elements;
-  for (auto [field, name] : {std::pair{&d.LevelComplete, "LevelComplete"}, {&d.FinalComplete, "FinalComplete"},
-                             {&d.LevelFailed, "LevelFailed"}, {&d.ReasonObject, "ReasonObject"},
-                             {&d.GameExit, "GameExit"}, {&d.PauseMenu, "PauseMenu"}, {&d.HelpScreen, "HelpScreen"},
-                             {&d.LoadingScreen, "LoadingScreen"}, {&d.Timer, "Timer"}})
+  for (auto [field, name] : {std::pair{&d.LevelComplete, "LevelComplete"},
+                             {&d.FinalComplete, "FinalComplete"},
+                             {&d.LevelFailed, "LevelFailed"},
+                             {&d.ReasonObject, "ReasonObject"},
+                             {&d.GameExit, "GameExit"},
+                             {&d.PauseMenu, "PauseMenu"},
+                             {&d.HelpScreen, "HelpScreen"},
+                             {&d.LoadingScreen, "LoadingScreen"},
+                             {&d.Timer, "Timer"}})
     *field = &e.create(name);
   d.ReasonObject->setActive(false);
   d.GameOverLogo = &e.create("GameOverLogo").addComponent<engine::Image>();

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "backend/viewport.h"
 #include "backend/backend.h"
+#include "backend/viewport.h"
 #include "engine/render.h"
 #include "engine/ui.h"
 #include "support/fresh_run.h"
@@ -24,7 +24,9 @@ struct Picture {
   int w = 0, h = 0;
   backend::Viewport view;
 
-  struct Px { int r, g, b; };
+  struct Px {
+    int r, g, b;
+  };
   Px at(int x, int y) const {
     const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 3;
     return {rgb[i], rgb[i + 1], rgb[i + 2]};
@@ -103,11 +105,11 @@ class GameWindowTest : public WindowTest {
 
 }  // namespace backend_test
 
-#define OPEN_WINDOW_OR_SKIP(...)                                                                 \
-  do {                                                                                           \
-    std::string why_;                                                                            \
-    if (!openWindow(why_ __VA_OPT__(,) __VA_ARGS__)) {                                                      \
-      ASSERT_EQ(why_.find("shaders"), std::string::npos) << why_;                                \
-      GTEST_SKIP() << "no offscreen OpenGL ES 3 on this machine (" << why_ << ")";               \
-    }                                                                                            \
+#define OPEN_WINDOW_OR_SKIP(...)                                                   \
+  do {                                                                             \
+    std::string why_;                                                              \
+    if (!openWindow(why_ __VA_OPT__(, ) __VA_ARGS__)) {                            \
+      ASSERT_EQ(why_.find("shaders"), std::string::npos) << why_;                  \
+      GTEST_SKIP() << "no offscreen OpenGL ES 3 on this machine (" << why_ << ")"; \
+    }                                                                              \
   } while (0)

@@ -46,9 +46,9 @@ void readAds(const JsonAt& root, AdsContent& c) {
   }
   if (units.has("bannerSize")) {
     static const std::vector<std::string> sizes = {
-        "Width300Height50",    "Width300Height250",    "Width320Height50",     "Width336Height280",
-        "Width468Height60",    "Width728Height90",     "Width970Height90",     "Width970Height250",
-        "ScreenWidthHeight50", "ScreenWidthHeight90",  "ScreenWidthHeight250", "ScreenWidthHeight280"};
+        "Width300Height50",    "Width300Height250",   "Width320Height50",     "Width336Height280",
+        "Width468Height60",    "Width728Height90",    "Width970Height90",     "Width970Height250",
+        "ScreenWidthHeight50", "ScreenWidthHeight90", "ScreenWidthHeight250", "ScreenWidthHeight280"};
     const std::string s = units["bannerSize"].oneOf(sizes);
     for (std::size_t i = 0; i < sizes.size(); ++i)
       if (sizes[i] == s) c.bannerSize = static_cast<platform::MaxAdSize>(i);
@@ -74,8 +74,9 @@ void readAds(const JsonAt& root, AdsContent& c) {
 // The stand-in SDK takes its settings from the kept content, and a test
 // starts it from its own defaults again. No ad unit ids when the file is
 // broken: adverts stay off, the game goes on (and the SDK keeps its settings).
-engine::ContentSlot<AdsContent> slot("ads.json", readAdsContent, [] { return AdsContent{}; },
-                                     [](const AdsContent* c) { platform::setContentAdSettings(c ? c->sdk : platform::AdSettings{}); });
+engine::ContentSlot<AdsContent> slot(
+    "ads.json", readAdsContent, [] { return AdsContent{}; },
+    [](const AdsContent* c) { platform::setContentAdSettings(c ? c->sdk : platform::AdSettings{}); });
 }  // namespace
 
 bool readAdsContent(const std::string& file, AdsContent& out, std::string& error) {

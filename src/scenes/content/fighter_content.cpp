@@ -25,7 +25,8 @@ engine::Vec3 vec3Or(const JsonAt& j, const char* key) { return j.has(key) ? vec3
 
 // The clip names every fighter's animation set must hold besides its strikes.
 const std::vector<std::string>& reactionClips() {
-  static const std::vector<std::string> names = {"hit1", "hit2", "hit3", "hit4", "hit5", "hit6", "death", "win", "hits"};
+  static const std::vector<std::string> names = {"hit1", "hit2",  "hit3", "hit4", "hit5",
+                                                 "hit6", "death", "win",  "hits"};
   return names;
 }
 
@@ -61,7 +62,8 @@ class Reader {
       JointDef s;
       s.name = nonEmpty(j["name"]);
       s.parent = j["parent"].string();
-      if (!s.parent.empty() && !joints_.count(s.parent)) j["parent"].fail("\"\" or the name of a joint listed before it");
+      if (!s.parent.empty() && !joints_.count(s.parent))
+        j["parent"].fail("\"\" or the name of a joint listed before it");
       if (!joints_.insert(s.name).second) j["name"].fail("a joint name not used before");
       s.position = vec3(j["position"]);
       s.rotation = vec3Or(j, "rotation");
@@ -122,8 +124,8 @@ class Reader {
         const bool own = path.rfind(lookPaths_[i] + ".parts", 0) == 0;
         const bool rig = path.rfind("$.rig.", 0) == 0;
         if ((own || rig) && !f.colors.count(name))
-          throw ContentError(path + ": expected a colour that " + lookPaths_[i].substr(2) + ".colors defines, found the text \"" +
-                             name + "\"");
+          throw ContentError(path + ": expected a colour that " + lookPaths_[i].substr(2) +
+                             ".colors defines, found the text \"" + name + "\"");
       }
     }
   }
@@ -188,7 +190,8 @@ class Reader {
     f.strikes = strikes;
     for (int i = 1; i <= strikes; ++i)
       if (!lib->has("action" + std::to_string(i)))
-        j["clips"].fail("the strike clips \"action1\" to \"action" + std::to_string(strikes) + "\" (here or in $.clips)");
+        j["clips"].fail("the strike clips \"action1\" to \"action" + std::to_string(strikes) +
+                        "\" (here or in $.clips)");
     for (auto& name : reactionClips())
       if (!lib->has(name)) j["clips"].fail("a clip \"" + name + "\" (here or in $.clips)");
     f.clips = std::move(lib);
@@ -249,7 +252,7 @@ class Reader {
   std::set<std::string> joints_;
   std::set<std::string> partNames_;
   std::vector<std::pair<std::string, std::string>> colourUses_;  // (path, name)
-  std::vector<std::string> lookPaths_;  // "$.players[0]", ... then the opponents'
+  std::vector<std::string> lookPaths_;                           // "$.players[0]", ... then the opponents'
   std::shared_ptr<engine::AnimationLibrary> shared_;
 };
 

@@ -52,24 +52,24 @@ struct BallDef {
 // One fighter as the duel builds it: its side's shared values with its own
 // look (name, portrait tint, colours and parts) laid over them.
 struct FighterDef {
-  std::string name;      // shown on the duel screen
-  std::string portrait;  // picture name
+  std::string name;                // shown on the duel screen
+  std::string portrait;            // picture name
   engine::Color tint{1, 1, 1, 1};  // the portrait's shirt colour
-  std::string tag;       // "Player" / "Enemy"
-  std::string handTag;   // "Player Hand" / "Enemy Hand"
+  std::string tag;                 // "Player" / "Enemy"
+  std::string handTag;             // "Player Hand" / "Enemy Hand"
   std::map<std::string, engine::Color> colors;
   std::vector<PartDef> parts;  // this fighter's own extras (hair, beard, build)
   std::string hitSound, crySound, introSound;
   int TotalHealth = 0;  // opponent only: base values the level scales
   int HighDamage = 0;
   std::shared_ptr<const engine::AnimationLibrary> clips;  // shared clips plus its own strikes
-  int strikes = 0;      // "action1" ... "action<strikes>" are its strikes
+  int strikes = 0;                                        // "action1" ... "action<strikes>" are its strikes
 };
 
 struct CameraDef {
   engine::Vec3 position;  // the rig's root, between the fighters
   std::string pivot;      // the joint the clips turn
-  StagePlace mainCamera;   // the camera, relative to the pivot
+  StagePlace mainCamera;  // the camera, relative to the pivot
   float fieldOfView = 60;
   std::shared_ptr<const engine::AnimationLibrary> clips;  // "Player", "Enemy"
 };

@@ -34,14 +34,27 @@ void readSplash(const JsonAt& j, SplashContent& c) {
 void readMenu(const JsonAt& j, MenuContent& c) {
   c.NextScene = readScene(j["NextScene"]);
   readTexts(j, [&](const JsonAt& t) {
-    for (auto [key, field] : std::initializer_list<std::pair<const char*, std::string*>>{
-             {"title", &c.title},         {"subtitle", &c.subtitle},       {"play", &c.play},
-             {"rate", &c.rate},           {"help", &c.help},               {"quit", &c.quit},
-             {"reset", &c.reset},         {"helpTitle", &c.helpTitle},     {"helpText", &c.helpText},
-             {"helpClose", &c.helpClose}, {"exitTitle", &c.exitTitle},     {"exitMessage", &c.exitMessage},
-             {"exitYes", &c.exitYes},     {"exitNo", &c.exitNo},           {"resetTitle", &c.resetTitle},
-             {"resetMessage", &c.resetMessage}, {"resetYes", &c.resetYes}, {"resetNo", &c.resetNo},
-             {"settings", &c.settings},   {"continue", &c.continuePlay}})
+    for (auto [key, field] :
+         std::initializer_list<std::pair<const char*, std::string*>>{{"title", &c.title},
+                                                                     {"subtitle", &c.subtitle},
+                                                                     {"play", &c.play},
+                                                                     {"rate", &c.rate},
+                                                                     {"help", &c.help},
+                                                                     {"quit", &c.quit},
+                                                                     {"reset", &c.reset},
+                                                                     {"helpTitle", &c.helpTitle},
+                                                                     {"helpText", &c.helpText},
+                                                                     {"helpClose", &c.helpClose},
+                                                                     {"exitTitle", &c.exitTitle},
+                                                                     {"exitMessage", &c.exitMessage},
+                                                                     {"exitYes", &c.exitYes},
+                                                                     {"exitNo", &c.exitNo},
+                                                                     {"resetTitle", &c.resetTitle},
+                                                                     {"resetMessage", &c.resetMessage},
+                                                                     {"resetYes", &c.resetYes},
+                                                                     {"resetNo", &c.resetNo},
+                                                                     {"settings", &c.settings},
+                                                                     {"continue", &c.continuePlay}})
       text(t, key, *field);
   });
 }

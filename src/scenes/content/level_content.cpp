@@ -171,7 +171,9 @@ class Reader {
       def.Instruction = o["Instruction"].string();
       if (o.has("Goal")) {
         const std::string goal = o["Goal"].oneOf(kGoals);
-        def.Goal = goal == "FirstSlap" ? TaskGoal::FirstSlap : goal == "Tutorial" ? TaskGoal::Tutorial : TaskGoal::KnockOut;
+        def.Goal = goal == "FirstSlap"  ? TaskGoal::FirstSlap
+                   : goal == "Tutorial" ? TaskGoal::Tutorial
+                                        : TaskGoal::KnockOut;
       }
       l.Objectives.push_back(std::move(def));
     }

@@ -67,8 +67,8 @@ struct ObjectiveDef {
 
 struct LevelDef {
   std::string title;
-  std::string Opponent;       // the opponent's name in the fighters content ("" = its first)
-  engine::Color sky;          // the cameras' background in this level
+  std::string Opponent;  // the opponent's name in the fighters content ("" = its first)
+  engine::Color sky;     // the cameras' background in this level
   std::vector<ShapeDef> environment;
   SpawnDef PrimaryPlayer;
   bool EnableSecondarySpawns = false;

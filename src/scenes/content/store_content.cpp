@@ -19,9 +19,9 @@ std::string nonEmpty(const JsonAt& v, const char* what) {
 
 StoreItemDef readItem(const JsonAt& j) {
   namespace s = engine::sprites;
-  static const std::vector<std::string> pictures = {s::Coin, s::Video, s::PortraitPlayer, s::PortraitEnemy, s::Heart,
-                                                    s::Bolt, s::Star,  s::Lock,           s::Play,          s::Back,
-                                                    s::Check, s::Close, s::Hand,          s::Circle,        s::Trophy};
+  static const std::vector<std::string> pictures = {s::Coin,  s::Video, s::PortraitPlayer, s::PortraitEnemy, s::Heart,
+                                                    s::Bolt,  s::Star,  s::Lock,           s::Play,          s::Back,
+                                                    s::Check, s::Close, s::Hand,           s::Circle,        s::Trophy};
   StoreItemDef d;
   d.Name = nonEmpty(j["Name"], "the item's name, a non-empty text");
   d.ItemKey = nonEmpty(j["ItemKey"], "the item's key, a non-empty text");

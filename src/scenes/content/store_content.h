@@ -15,7 +15,7 @@ struct StoreItemDef {
 
 struct StoreContent {
   std::string title = "COIN STORE";
-  std::string open = "STORE";      // caption of the control that opens the store
+  std::string open = "STORE";  // caption of the control that opens the store
   std::string balance = "YOUR COINS";
   std::vector<StoreItemDef> VirtualItems;
 };

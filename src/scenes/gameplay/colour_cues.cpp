@@ -9,7 +9,6 @@ namespace scenes {
 namespace w = engine::widgets;
 using namespace palette;
 
-
 void meterZones(engine::Engine& e, engine::GameObject& meter, engine::Rect track) {
   struct Zone {
     const char* name;
@@ -30,15 +29,16 @@ void meterZones(engine::Engine& e, engine::GameObject& meter, engine::Rect track
   }
 }
 
-engine::GameObject& healthNotches(engine::Engine& e, engine::GameObject& parent, const std::string& prefix, engine::Rect bar) {
+engine::GameObject& healthNotches(engine::Engine& e, engine::GameObject& parent, const std::string& prefix,
+                                  engine::Rect bar) {
   engine::GameObject& notches = w::node(e, prefix + "HealthNotches", &parent, bar);
   for (int q = 1; q <= 3; ++q)
-    w::backdrop(e, "", &notches, {bar.w * static_cast<float>(q) / 4 - 2, bar.h * 0.6f, 4, bar.h * 0.4f},
-                kNotch);
+    w::backdrop(e, "", &notches, {bar.w * static_cast<float>(q) / 4 - 2, bar.h * 0.6f, 4, bar.h * 0.4f}, kNotch);
   return notches;
 }
 
-engine::GameObject& shareStripes(engine::Engine& e, engine::GameObject& parent, const std::string& prefix, engine::Rect bar) {
+engine::GameObject& shareStripes(engine::Engine& e, engine::GameObject& parent, const std::string& prefix,
+                                 engine::Rect bar) {
   constexpr float kPitch = 44, kWidth = 16;
   engine::GameObject& stripes = w::node(e, prefix + "Stripes", &parent, bar);
   for (float x = 14; x + kWidth <= bar.w - 10; x += kPitch)

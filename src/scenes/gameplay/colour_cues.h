@@ -23,10 +23,12 @@ void meterZones(engine::Engine& e, engine::GameObject& meter, engine::Rect track
 
 // Notches at a quarter, a half and three quarters of a health bar; answers
 // the node holding them, laid over the bar.
-engine::GameObject& healthNotches(engine::Engine& e, engine::GameObject& parent, const std::string& prefix, engine::Rect bar);
+engine::GameObject& healthNotches(engine::Engine& e, engine::GameObject& parent, const std::string& prefix,
+                                  engine::Rect bar);
 
 // Stripes across a bar, drawn under whatever fills it next (the player's
 // share); answers the node holding them, laid over the bar.
-engine::GameObject& shareStripes(engine::Engine& e, engine::GameObject& parent, const std::string& prefix, engine::Rect bar);
+engine::GameObject& shareStripes(engine::Engine& e, engine::GameObject& parent, const std::string& prefix,
+                                 engine::Rect bar);
 
 }  // namespace scenes

@@ -26,8 +26,7 @@ engine::GameObject& gameplayDialog(engine::Engine& e, engine::GameObject& parent
 
 engine::Button& dialogButton(engine::Engine& e, engine::GameObject& card, const std::string& name, float y,
                              const std::string& caption, engine::Color colour, std::function<void()> fn) {
-  engine::Button& b =
-      engine::widgets::button(e, name, &card, {130, y, kDialogCardW - 260, 130}, caption, colour);
+  engine::Button& b = engine::widgets::button(e, name, &card, {130, y, kDialogCardW - 260, 130}, caption, colour);
   b.addListener(std::move(fn));
   return b;
 }
@@ -45,20 +44,18 @@ engine::Button& dialogVideoOffer(engine::Engine& e, engine::GameObject& card, co
   return b;
 }
 
-void coinRows(engine::Engine& e, engine::GameObject& card, const std::string& prefix, float top,
-              engine::Text** reward, engine::Text** total, const std::string& rewardName,
-              const std::string& totalName) {
+void coinRows(engine::Engine& e, engine::GameObject& card, const std::string& prefix, float top, engine::Text** reward,
+              engine::Text** total, const std::string& rewardName, const std::string& totalName) {
   namespace w = engine::widgets;
   const char* captions[2] = {"REWARD", "TOTAL COINS"};
   engine::Text** out[2] = {reward, total};
   const std::string names[2] = {rewardName, totalName};
   for (int i = 0; i < 2; ++i) {
     const float y = top + 80.0f * i;
-    w::label(e, prefix + (i ? "TotalCaption" : "RewardCaption"), &card, {90, y, 380, 70}, captions[i], 42, palette::kSoftText,
-             true, engine::TextAlign::Left);
+    w::label(e, prefix + (i ? "TotalCaption" : "RewardCaption"), &card, {90, y, 380, 70}, captions[i], 42,
+             palette::kSoftText, true, engine::TextAlign::Left);
     w::picture(e, prefix + (i ? "TotalCoin" : "RewardCoin"), &card, {480, y + 5, 60, 60}, engine::sprites::Coin);
-    *out[i] = &w::label(e, names[i], &card, {555, y, 230, 70}, "0", 52, palette::kGold, true,
-                        engine::TextAlign::Left);
+    *out[i] = &w::label(e, names[i], &card, {555, y, 230, 70}, "0", 52, palette::kGold, true, engine::TextAlign::Left);
   }
 }
 

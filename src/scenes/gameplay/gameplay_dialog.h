@@ -12,7 +12,7 @@
 namespace engine {
 class Button;
 class Text;
-}
+}  // namespace engine
 
 namespace scenes {
 
@@ -39,8 +39,7 @@ engine::Button& dialogVideoOffer(engine::Engine& e, engine::GameObject& card, co
 // The REWARD and TOTAL COINS rows of a result card, the first at y `top` of
 // `card` and the second 80 below, each a caption, a coin and a gold number;
 // the numbers, named rewardName and totalName, through *reward and *total.
-void coinRows(engine::Engine& e, engine::GameObject& card, const std::string& prefix, float top,
-              engine::Text** reward, engine::Text** total, const std::string& rewardName,
-              const std::string& totalName);
+void coinRows(engine::Engine& e, engine::GameObject& card, const std::string& prefix, float top, engine::Text** reward,
+              engine::Text** total, const std::string& rewardName, const std::string& totalName);
 
 }  // namespace scenes

@@ -96,9 +96,9 @@ Casting casting(engine::Engine& e, const LevelContent* levels) {
   cast.level = played;
   const LevelDef& level = levels->Levels[played - 1];
   const GameManager& bridge = GameManager::Instance();
-  const int placed = Velk_GameController::fighterToPlace(bridge.SessionStatus, bridge.CurrentPlayer,
-                                                         level.PrimaryPlayer.PlayerIndex,
-                                                         static_cast<int>(levels->Players.size()));
+  const int placed =
+      Velk_GameController::fighterToPlace(bridge.SessionStatus, bridge.CurrentPlayer, level.PrimaryPlayer.PlayerIndex,
+                                          static_cast<int>(levels->Players.size()));
   cast.placed = placed < 0 ? 0 : placed;
   cast.opponent = level.Opponent;
   return cast;
@@ -154,8 +154,8 @@ void buildDuelStage(engine::Engine& e, GamePlayRefs& refs) {
       if (static_cast<int>(i) == cast.placed || f.PlayerObject == "playerFighter") {
         refs.fighters[f.PlayerObject] = p.root;
       } else if (!refs.fighters.count(f.PlayerObject)) {
-        const FighterRig body =
-            buildFighterRig(e, *c, look(*c, f.name, false), f.PlayerObject, f.PlayerObject + "/", c->playerStage, false);
+        const FighterRig body = buildFighterRig(e, *c, look(*c, f.name, false), f.PlayerObject, f.PlayerObject + "/",
+                                                c->playerStage, false);
         refs.fighters[f.PlayerObject] = body.root;
       }
     }

@@ -85,8 +85,8 @@ void buildDuelFeel(engine::Engine& e, GameObject& root, GameObject& duelScreen, 
   staging.lift = [band, built = band->rect.y + band->rect.h] { return built - (band->rect.y + band->rect.h); };
 
   // ---- the flash over the whole screen
-  GameObject& flash = w::backdrop(e, "HitFlash", &layer, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight},
-                                  {1, 1, 1, 0}, 0);
+  GameObject& flash =
+      w::backdrop(e, "HitFlash", &layer, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, {1, 1, 1, 0}, 0);
   flash.getComponent<engine::RectTransform>()->fullScreen = true;
   flash.setActive(false);
   feel.flash = flash.getComponent<engine::Image>();

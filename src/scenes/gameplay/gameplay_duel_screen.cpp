@@ -47,22 +47,23 @@ struct Card {
   engine::Text* number;
 };
 
-Card fighterCard(engine::Engine& e, GameObject& parent, const std::string& who, float x, bool portraitLeft,
-                 Color ring, Color health, const std::string& imageName, const std::string& nameName,
-                 const std::string& barName, const std::string& numberName, ShortScreenHud& hud) {
+Card fighterCard(engine::Engine& e, GameObject& parent, const std::string& who, float x, bool portraitLeft, Color ring,
+                 Color health, const std::string& imageName, const std::string& nameName, const std::string& barName,
+                 const std::string& numberName, ShortScreenHud& hud) {
   GameObject& card = backdrop(e, who + "Card", &parent, {x, 400, 480, 190}, kShade, 30);
   hud.fold(card, {x, 250, 480, 120});
   // On a screen wider than the upright layout the cards keep to its sides, leaving the
   // middle to the fighters (a landscape window keeps them to the middle column instead).
   w::anchor(card, portraitLeft ? engine::AnchorX::Left : engine::AnchorX::Right, engine::AnchorY::Top);
-  const float px = portraitLeft ? 12 : 318;   // portrait
-  const float tx = portraitLeft ? 172 : 18;   // name and bar
+  const float px = portraitLeft ? 12 : 318;  // portrait
+  const float tx = portraitLeft ? 172 : 18;  // name and bar
   const TextAlign align = portraitLeft ? TextAlign::Left : TextAlign::Right;
   // Folded: a smaller portrait, the name over the bar, and the bar moved
   // (not resized, so its notches stay at the quarters).
   const float fpx = portraitLeft ? 12 : 372, ftx = portraitLeft ? 128 : 62;
-  hud.fold(w::picture(e, who + "PortraitRing", &card, {px - 6, 14, 162, 162}, engine::sprites::Circle, ring).gameObject(),
-           {fpx - 6, 6, 108, 108});
+  hud.fold(
+      w::picture(e, who + "PortraitRing", &card, {px - 6, 14, 162, 162}, engine::sprites::Circle, ring).gameObject(),
+      {fpx - 6, 6, 108, 108});
   Card c;
   c.portrait = &w::picture(e, imageName, &card, {px, 20, 150, 150}, "");
   hud.fold(c.portrait->gameObject(), {fpx, 12, 96, 96});
@@ -138,8 +139,7 @@ void buildDuelScreen(engine::Engine& e, GamePlayRefs& refs, GameController& game
   slider.fill = {0, 0, 0, 0};
   game.slider = &slider;
   GameObject& hint = backdrop(e, "downPannel", &meter, {20, 244, 920, 72}, kHintShade, 36);
-  w::label(e, "downPannelText", &hint, {20, 0, 880, 72}, "Stop it on the gold for the hardest slap!", 36, kWhite,
-           true);
+  w::label(e, "downPannelText", &hint, {20, 0, 880, 72}, "Stop it on the gold for the hardest slap!", 36, kWhite, true);
   player.downPannel = &hint;
 
   // ---- the player's control overlay, holding the tap surface: the prompt

@@ -19,9 +19,7 @@ void wireLevelBackKey(engine::Engine& e, Velk_GameController& c) {
   for (engine::GameObject* dialog : {d.HelpScreen, d.GameExit})
     if (dialog) dialog->addComponent<engine::Closable>();
   engine::GameObject& holder = e.create("LevelBackKey");
-  holder.addComponent<engine::BackKeyAction>().action = [&d] {
-    engine::fields::show(d.GameExit, true);
-  };
+  holder.addComponent<engine::BackKeyAction>().action = [&d] { engine::fields::show(d.GameExit, true); };
 }
 
 }  // namespace scenes

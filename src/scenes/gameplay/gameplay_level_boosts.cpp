@@ -34,8 +34,8 @@ using w::backdrop;
 constexpr float kBoostW = 266, kBoostY = 740;
 
 // One boost tile: what a press gives (the boost, or the coins of the video
-// it offers instead) with the coin or video icon beside it, then its two captions ("Get Health" over the price, or "Watch Ads to" over "Get
-// Health" when the coins are short).
+// it offers instead) with the coin or video icon beside it, then its two captions ("Get Health" over the price, or
+// "Watch Ads to" over "Get Health" when the coins are short).
 struct Boost {
   engine::Button* button;
   engine::Image* icon;
@@ -64,8 +64,8 @@ Boost boostButton(engine::Engine& e, GameObject& screen, const std::string& pref
 }
 
 // "+25" over the health button (or "+15" over the power button): flashed for a moment after a purchase.
-engine::Text& plusFlash(engine::Engine& e, GameObject& screen, const std::string& name, float x,
-                        const std::string& s, Color c) {
+engine::Text& plusFlash(engine::Engine& e, GameObject& screen, const std::string& name, float x, const std::string& s,
+                        Color c) {
   engine::Text& t = w::label(e, name, &screen, {x, kBoostY + 260, kBoostW, 76}, s, 64, c, true);
   w::anchor(t.gameObject(), x < engine::kReferenceWidth / 2 ? engine::AnchorX::Left : engine::AnchorX::Right,
             engine::AnchorY::Auto);
@@ -119,8 +119,9 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   c.HealthSprite = engine::sprites::Heart;
   health.button->addListener(engine::calls(c, &Velk_GameController::GetHealth));
 
-  const Boost power = boostButton(e, *screen, "power", "powerGetButton", engine::kReferenceWidth - 16 - kBoostW, kBlue, engine::sprites::Bolt, "+15",
-                                  "powerCoinsImage", "powerPriceText1", "powerPriceText", "Get Power");
+  const Boost power =
+      boostButton(e, *screen, "power", "powerGetButton", engine::kReferenceWidth - 16 - kBoostW, kBlue,
+                  engine::sprites::Bolt, "+15", "powerCoinsImage", "powerPriceText1", "powerPriceText", "Get Power");
   c.powerGetButton = power.button;
   c.powerCoinsImage = power.icon;
   c.powerPriceText1 = power.caption;
@@ -131,8 +132,8 @@ void buildDuelExtras(engine::Engine& e, const GamePlayRefs& refs, Velk_GameContr
   power.button->addListener(engine::calls(c, &Velk_GameController::GetPower));
 
   c.plusHealthText = &plusFlash(e, *screen, "plusHealthText", 16, "+25", {0.45f, 1, 0.55f, 1});
-  c.plusPowerText = &plusFlash(e, *screen, "plusPowerText", engine::kReferenceWidth - 16 - kBoostW, "+15",
-                               {0.55f, 0.8f, 1, 1});
+  c.plusPowerText =
+      &plusFlash(e, *screen, "plusPowerText", engine::kReferenceWidth - 16 - kBoostW, "+15", {0.55f, 0.8f, 1, 1});
   // In a wide window they stand outside the middle column, clear of the fighters.
   constexpr float kOut = kBoostW + 40;
   for (engine::GameObject* o : {&health.button->gameObject(), &power.button->gameObject(),

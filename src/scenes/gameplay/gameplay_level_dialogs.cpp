@@ -34,7 +34,6 @@ using engine::GameObject;
 
 using namespace palette;
 
-
 class Layout {
  public:
   Layout(engine::Engine& e, GameObject& root) : e_(e), root_(root) {}
@@ -188,8 +187,8 @@ void buildLevelDialogs(engine::Engine& e, const LevelContent& content, const Gam
   c.CongratePannel = &congrats;
 
   // ---- loading, over everything
-  GameObject& loading =
-      w::panel(e, "LoadingScreen", &root, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, {0.05f, 0.06f, 0.1f, 1});
+  GameObject& loading = w::panel(e, "LoadingScreen", &root, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight},
+                                 {0.05f, 0.06f, 0.1f, 1});
   w::label(e, "LoadingText", &loading, {0, 900, engine::kReferenceWidth, 120}, texts.loading, 64, kWhite, true);
   loading.setActive(false);
   d.LoadingScreen = &loading;

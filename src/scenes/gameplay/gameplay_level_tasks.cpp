@@ -74,8 +74,7 @@ engine::Text* bonusLabel(engine::Engine& e, const std::string& name, const std::
 
 }  // namespace
 
-void buildLevelTasks(engine::Engine& e, const LevelContent& content, const GamePlayRefs& refs,
-                     Velk_GameController& c) {
+void buildLevelTasks(engine::Engine& e, const LevelContent& content, const GamePlayRefs& refs, Velk_GameController& c) {
   GameObject& holder = e.create("DuelTasks");
   DuelTasks& tasks = holder.addComponent<DuelTasks>();
   for (const LevelDef& level : content.Levels) {

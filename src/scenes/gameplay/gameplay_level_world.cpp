@@ -48,7 +48,8 @@ engine::GameObject& buildProp(engine::Engine& e, const PropDef& p, engine::GameO
 
 class PlaceMaker {
  public:
-  PlaceMaker(engine::Engine& e, const GamePlayRefs& refs, engine::GameObject& holder) : e_(e), refs_(refs), holder_(holder) {}
+  PlaceMaker(engine::Engine& e, const GamePlayRefs& refs, engine::GameObject& holder)
+      : e_(e), refs_(refs), holder_(holder) {}
 
   engine::GameObject* make(const std::string& name, const PlaceDef& p) {
     engine::GameObject& o = e_.create(name, &holder_);
@@ -89,8 +90,7 @@ engine::GameObject* fighterObject(engine::Engine& e, const GamePlayRefs& refs, c
 
 }  // namespace
 
-void buildLevelWorld(engine::Engine& e, const LevelContent& content, const GamePlayRefs& refs,
-                     Velk_GameController& c) {
+void buildLevelWorld(engine::Engine& e, const LevelContent& content, const GamePlayRefs& refs, Velk_GameController& c) {
   engine::GameObject& places = e.create("LevelPlaces");
   PlaceMaker place(e, refs, places);
 
@@ -120,7 +120,8 @@ void buildLevelWorld(engine::Engine& e, const LevelContent& content, const GameP
       level.Items.push_back({&buildProp(e, def.Items[k].Item, &env),
                              place.make("ItemSpawn_" + n + "_" + std::to_string(k + 1), def.Items[k].SpawnPoint)});
     for (const ObjectiveDef& task : def.Objectives)
-      level.Objectives.push_back({task.FinishPoint ? &buildProp(e, *task.FinishPoint, &env) : nullptr, task.Instruction});
+      level.Objectives.push_back(
+          {task.FinishPoint ? &buildProp(e, *task.FinishPoint, &env) : nullptr, task.Instruction});
 
     level.isTimeBased = def.isTimeBased;
     level.Minutes = def.Minutes;

@@ -4,21 +4,23 @@
 #include <map>
 #include <string>
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 namespace scenes {
 
 struct GamePlayRefs {
   // Built by the duel stage.
-  engine::GameObject* playerFighter = nullptr;   // the player's fighter body
+  engine::GameObject* playerFighter = nullptr;  // the player's fighter body
   engine::GameObject* enemyFighter = nullptr;
   // Every selectable fighter's body by its object name in the level content;
   // the one the set-up will place is the duel's own fighter.
   std::map<std::string, engine::GameObject*> fighters;
-  engine::GameObject* duelCanvas = nullptr;      // root of the duel screen's UI
-  engine::GameObject* touchPannel = nullptr;     // the tap surface
-  engine::GameObject* mainCamera = nullptr;      // "MainCamera"
-  engine::GameObject* gamePannel = nullptr;      // the duel screen's main panel, opened after the intro
+  engine::GameObject* duelCanvas = nullptr;   // root of the duel screen's UI
+  engine::GameObject* touchPannel = nullptr;  // the tap surface
+  engine::GameObject* mainCamera = nullptr;   // "MainCamera"
+  engine::GameObject* gamePannel = nullptr;   // the duel screen's main panel, opened after the intro
   // The duel's win panel may carry the level controller's next-level and
   // reset buttons ("NextButton", "ReSetButton"); left null, the level frame
   // puts them on its own completion dialogs.

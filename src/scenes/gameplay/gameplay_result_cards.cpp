@@ -168,24 +168,22 @@ engine::Button* buildLevelResultCards(engine::Engine& e, GameObject& root, const
   constexpr float kC = kCoinRowsH;
 
   // ---- level complete
-  GameObject& complete =
-      ui.dialog("LevelComplete", texts.levelComplete, kGreen, 360, 1190 + kC, &d.LevelComplete);
+  GameObject& complete = ui.dialog("LevelComplete", texts.levelComplete, kGreen, 360, 1190 + kC, &d.LevelComplete);
   w::picture(e, "LevelCompleteTrophy", &complete, {330, 190, 200, 200}, engine::sprites::Trophy);
   ui.coins(complete, d.LevelComplete, "LevelComplete", 440);
   if (refs.NextButton) {
     c.NextButton = refs.NextButton;
     ui.button(complete, "NextLevel", 430 + kC, "NEXT LEVEL", kGreen, &Velk_GameController::NextLevel);
   } else {
-    c.NextButton =
-        &ui.button(complete, "NextButton", 430 + kC, "NEXT LEVEL", kGreen, &Velk_GameController::NextLevel).gameObject();
+    c.NextButton = &ui.button(complete, "NextButton", 430 + kC, "NEXT LEVEL", kGreen, &Velk_GameController::NextLevel)
+                        .gameObject();
   }
   ui.button(complete, "CompleteRetryLevel", 580 + kC, "RETRY", kBlue, &Velk_GameController::RetryLevel);
   ui.rateUs(complete, "LevelCompleteRateUs", 730 + kC);
   ui.button(complete, "CompleteMainMenu", 880 + kC, "MAIN MENU", kPlayGrey, &Velk_GameController::MainMenu);
-  c.succesGetRewardButton =
-      &dialogVideoOffer(e, complete, "succesGetRewardButton", 1030 + kC,
-                        engine::calls(c, &Velk_GameController::GetReward))
-           .gameObject();
+  c.succesGetRewardButton = &dialogVideoOffer(e, complete, "succesGetRewardButton", 1030 + kC,
+                                              engine::calls(c, &Velk_GameController::GetReward))
+                                 .gameObject();
 
   // ---- final level complete
   GameObject& champion = ui.dialog("FinalComplete", texts.finalComplete, kGold, 440, 1030 + kC, &d.FinalComplete);
@@ -216,9 +214,9 @@ engine::Button* buildLevelResultCards(engine::Engine& e, GameObject& root, const
   ui.coins(failed, d.LevelFailed, "LevelFailed", 410);
   ui.button(failed, "RetryLevel", 430 + kC, "RETRY", kBlue, &Velk_GameController::RetryLevel);
   ui.button(failed, "MainMenu", 580 + kC, "MAIN MENU", kPlayGrey, &Velk_GameController::MainMenu);
-  c.failGetRewardButton = &dialogVideoOffer(e, failed, "failGetRewardButton", 730 + kC,
-                                            engine::calls(c, &Velk_GameController::GetReward))
-                               .gameObject();
+  c.failGetRewardButton =
+      &dialogVideoOffer(e, failed, "failGetRewardButton", 730 + kC, engine::calls(c, &Velk_GameController::GetReward))
+           .gameObject();
   // The first lost level ever: how to get stronger, under the card (the
   // coins pop-up has the top).
   GameObject& tip = w::panel(e, "LossTip", d.LevelFailed, {kDialogCardX, 1510, kDialogCardW, 180}, kPlayCard, 40);
@@ -227,8 +225,7 @@ engine::Button* buildLevelResultCards(engine::Engine& e, GameObject& root, const
   w::label(e, "LossTipTitle", &tip, {140, 12, kDialogCardW - 170, 50}, "GET STRONGER", 40, kGold, true,
            engine::TextAlign::Left);
   w::label(e, "LossTipText", &tip, {140, 62, kDialogCardW - 170, 108},
-           "Buy Get Health and Get Power: each boost is yours for good.", 38, kWhite, false,
-           engine::TextAlign::Left);
+           "Buy Get Health and Get Power: each boost is yours for good.", 38, kWhite, false, engine::TextAlign::Left);
   tip.setActive(false);
   d.LevelFailed->addComponent<levelplay::LossTip>().tip = &tip;
   return playAgain;

@@ -2,7 +2,9 @@
 // The advertising consent gate and the ad facade, added to the first scene
 // of a run. Both live on persistent objects, so they stay for the whole run;
 // adding them again while they live adds nothing.
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 class AdMediation;
 
 namespace scenes {

@@ -14,12 +14,8 @@ namespace {
 class ShownWith : public engine::Component {
  public:
   engine::GameObject* target = nullptr;
-  void onEnable() override {
-    engine::fields::show(target, true);
-  }
-  void onDisable() override {
-    engine::fields::show(target, false);
-  }
+  void onEnable() override { engine::fields::show(target, true); }
+  void onDisable() override { engine::fields::show(target, false); }
 };
 
 }  // namespace

@@ -56,8 +56,8 @@ void buildMainMenu(engine::Engine& e) {
   GameObject* resetPtr = &reset;
 
   // Before the column's buttons, across from the store's pill and as large.
-  engine::Button& openSettings = menu::button(e, "OpenSettings", &canvas, {40, 50, 330, 120}, c.settings, palette::kQuietButton,
-                                              engine::shows(settings, true), palette::kSoftText);
+  engine::Button& openSettings = menu::button(e, "OpenSettings", &canvas, {40, 50, 330, 120}, c.settings,
+                                              palette::kQuietButton, engine::shows(settings, true), palette::kSoftText);
   w::anchor(openSettings.gameObject(), engine::AnchorX::Left, engine::AnchorY::Top);  // level with the store's pill
 
   // PLAY goes through the fighter and level selection; CONTINUE beside it
@@ -66,14 +66,15 @@ void buildMainMenu(engine::Engine& e) {
                engine::calls(m, &Velk_MainMenu::PlayBtn));
   menu::button(e, "ContinueBtn", &column, {360, 0, 340, 200}, c.continuePlay, palette::kOrange,
                engine::calls(m, &Velk_MainMenu::ContinueBtn));
-  for (const SelectableFighter& f : frontendContent().players.Players) m.FighterLevelRequired.push_back(f.LevelRequired);
+  for (const SelectableFighter& f : frontendContent().players.Players)
+    m.FighterLevelRequired.push_back(f.LevelRequired);
   menu::button(e, "OpenHelp", &column, {0, 250, 700, 140}, c.help, palette::kBlue, engine::shows(help, true));
   menu::button(e, "ShowRateUs", &column, {0, 430, 700, 140}, c.rate, palette::kGold,
                engine::calls(m, &Velk_MainMenu::ShowRateUs), palette::kInk);
   menu::button(e, "OpenExitDialogue", &column, {0, 610, 700, 140}, c.quit, palette::kMenuGrey,
                engine::shows(exit, true));
-  menu::button(e, "OpenResetDialogue", &column, {125, 830, 450, 120}, c.reset, palette::kQuietButton, engine::shows(reset, true),
-               palette::kSoftText);
+  menu::button(e, "OpenResetDialogue", &column, {125, 830, 450, 120}, c.reset, palette::kQuietButton,
+               engine::shows(reset, true), palette::kSoftText);
 
   // ---- the help panel
   w::label(e, "HelpText", helpCard, {60, 200, 780, 600}, c.helpText, 44, palette::kSoftText);

@@ -59,8 +59,7 @@ void buildPlayerSelection(engine::Engine& e) {
   // else as a portrait in the fighter's colour.
   GameObject* preview = buildPreviewCamera(e);
   if (preview)
-    if (GameObject* backdrop = e.find("SelectionCanvasBackdrop"))
-      backdrop->getComponent<engine::Image>()->color.a = 0;
+    if (GameObject* backdrop = e.find("SelectionCanvasBackdrop")) backdrop->getComponent<engine::Image>()->color.a = 0;
   GameObject& stage = w::node(e, "Stage", &canvas, {140, 260, 800, 840});
   // The light lies under a portrait but would veil a fighter in 3D.
   w::picture(e, "StageLight", &stage, {50, 0, 700, 700}, engine::sprites::Circle, {1, 1, 1, 0.08f})

@@ -32,9 +32,8 @@ engine::MeshRenderer& shape(engine::GameObject& o, engine::Shape s, const engine
 
 }  // namespace
 
-FighterRig buildFighterRig(engine::Engine& e, const FighterContent& c, const FighterDef& f,
-                           const std::string& rootName, const std::string& prefix, const StagePlace& stage,
-                           bool duel) {
+FighterRig buildFighterRig(engine::Engine& e, const FighterContent& c, const FighterDef& f, const std::string& rootName,
+                           const std::string& prefix, const StagePlace& stage, bool duel) {
   FighterRig rig;
   engine::GameObject& root = e.create(rootName);
   if (duel) root.tag = f.tag;  // the duel looks its fighters up by tag

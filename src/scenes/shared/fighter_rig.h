@@ -18,9 +18,9 @@ namespace scenes {
 
 struct FighterRig {
   engine::GameObject* root = nullptr;
-  engine::GameObject* head = nullptr;     // <prefix>Head
-  engine::GameObject* headFx = nullptr;   // <prefix>HeadParticles: orientation of the hit effect
-  engine::GameObject* hand = nullptr;     // <prefix>Hand
+  engine::GameObject* head = nullptr;    // <prefix>Head
+  engine::GameObject* headFx = nullptr;  // <prefix>HeadParticles: orientation of the hit effect
+  engine::GameObject* hand = nullptr;    // <prefix>Hand
   engine::Animator* animator = nullptr;
   engine::AudioSource* audio = nullptr;
 };

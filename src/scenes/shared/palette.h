@@ -11,7 +11,7 @@ namespace scenes::palette {
 using engine::Color;
 
 // Every screen: buttons, accents and text.
-inline const Color kGold{1, 0.8f, 0.2f, 1};  // also the rate-us buttons
+inline const Color kGold{1, 0.8f, 0.2f, 1};         // also the rate-us buttons
 inline const Color kGreen{0.18f, 0.72f, 0.38f, 1};  // also the health boost
 inline const Color kBlue{0.2f, 0.5f, 0.95f, 1};     // also the power boost
 inline const Color kRed{0.9f, 0.27f, 0.25f, 1};
@@ -19,7 +19,7 @@ inline const Color kOrange{1, 0.55f, 0.1f, 1};
 inline const Color kWhite{1, 1, 1, 1};
 inline const Color kInk{0.12f, 0.11f, 0.2f, 1};  // dark text on a gold button or a light card
 inline const Color kSoftText{0.78f, 0.8f, 0.9f, 1};
-inline const Color kPaleGold{1, 0.93f, 0.6f, 1};  // a price that stays readable on a coloured tile
+inline const Color kPaleGold{1, 0.93f, 0.6f, 1};    // a price that stays readable on a coloured tile
 inline const Color kTrack{0.05f, 0.06f, 0.14f, 1};  // under a bar that fills
 inline const Color kStarEarned = kGold;
 inline const Color kStarMissing{1, 1, 1, 0.22f};  // a star not earned: a faint outline of itself
@@ -30,7 +30,7 @@ inline const Color kBackdropGlow{0.25f, 0.3f, 0.62f, 0.35f};
 inline const Color kMenuDim{0.02f, 0.03f, 0.08f, 0.8f};
 inline const Color kMenuCard{0.14f, 0.16f, 0.3f, 0.98f};
 inline const Color kMenuGrey{0.36f, 0.4f, 0.52f, 1};
-inline const Color kWell{0.05f, 0.06f, 0.15f, 0.9f};  // a dark inset: the store's balance, the volume bar
+inline const Color kWell{0.05f, 0.06f, 0.15f, 0.9f};         // a dark inset: the store's balance, the volume bar
 inline const Color kQuietButton{0.05f, 0.06f, 0.15f, 0.6f};  // the menu's settings and reset, kept in the background
 inline const Color kStoreItem{0.20f, 0.23f, 0.42f, 1};
 
@@ -51,8 +51,8 @@ inline const Color kPlayGrey{0.38f, 0.42f, 0.5f, 1};
 inline const Color kBand{0.04f, 0.06f, 0.13f, 0.7f};  // behind the HUD and the name tags
 inline const Color kEnemyRed{0.93f, 0.3f, 0.26f, 1};  // the opponent's health and share
 inline const Color kPlayerHealth{0.25f, 0.82f, 0.36f, 1};
-inline const Color kPlayerShare{0.3f, 0.6f, 1, 1};     // the player's share of the audience
-inline const Color kBarBack{0.1f, 0.1f, 0.13f, 1};     // under a health bar
+inline const Color kPlayerShare{0.3f, 0.6f, 1, 1};  // the player's share of the audience
+inline const Color kBarBack{0.1f, 0.1f, 0.13f, 1};  // under a health bar
 // Solid, so that they draw without blending: a notch darker than either side
 // of a bar, a stripe a darker shade of the opponent's red.
 inline const Color kNotch{0.05f, 0.05f, 0.07f, 1};

@@ -27,8 +27,8 @@ using engine::Rect;
 // size each name still grows on one line beside its pill, and the adverts'
 // explanation has room for its larger lines.
 constexpr Rect kCard{40, 70, 1000, 1810};
-constexpr float kBelow = 130;  // the rows under the text size move down by its row
-constexpr float kConsentH = 200;  // the adverts' explanation
+constexpr float kBelow = 130;              // the rows under the text size move down by its row
+constexpr float kConsentH = 200;           // the adverts' explanation
 constexpr float kAfter = kConsentH - 170;  // the rows under it move down by its growth
 constexpr float kLeft = 60, kInner = kCard.w - 2 * kLeft;
 
@@ -87,12 +87,11 @@ GameObject& addSettingsPanel(engine::Engine& e, GameObject* parent) {
 
   // ---- adverts
   w::backdrop(e, "", &card, {kLeft, 920 + b, kInner, 4}, {1, 1, 1, 0.12f});
-  engine::Text& heading =
-      w::label(e, "ConsentHeading", &card, {kLeft, 940 + b, kInner - 280, 70}, "Personalised adverts", 44, palette::kGold,
-               true);
+  engine::Text& heading = w::label(e, "ConsentHeading", &card, {kLeft, 940 + b, kInner - 280, 70},
+                                   "Personalised adverts", 44, palette::kGold, true);
   heading.align = engine::TextAlign::Left;
-  p.personalisedAds.button = &w::button(e, "TogglePersonalisedAds", &card, {kCard.w - kLeft - 260, 930 + b, 260, 90}, "ON",
-                                        palette::kGreen, palette::kWhite, &p.personalisedAds.caption);
+  p.personalisedAds.button = &w::button(e, "TogglePersonalisedAds", &card, {kCard.w - kLeft - 260, 930 + b, 260, 90},
+                                        "ON", palette::kGreen, palette::kWhite, &p.personalisedAds.caption);
   p.personalisedAds.button->addListener(engine::calls(p, &SettingsPanel::TogglePersonalisedAds));
   p.consentText = &w::label(e, "ConsentText", &card, {kLeft, 1010 + b, kInner, kConsentH}, "", 36, palette::kSoftText);
   p.consentText->align = engine::TextAlign::Left;
@@ -105,11 +104,11 @@ GameObject& addSettingsPanel(engine::Engine& e, GameObject* parent) {
   p.consentWithdrawnText =
       "Consent withdrawn: no more adverts in this session. We will ask again the next time you start Slap Duel.";
   p.privacyPolicyLink = adsContent().privacyPolicyLink;
-  p.withdrawButton = &menu::button(e, "WithdrawConsent", &card, {kLeft, 1200 + b + kAfter, kInner / 2 - 10, 110}, "WITHDRAW", palette::kRed,
-                                   engine::calls(p, &SettingsPanel::WithdrawConsent));
-  engine::Button& policy =
-      menu::button(e, "ReadPrivacyPolicy", &card, {kCard.w - kLeft - (kInner / 2 - 10), 1200 + b + kAfter, kInner / 2 - 10, 110}, "PRIVACY POLICY",
-                   palette::kWell, engine::calls(p, &SettingsPanel::ReadPrivacyPolicy), palette::kSoftText);
+  p.withdrawButton = &menu::button(e, "WithdrawConsent", &card, {kLeft, 1200 + b + kAfter, kInner / 2 - 10, 110},
+                                   "WITHDRAW", palette::kRed, engine::calls(p, &SettingsPanel::WithdrawConsent));
+  engine::Button& policy = menu::button(
+      e, "ReadPrivacyPolicy", &card, {kCard.w - kLeft - (kInner / 2 - 10), 1200 + b + kAfter, kInner / 2 - 10, 110},
+      "PRIVACY POLICY", palette::kWell, engine::calls(p, &SettingsPanel::ReadPrivacyPolicy), palette::kSoftText);
   policy.gameObject().children().front()->getComponent<engine::Text>()->fontSize = 36;  // one line
 
   // ---- motion, under the adverts

@@ -27,8 +27,7 @@ engine::GameObject& buildCard(engine::Engine& e) {
                                  "Turn your phone upright", 120, kGold, true);
   w::anchor(title.gameObject(), engine::AnchorX::Stretch, engine::AnchorY::Auto);
   engine::Text& line = w::label(e, "TurnPhoneText", &card, {0, 1130, engine::kReferenceWidth, 260},
-                                "Slap Duel is played upright. On a computer, make the window taller.", 80,
-                                kSoftText);
+                                "Slap Duel is played upright. On a computer, make the window taller.", 80, kSoftText);
   w::anchor(line.gameObject(), engine::AnchorX::Stretch, engine::AnchorY::Auto);
   card.setActive(false);
   return card;

@@ -4,7 +4,9 @@
 // would shrink below readable text and fingertip-sized buttons, so the card
 // covers every screen instead, over adverts too, and takes every touch. A
 // fight in progress waits under the pause menu until the player is back.
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace scenes {
 

@@ -76,8 +76,7 @@ TEST_F(FighterContentFile, BrokenFilesNameTheFileThePathAndTheExpectation) {
        "$.rig.head.color: expected a colour that opponents[2].colors defines, found the text \"skin\""},
       {"two fighters of one name", [](json& j) { j["players"][1]["name"] = "Blaze"; },
        "$.players[1].name: expected a fighter name used by no other players entry"},
-      {"no opponents", [](json& j) { j["opponents"] = json::array(); },
-       "$.opponents: expected at least one fighter"},
+      {"no opponents", [](json& j) { j["opponents"] = json::array(); }, "$.opponents: expected at least one fighter"},
       {"not JSON", nullptr, "$: expected valid JSON"},
   };
   const std::string file = dataDir + "/fighters.json";

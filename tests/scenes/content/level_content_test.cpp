@@ -143,10 +143,16 @@ TEST_F(LevelContentTest, ProblemsTheSetUpReportsAreReadAndPlayedThrough) {
     const char* timer;  // the countdown after 5 s of play; null: no countdown
   };
   const Case cases[] = {
-      {"no fighters", [](Json& j) { j["Players"] = Json::array(); }, 1,
-       {"No Players have been assigned in the inspector !"}, nullptr},
-      {"primary fighter out of range", [](Json& j) { j["Levels"][0]["PrimaryPlayer"]["PlayerIndex"] = 5; }, 1,
-       {"Player at Index->5 has not been assigned in the inspector !"}, nullptr},
+      {"no fighters",
+       [](Json& j) { j["Players"] = Json::array(); },
+       1,
+       {"No Players have been assigned in the inspector !"},
+       nullptr},
+      {"primary fighter out of range",
+       [](Json& j) { j["Levels"][0]["PrimaryPlayer"]["PlayerIndex"] = 5; },
+       1,
+       {"Player at Index->5 has not been assigned in the inspector !"},
+       nullptr},
       {"secondary fighters out of range",
        [](Json& j) {
          j["Levels"][1]["SecondaryPlayers"][0]["PlayerIndex"] = -1;
@@ -161,12 +167,26 @@ TEST_F(LevelContentTest, ProblemsTheSetUpReportsAreReadAndPlayedThrough) {
          j["Levels"][1]["EnableSecondarySpawns"] = false;
          j["Levels"][1]["SecondaryPlayers"][0]["PlayerIndex"] = 99;
        },
-       2, {}, "01:24"},
+       2,
+       {},
+       "01:24"},
       // The countdown stands at a negative time and never runs out.
-      {"negative time", [](Json& j) { j["Levels"][1]["Minutes"] = -1; j["Levels"][1]["Seconds"] = -30; }, 2, {},
+      {"negative time",
+       [](Json& j) {
+         j["Levels"][1]["Minutes"] = -1;
+         j["Levels"][1]["Seconds"] = -30;
+       },
+       2,
+       {},
        "-01:-30"},
       {"negative seconds taken from the minutes",
-       [](Json& j) { j["Levels"][1]["Minutes"] = 1; j["Levels"][1]["Seconds"] = -30; }, 2, {}, "00:24"},
+       [](Json& j) {
+         j["Levels"][1]["Minutes"] = 1;
+         j["Levels"][1]["Seconds"] = -30;
+       },
+       2,
+       {},
+       "00:24"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -223,8 +243,9 @@ TEST_F(LevelContentTest, GameStopsWithStatusTwoOnABrokenLevelsFile) {
   const int raw = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(WEXITSTATUS(raw), 2);
-  const std::string message = (content / "levels.json").string() +
-                              ": $.Levels[1].Minutes: expected an integer from -1440 to 1440, found the text \"ninety\"";
+  const std::string message =
+      (content / "levels.json").string() +
+      ": $.Levels[1].Minutes: expected an integer from -1440 to 1440, found the text \"ninety\"";
   std::string logText, errText;
   engine::readWholeFile(logFile.string(), logText);
   engine::readWholeFile(err.string(), errText);
@@ -257,10 +278,9 @@ TEST_F(LevelContentTest, GameplaySceneFromTheRealContent) {
                            "LevelComplete", "FinalComplete", "LevelFailed", "ReasonObject", "GameOverLogo",
                            "GameOverText", "GameExit", "PauseMenu", "HelpScreen", "LoadingScreen"})
     EXPECT_NE(obj(name), nullptr) << name;
-  for (const char* button : {"RetryLevel", "MainMenu", "PauseGame", "ResumeGame",
-                             "CompleteRetryLevel", "CompleteMainMenu", "FinalMainMenu", "PauseRetryLevel",
-                             "PauseMainMenu", "GameExitMainMenu", "GameExitStay", "OpenGameExit", "OpenHelp",
-                             "CloseHelp"})
+  for (const char* button : {"RetryLevel", "MainMenu", "PauseGame", "ResumeGame", "CompleteRetryLevel",
+                             "CompleteMainMenu", "FinalMainMenu", "PauseRetryLevel", "PauseMainMenu",
+                             "GameExitMainMenu", "GameExitStay", "OpenGameExit", "OpenHelp", "CloseHelp"})
     EXPECT_NE(obj(button) ? obj(button)->getComponent<engine::Button>() : nullptr, nullptr) << button;
   // The next-level and reset buttons: the duel's win panel's, or else the level dialogs' own.
   ASSERT_NE(c.NextButton, nullptr);

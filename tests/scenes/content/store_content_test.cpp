@@ -61,7 +61,10 @@ TEST_F(StoreContentTest, BrokenFilesNameTheFileThePathAndWhatWasExpected) {
        "$.VirtualItems: expected a member \"VirtualItems\", found none"},
       {"empty list", [](Json& j) { j["VirtualItems"] = Json::array(); },
        "$.VirtualItems: expected a list of 1 to 6 items, found an array"},
-      {"too many", [](Json& j) { for (int i = 0; i < 6; ++i) j["VirtualItems"].push_back(j["VirtualItems"][0]); },
+      {"too many",
+       [](Json& j) {
+         for (int i = 0; i < 6; ++i) j["VirtualItems"].push_back(j["VirtualItems"][0]);
+       },
        "$.VirtualItems: expected a list of 1 to 6 items"},
       {"price as text", [](Json& j) { j["VirtualItems"][1]["Price"] = "250"; },
        "$.VirtualItems[1].Price: expected an integer of at least 0, found the text \"250\""},

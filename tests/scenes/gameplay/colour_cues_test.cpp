@@ -73,12 +73,10 @@ TEST_F(ColourCues, PairsThatMustDifferStayApartForEveryVision) {
   // A bar's fill against its empty track needs the contrast of a control's
   // edge (3:1); the meter's neighbouring zones and the two audience shares
   // need a difference far above the smallest one can see.
-  const Pair pairs[] = {{"PlayerHealthImage", "PlayerHealthBack", 3.0, 20},
-                        {"EnemyHealthImage", "EnemyHealthBack", 3.0, 20},
-                        {"MeterZoneWeak", "MeterZoneGood", 1.0, 20},
-                        {"MeterZoneGood", "MeterZoneGreat", 1.0, 20},
-                        {"MeterZoneGreat", "MeterZonePerfect", 1.0, 20},
-                        {"chanceWinImage", "EnemyChanceBar", 1.0, 20}};
+  const Pair pairs[] = {
+      {"PlayerHealthImage", "PlayerHealthBack", 3.0, 20}, {"EnemyHealthImage", "EnemyHealthBack", 3.0, 20},
+      {"MeterZoneWeak", "MeterZoneGood", 1.0, 20},        {"MeterZoneGood", "MeterZoneGreat", 1.0, 20},
+      {"MeterZoneGreat", "MeterZonePerfect", 1.0, 20},    {"chanceWinImage", "EnemyChanceBar", 1.0, 20}};
   for (Vision v : {Vision::Typical, Vision::Protanopia, Vision::Deuteranopia, Vision::Tritanopia}) {
     SCOPED_TRACE("vision " + std::to_string(static_cast<int>(v)));
     for (const Pair& p : pairs) {
