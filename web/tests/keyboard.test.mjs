@@ -27,7 +27,9 @@ const resultUp = (s) => RESULTS.some((n) => s.objects[n] && s.objects[n].active)
 const placeOf = (s) => s.scene + (resultUp(s) ? ' (result)' : '');
 const signature = (s) => `${placeOf(s)}: ${[...s.touchable].sort().join(' ')}`;
 // The moves that leave a place for good, which the route takes itself.
-const ROUTE = new Set(['AcceptConsent', 'DeclineConsent', 'Quit', 'Exit', 'ResetSaveData', 'ContinueBtn',
+// Withdrawing the advert consent ends adverts for the run (no rewarded offer
+// shows after it), so the walk takes it last in each run.
+const ROUTE = new Set(['AcceptConsent', 'DeclineConsent', 'Quit', 'Exit', 'ResetSaveData', 'ContinueBtn', 'WithdrawConsent',
   'GameExitMainMenu', 'PauseMainMenu', 'nextButton', 'WinMainMenu', 'NextLevel', 'CompleteRetryLevel',
   'CompleteMainMenu', 'retryButton', 'LossMainMenu', 'RetryLevel', 'MainMenu']);
 // What the duel's screen may have over it.
@@ -236,12 +238,31 @@ class Walk {
   // (a tutorial tip that came meanwhile) is pressed first.
   async take(where, name) {
     let s = await this.look(where);
+    // An advert that came meanwhile is closed first.
+    if (s.objects.Advertisement && s.objects.Advertisement.active && s.touchable.length === 1 && s.touchable[0] !== name) {
+      await this.press(s, s.touchable[0]);
+      s = await this.look(where);
+    }
     for (let i = 0; i < 6 && s.touchable.some((n) => this.worth(s, n, [signature(s)])); ++i) {
       await this.sweep(where);
       s = await this.look(where);
     }
     assert.ok(s.touchable.includes(name), `${where}: ${name} is in ${signature(s)}`);
     await this.press(s, name);
+  }
+  // The pause menu's `name`: the pause button may show an advert first,
+  // which is closed.
+  async pause(where, name) {
+    await this.take(where, 'PauseGame');
+    for (let i = 0; i < 4; ++i) {
+      const s = await this.look(`${where}, paused`);
+      if (s.touchable.includes(name)) return this.press(s, name);
+      if (s.objects.Advertisement && s.objects.Advertisement.active && s.touchable.length === 1)
+        await this.press(s, s.touchable[0]);
+      else if (s.touchable.includes('PauseGame'))
+        await this.press(s, 'PauseGame');
+    }
+    assert.fail(`${where}: the pause menu shows ${name}`);
   }
   // The first of `names` not yet taken where the walk is now, else the first.
   async takeNew(where, names) {
@@ -350,8 +371,7 @@ test('every button of every screen and dialog is reached and pressed once by key
   await walk.take('player selection', 'PlayBtn');
   await walk.take('level selection', '1');
   await walk.sweep('the first duel');
-  await walk.take('the first duel', 'PauseGame');
-  await walk.take('pause menu', 'PauseMainMenu');
+  await walk.pause('the first duel', 'PauseMainMenu');
   await walk.take('main menu after the duel', 'ContinueBtn');
   await walk.take('the duel continued', 'OpenGameExit');
   await walk.take('leave-the-duel dialogue', 'GameExitMainMenu');
@@ -359,8 +379,7 @@ test('every button of every screen and dialog is reached and pressed once by key
   // Won duels, each left another way.
   await duels(walk, WIN, 'won');
   if ((await settle(page)).scene !== 'MainMenu') {
-    await walk.take('after the won duels', 'PauseGame');
-    await walk.take('pause menu after the won duels', 'PauseMainMenu');
+    await walk.pause('after the won duels', 'PauseMainMenu');
   }
   // Each level of the grid played once, left through the pause menu.
   for (let round = 1; ; ++round) {
@@ -376,9 +395,14 @@ test('every button of every screen and dialog is reached and pressed once by key
     assert.ok(round <= 8, 'every level of the grid is played');
     await walk.take(`level selection before level ${round}`, level);
     await walk.sweep(`level ${level}`);
-    await walk.take(`level ${level}`, 'PauseGame');
-    await walk.take(`pause menu of level ${level}`, 'PauseMainMenu');
+    await walk.pause(`level ${level}`, 'PauseMainMenu');
   }
+  // The duel's settings withdraw the consent, last in this run.
+  await walk.take('main menu, the levels played', 'ContinueBtn');
+  await walk.pause('the last duel', 'OpenSettings');
+  await walk.take('settings of the last duel', 'WithdrawConsent');
+  await walk.take('settings of the last duel, withdrawn', 'CloseSettings');
+  await walk.take('pause menu of the last duel', 'PauseMainMenu');
   const win = await said(page);
   assert.ok(win.some((line) => /^You win: \d+ coins$/.test(line)), `the win is said: ${JSON.stringify(win.slice(-20))}`);
 
@@ -390,7 +414,10 @@ test('every button of every screen and dialog is reached and pressed once by key
   await walk.take('consent after coming back', 'Quit');
   await comeBack(page);
   await walk.take('consent after coming back again', 'AcceptConsent');
-  await walk.take('main menu after accepting', 'OpenResetDialogue');
+  await walk.take('main menu after accepting', 'OpenSettings');
+  await walk.take('settings after accepting', 'WithdrawConsent');
+  await walk.take('settings, withdrawn', 'CloseSettings');
+  await walk.take('main menu after withdrawing', 'OpenResetDialogue');
   await walk.take('reset dialogue', 'ResetSaveData');
 
   // A fighter too weak to win: lost duels.
@@ -398,6 +425,16 @@ test('every button of every screen and dialog is reached and pressed once by key
   await openGame(page);
   await walk.take('consent for the lost duels', 'AcceptConsent');
   await duels(walk, LOSS, 'lost');
+  // The result's settings withdraw the consent, last in this run.
+  if ((await settle(page)).scene !== 'MainMenu') {
+    await walk.pause('after the lost duels', 'PauseMainMenu');
+  }
+  await walk.take('main menu after the lost duels', 'PlayBtn');
+  await walk.take('player selection after the lost duels', 'PlayBtn');
+  await walk.take('level selection after the lost duels', '1');
+  await walk.playOut('the last lost duel');
+  await walk.pause('the last lost duel', 'OpenSettings');
+  await walk.take('settings of the last lost duel', 'WithdrawConsent');
 
   const missed = [...walk.seen.keys()].filter((k) => !walk.pressed.has(k));
   assert.deepEqual(missed.map((k) => `${k} (${walk.seen.get(k)})`), [], 'every button seen is pressed by keyboard');
