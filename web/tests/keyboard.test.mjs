@@ -237,8 +237,14 @@ class Walk {
   // The route's move `name`, once it shows; whatever else is new there
   // (a tutorial tip that came meanwhile) is pressed first.
   async take(where, name) {
+    const s = await this.news(where, name);
+    assert.ok(s.touchable.includes(name), `${where}: ${name} is in ${signature(s)}`);
+    await this.press(s, name);
+  }
+  // Whatever is new where the walk is now pressed (an advert that came
+  // meanwhile closed, unless it is `name`); the state then.
+  async news(where, name) {
     let s = await this.look(where);
-    // An advert that came meanwhile is closed first.
     if (s.objects.Advertisement && s.objects.Advertisement.active && s.touchable.length === 1 && s.touchable[0] !== name) {
       await this.press(s, s.touchable[0]);
       s = await this.look(where);
@@ -247,22 +253,49 @@ class Walk {
       await this.sweep(where);
       s = await this.look(where);
     }
-    assert.ok(s.touchable.includes(name), `${where}: ${name} is in ${signature(s)}`);
-    await this.press(s, name);
+    return s;
   }
-  // The pause menu's `name`: the pause button may show an advert first,
-  // which is closed.
-  async pause(where, name) {
-    await this.take(where, 'PauseGame');
-    for (let i = 0; i < 4; ++i) {
-      const s = await this.look(`${where}, paused`);
-      if (s.touchable.includes(name)) return this.press(s, name);
+  // The pause menu, once shown: the pause button may show an advert first,
+  // which is closed. `atOnce` presses the pause button before anything new
+  // around it (a lost duel's panel soon gives way to its card, which covers
+  // the button).
+  async paused(where, atOnce = false) {
+    for (let i = 0; i < 5; ++i) {
+      const s = atOnce ? await this.look(where) : await this.news(where, 'PauseGame');
+      if (s.touchable.includes('PauseMainMenu')) return s;
       if (s.objects.Advertisement && s.objects.Advertisement.active && s.touchable.length === 1)
         await this.press(s, s.touchable[0]);
       else if (s.touchable.includes('PauseGame'))
         await this.press(s, 'PauseGame');
     }
-    assert.fail(`${where}: the pause menu shows ${name}`);
+    assert.fail(`${where}: the pause menu shows`);
+  }
+  async pause(where, name) { await this.press(await this.paused(where), name); }
+
+  // The settings opened from here withdraw the advert consent, which ends
+  // adverts for the run: the walk does it last in a run. WITHDRAW shows only
+  // while the consent is given, and the personalised adverts' switch goes
+  // away with the consent: the switch is pressed first (giving a declined
+  // consent, or declining and giving it again), then WITHDRAW; what else the
+  // settings hold is pressed after, and CloseSettings brings back `from`.
+  async withdraw(where) {
+    const from = await this.look(where);
+    await this.press(from, 'OpenSettings');
+    let s = await this.look(`${where} > OpenSettings`);
+    for (let i = 0; i < 3 && !(s.touchable.includes('WithdrawConsent') &&
+      this.pressed.has(this.key(s, 'TogglePersonalisedAds'))); ++i) {
+      assert.ok(s.touchable.includes('TogglePersonalisedAds'), `${where}: the consent can be changed in ${signature(s)}`);
+      await this.press(s, 'TogglePersonalisedAds');
+      s = await this.look(`${where} > TogglePersonalisedAds`);
+    }
+    assert.ok(s.touchable.includes('WithdrawConsent'), `${where}: WITHDRAW is in ${signature(s)}`);
+    await this.press(s, 'WithdrawConsent');
+    let back = await this.sweep(`${where} > WithdrawConsent`, [signature(from)]);
+    if (back !== signature(from)) {
+      await this.press(await this.look(`${where} > WithdrawConsent`), 'CloseSettings');
+      back = signature(await this.look(`${where}, withdrawn`));
+    }
+    assert.equal(back, signature(from), `${where}: the settings close again`);
   }
   // The first of `names` not yet taken where the walk is now, else the first.
   async takeNew(where, names) {
@@ -296,6 +329,29 @@ async function comeBack(page) {
   await started(page);
 }
 
+// What the window's keyboard walk presses, by place, and what only this
+// route reaches (the boosts, the level grid's other levels, lost duels' cards).
+const EVERY = {
+  SplashScreen: 'AcceptConsent DeclineConsent OpenPrivacyPolicy Quit',
+  MainMenu: 'CloseAlert CloseExitDialogue CloseHelp CloseResetDialogue CloseReviewPrompt CloseSettings CloseStore ' +
+    'ContinueBtn Exit ItemButton0 ItemButton1 ItemButton2 ItemButton3 NextTextSize OpenExitDialogue OpenHelp ' +
+    'OpenResetDialogue OpenSettings OpenStore PlayBtn RateStar1 RateStar2 RateStar3 RateStar4 RateStar5 ' +
+    'ReadPrivacyPolicy ResetSaveData ShowRateUs ToggleMusic TogglePersonalisedAds ToggleReduceMotion ' +
+    'ToggleSoundEffects ToggleVibration VolumeDown VolumeUp WithdrawConsent',
+  PlayerSelection: 'BackBtn NextBtn PlayBtn PrevBtn',
+  LevelSelection: '1 2 3 BackBtn',
+  GamePlay: 'CloseAdvertisement CloseHelp CloseSettings GameExitMainMenu GameExitStay NextTextSize OpenGameExit ' +
+    'OpenHelp OpenSettings PauseGame PauseMainMenu PauseRetryLevel ReadPrivacyPolicy ResumeGame ToggleMusic ' +
+    'TogglePersonalisedAds ToggleReduceMotion ToggleSoundEffects ToggleVibration VolumeDown VolumeUp ' +
+    'WithdrawConsent heathGetButton powerGetButton',
+  'GamePlay (result)': 'CloseAdvertisement CloseHelp CloseReviewPrompt CloseSettings CompleteMainMenu ' +
+    'CompleteRetryLevel GameExitMainMenu GameExitStay GetRewardComplete LevelCompleteRateUs NextLevel NextTextSize ' +
+    'OpenGameExit OpenHelp OpenSettings PauseGame PauseMainMenu PauseRetryLevel RateStar1 RateStar2 RateStar3 ' +
+    'RateStar4 RateStar5 ReadPrivacyPolicy ResumeGame ShowRateUs ToggleMusic TogglePersonalisedAds ' +
+    'ToggleReduceMotion ToggleSoundEffects ToggleVibration VolumeDown VolumeUp WinMainMenu WithdrawConsent ' +
+    'nextButton succesGetRewardButton GetRewardFail LossMainMenu MainMenu RetryLevel failGetRewardButton retryButton',
+};
+
 // The ways on from a duel's panel, then from the level's card after it (the
 // last one the way on once each was taken).
 const WIN = { panel: ['nextButton', 'WinMainMenu'], card: ['NextLevel', 'CompleteMainMenu', 'CompleteRetryLevel'] };
@@ -306,7 +362,9 @@ const LOSS = { panel: ['retryButton', 'LossMainMenu'], card: ['MainMenu', 'Retry
 // walked and the level's card left by its first way on not taken yet.
 async function duels(walk, moves, kind) {
   const all = [...moves.panel, ...moves.card];
-  const left = () => [...walk.seen.keys()].filter((k) => k.startsWith('GamePlay (result)|') && !walk.pressed.has(k));
+  // Withdrawing the consent is left to the run's end.
+  const left = () => [...walk.seen.keys()].filter((k) => k.startsWith('GamePlay (result)|') && !walk.pressed.has(k) &&
+    k !== 'GamePlay (result)|WithdrawConsent');
   for (let round = 1; round <= 24; ++round) {
     const where = `${kind} duel ${round}`;
     // From the main menu through the level grid to the first level, so that
@@ -398,11 +456,15 @@ test('every button of every screen and dialog is reached and pressed once by key
     await walk.pause(`level ${level}`, 'PauseMainMenu');
   }
   // The duel's settings withdraw the consent, last in this run.
+  // The duel started again, whose boost tiles offer a rewarded video again
+  // once another has loaded since the duel asked for one.
   await walk.take('main menu, the levels played', 'ContinueBtn');
-  await walk.pause('the last duel', 'OpenSettings');
-  await walk.take('settings of the last duel', 'WithdrawConsent');
-  await walk.take('settings of the last duel, withdrawn', 'CloseSettings');
-  await walk.take('pause menu of the last duel', 'PauseMainMenu');
+  await walk.pause('the last duel', 'PauseRetryLevel');
+  await frames(page, 600);
+  await walk.pause('the last duel, a video loaded', 'PauseRetryLevel');
+  await walk.paused('the last duel, started again');
+  await walk.withdraw('pause menu of the last duel');
+  await walk.pause('the last duel, withdrawn', 'PauseMainMenu');
   const win = await said(page);
   assert.ok(win.some((line) => /^You win: \d+ coins$/.test(line)), `the win is said: ${JSON.stringify(win.slice(-20))}`);
 
@@ -414,9 +476,7 @@ test('every button of every screen and dialog is reached and pressed once by key
   await walk.take('consent after coming back', 'Quit');
   await comeBack(page);
   await walk.take('consent after coming back again', 'AcceptConsent');
-  await walk.take('main menu after accepting', 'OpenSettings');
-  await walk.take('settings after accepting', 'WithdrawConsent');
-  await walk.take('settings, withdrawn', 'CloseSettings');
+  await walk.withdraw('main menu after accepting');
   await walk.take('main menu after withdrawing', 'OpenResetDialogue');
   await walk.take('reset dialogue', 'ResetSaveData');
 
@@ -432,12 +492,53 @@ test('every button of every screen and dialog is reached and pressed once by key
   await walk.take('main menu after the lost duels', 'PlayBtn');
   await walk.take('player selection after the lost duels', 'PlayBtn');
   await walk.take('level selection after the lost duels', '1');
-  await walk.playOut('the last lost duel');
-  await walk.pause('the last lost duel', 'OpenSettings');
-  await walk.take('settings of the last lost duel', 'WithdrawConsent');
+  // Then the result's pause menu, each of whose ways leaves it: it is
+  // opened again over the next lost duel's panel, before its card covers
+  // the pause button.
+  const lostPanel = async (where) => {
+    // The state as soon as an advert or the pause button shows, without
+    // waiting for it to settle: without adverts the panel gives way to the
+    // card within the time the walk waits for a screen to settle.
+    const shows = () => page.evaluate(() => {
+      for (let i = 0; i < 60; ++i) {
+        const now = JSON.parse(Module.ccall('slapduel_state', 'string'));
+        const advert = now.objects.Advertisement && now.objects.Advertisement.active && now.touchable.length === 1;
+        if (advert || now.touchable.includes('PauseGame')) return now;
+        Module.ccall('slapduel_frames', null, ['number'], [2]);
+      }
+      return null;
+    });
+    for (let i = 0; i < 8; ++i) {
+      const now = await shows();
+      if (now && resultUp(now) && now.touchable.includes('PauseGame')) {
+        await walk.press(now, 'PauseGame');
+        return walk.paused(where, true);
+      }
+      if (now && !now.touchable.includes('PauseGame')) {
+        await walk.press(now, now.touchable[0]);  // an advert, closed
+        continue;
+      }
+      const s = await walk.look(where);
+      if (resultUp(s) && s.touchable.includes('RetryLevel')) await walk.press(s, 'RetryLevel');
+      else if (!resultUp(s)) await walk.playOut(where);
+    }
+    assert.fail(`${where}: no lost duel's panel with its pause button`);
+  };
+  await lostPanel('the last lost duel');
+  await walk.withdraw('pause menu of the last lost duel');
+  for (const name of ['ResumeGame', 'PauseRetryLevel', 'PauseMainMenu']) {
+    if (walk.pressed.has(`GamePlay (result)|${name}`)) continue;
+    const where = `the last lost duels' pause menu before ${name}`;
+    const menu = await walk.look(where);
+    if (!resultUp(menu) || !menu.touchable.includes(name)) await lostPanel(where);
+    await walk.press(await walk.look(where), name);
+  }
 
   const missed = [...walk.seen.keys()].filter((k) => !walk.pressed.has(k));
   assert.deepEqual(missed.map((k) => `${k} (${walk.seen.get(k)})`), [], 'every button seen is pressed by keyboard');
+  const unpressed = Object.entries(EVERY).flatMap(([place, names]) => names.split(' ').map((n) => `${place}|${n}`))
+    .filter((k) => !walk.pressed.has(k));
+  assert.deepEqual(unpressed, [], 'the walk presses every button the window walk does, and the browser route\'s own');
   console.log(`keyboard walk: ${walk.rings.size} sets of buttons, ${walk.pressed.size} buttons pressed in ` +
     `${((Date.now() - started) / 1000).toFixed(1)} s:\n  ${[...walk.pressed].sort().join('\n  ')}`);
   await context.close();
