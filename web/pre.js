@@ -260,26 +260,39 @@ Module['preRun'].push(function () { Module['slapduelTimes'].script_ms = performa
     }
     flush();
   }
-  function readStorage(done) {
-    var journal = readJournal(), finished = false;
+  // What IndexedDB holds, read as soon as this script runs so that the read
+  // goes on while the WebAssembly downloads and compiles. A database that
+  // does not exist yet (a first visit) is not made here: opening it would
+  // create it, which keeps the browser busy just as the page asks for its
+  // first picture; the first save makes it.
+  function readStored(done) {
+    var finished = false;
     var finish = function (stored, damaged) {
       if (finished) return;
       finished = true;
-      try { reconcile(journal, stored || {}, damaged || {}); } catch (e) { console.warn('The progress cannot be read back (' + reason(e) + ')'); }
-      done();
+      done(stored || {}, damaged || {});
     };
     // Storage that never answers does not hold the start.
     setTimeout(function () {
       if (!finished) { setProblem('the browser storage does not answer'); finish(null, null); }
     }, 5000);
-    openDb(function (db, why) {
-      if (!db) { setProblem(why); return finish(null, null); }
-      state.db = db;
-      readDb(db, function (stored, damaged, why2) {
-        if (!stored) setProblem(why2);
-        finish(stored, damaged);
+    var open = function () {
+      openDb(function (db, why) {
+        if (!db) { setProblem(why); return finish(null, null); }
+        state.db = db;
+        readDb(db, function (stored, damaged, why2) {
+          if (!stored) setProblem(why2);
+          finish(stored, damaged);
+        });
       });
-    });
+    };
+    var idb = null;
+    try { idb = window.indexedDB || null; } catch (e) { idb = null; }
+    if (!idb || typeof idb.databases !== 'function') return open();
+    idb.databases().then(function (list) {
+      if (list.some(function (d) { return d.name === DB_NAME; })) open();
+      else finish({}, {});
+    }, open);
   }
 
   // ---- a save, from the game's crash-safe write (browser_storage.cpp)
@@ -367,15 +380,27 @@ Module['preRun'].push(function () { Module['slapduelTimes'].script_ms = performa
     }).catch(lost);
   }
 
+  // The start: the save is held and read at once; just before main() the
+  // newest sound copy of each file goes into /save, the journal read then
+  // (it is written synchronously, so it is never behind what was read).
+  var read = null, whenRead = null;
+  holdTheSave(function () {
+    // So that the browser does not evict the save under storage pressure.
+    try { if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {}); } catch (e) {}
+    readStored(function (stored, damaged) {
+      read = { stored: stored, damaged: damaged };
+      if (whenRead) whenRead();
+    });
+  });
   Module['preRun'] = Module['preRun'] || [];
   Module['preRun'].push(function () {
     FS.mkdir('/save');
+    var fill = function () {
+      try { reconcile(readJournal(), read.stored, read.damaged); } catch (e) { console.warn('The progress cannot be read back (' + reason(e) + ')'); }
+    };
+    if (read) return fill();
     addRunDependency('slapduel-save');
-    holdTheSave(function () {
-      // So that the browser does not evict the save under storage pressure.
-      try { if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {}); } catch (e) {}
-      readStorage(function () { removeRunDependency('slapduel-save'); });
-    });
+    whenRead = function () { fill(); removeRunDependency('slapduel-save'); };
   });
 
   // Leaving the page saves what the game holds, before the handler returns

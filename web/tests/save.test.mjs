@@ -4,7 +4,8 @@
 // on the page, the game plays on, and nothing that was saved is lost.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { openBrowser, openPhone, gotoGame, waitFor, tap, seedSave, origin, buyAndSave } from './harness.mjs';
+import crypto from 'node:crypto';
+import { openBrowser, openPhone, gotoGame, waitFor, tap, seedSave, origin, buyAndSave, saveFileText } from './harness.mjs';
 
 let session;
 before(async () => { session = await openBrowser(); });
@@ -101,6 +102,52 @@ test('storage cleared while playing is written again at the next save', { timeou
   assert.deepEqual({ Coins: back.save.Coins, HealthPrice: back.save.HealthPrice }, want);
   assert.ok(!page.log.some((l) => /New Game Creation/.test(l)), page.log.join('\n'));
   await page.close();
+});
+
+// A copy of the save with `coins` at `generation`, as the page stores it.
+const copyOf = (coins, generation) => {
+  const text = saveFileText({ Level: 1, Coins: coins });
+  return { generation, time: Date.now(), digest: crypto.createHash('sha256').update(text).digest('hex'), text };
+};
+// Puts `copy` in IndexedDB as the page's lasting copy of the save.
+const storeInDb = (page, copy) => page.evaluate((c) => new Promise((resolve, reject) => {
+  const req = indexedDB.open('slapduel-save', 1);
+  req.onupgradeneeded = () => req.result.createObjectStore('files');
+  req.onsuccess = () => {
+    const tx = req.result.transaction('files', 'readwrite');
+    tx.objectStore('files').put(c, 'SavedGame.json');
+    tx.oncomplete = () => { req.result.close(); resolve(); };
+    tx.onabort = () => reject(tx.error);
+  };
+  req.onerror = () => reject(req.error);
+}), copy);
+const storedCoins = (page) => page.evaluate(() => new Promise((resolve) => {
+  const req = indexedDB.open('slapduel-save', 1);
+  req.onsuccess = () => {
+    const get = req.result.transaction('files').objectStore('files').get('SavedGame.json');
+    get.onsuccess = () => { req.result.close(); resolve(get.result ? JSON.parse(get.result.text).Coins : null); };
+  };
+}));
+
+test('the start takes the newest copy, whichever place holds it, and brings the other up to date', { timeout: 120000 }, async () => {
+  // [journal's coins, generation], [IndexedDB's coins, generation] -> the coins played with
+  for (const [journal, stored, want] of [[[111, 1], [222, 2], 222], [[333, 3], [222, 2], 333], [[444, 1], null, 444]]) {
+    const page = await onlyPhone();
+    await seedSave(page, session.url, {});
+    await page.evaluate((c) => {
+      localStorage.setItem('slapduel:file:SavedGame.json', JSON.stringify(c));
+      localStorage.setItem('slapduel:generation', String(c.generation));
+    }, copyOf(...journal));
+    if (stored) await storeInDb(page, copyOf(...stored));
+    const s = await gotoGame(page, session.url, DUEL);
+    assert.equal(s.save.Coins, want, JSON.stringify({ journal, stored }));
+    await page.waitForFunction(() => Module.slapduelSave.pending === 0);
+    const inJournal = await page.evaluate(() => JSON.parse(JSON.parse(localStorage.getItem('slapduel:file:SavedGame.json')).text).Coins);
+    assert.equal(inJournal, want, 'the journal');
+    for (let i = 0; i < 50 && (await storedCoins(page)) !== want; ++i) await sleep(100);
+    assert.equal(await storedCoins(page), want, 'IndexedDB');
+    await page.close();
+  }
 });
 
 // Damages the stored copy of the save in IndexedDB (and, with `journal`, the journal's too).
