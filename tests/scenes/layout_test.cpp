@@ -173,11 +173,21 @@ class Layout : public FreshRun, public ::testing::WithParamInterface<Phone> {
     for (const std::string& p : layout_check::problems(*eng))
       ADD_FAILURE() << GetParam().name << ", " << what << ": " << p;
   }
+  // A dialog that dims the whole screen is drawn over all of it: no control
+  // of the screen under it shows through for a finger (or over its title).
+  void expectOnTop(const std::string& dialog) {
+    const engine::GameObject* d = object(dialog);
+    if (!layout_check::inside(eng->screen.canvas(), rect(dialog), 1) || eng->screen.tooSmallSideways()) return;
+    for (engine::Button* b : eng->uiInput().touchable())
+      EXPECT_TRUE(layout_check::under(b->gameObject(), d))
+          << GetParam().name << ": " << layout_check::nameOf(b->gameObject()) << " shows over " << dialog;
+  }
   // Shows each of the objects in turn over the screen, checks, hides it again.
   void checkEach(const std::vector<std::string>& dialogs) {
     for (const std::string& d : dialogs) {
       set(d, true);
       check(d);
+      expectOnTop(d);
       set(d, false);
     }
   }

@@ -32,9 +32,13 @@ void buildMainMenu(engine::Engine& e) {
   menu::title(e, "MenuTitle", &canvas, {0, 540, engine::kReferenceWidth, 170}, c.title, 140);
   w::label(e, "MenuSubtitle", &canvas, {60, 715, 960, 70}, c.subtitle, 44, palette::kGold, true);
 
-  // The button column comes before the dialogs so that they draw over it;
-  // its buttons are added once the dialogs they open exist.
+  // The button column and the settings pill come before the dialogs so that
+  // they draw over them; what they open is bound once the dialogs exist.
   GameObject& column = w::node(e, "MenuButtons", &canvas, {190, 860, 700, 1000});
+  // Across from the store's pill and as large.
+  engine::Button& openSettings =
+      w::button(e, "OpenSettings", &canvas, {40, 50, 330, 120}, c.settings, palette::kQuietButton, palette::kSoftText);
+  w::anchor(openSettings.gameObject(), engine::AnchorX::Left, engine::AnchorY::Top);  // level with the store's pill
   // Before the dialogs, so that they draw over the open store.
   addCoinStore(e, &canvas);
   GameObject* helpCard = nullptr;
@@ -55,10 +59,7 @@ void buildMainMenu(engine::Engine& e) {
   Velk_MainMenu* menuPtr = &m;
   GameObject* resetPtr = &reset;
 
-  // Before the column's buttons, across from the store's pill and as large.
-  engine::Button& openSettings = menu::button(e, "OpenSettings", &canvas, {40, 50, 330, 120}, c.settings,
-                                              palette::kQuietButton, engine::shows(settings, true), palette::kSoftText);
-  w::anchor(openSettings.gameObject(), engine::AnchorX::Left, engine::AnchorY::Top);  // level with the store's pill
+  openSettings.addListener(engine::shows(settings, true));
 
   // PLAY goes through the fighter and level selection; CONTINUE beside it
   // goes straight back into the next unbeaten level with the last fighter.
