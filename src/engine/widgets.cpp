@@ -1,5 +1,7 @@
 #include "engine/widgets.h"
 
+#include <algorithm>
+
 namespace engine::widgets {
 
 engine::GameObject& node(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Rect rect) {
@@ -50,6 +52,15 @@ engine::Button& button(engine::Engine& e, const std::string& name, engine::GameO
   auto& t = label(e, "", &o, {0, 0, rect.w, rect.h}, text, rect.h * 0.42f, textColor, true);
   if (caption) *caption = &t;
   return b;
+}
+
+void oneLineCaption(engine::Text& caption, float fontSize) {
+  caption.fontSize = fontSize;
+  if (auto* rt = caption.gameObject().getComponent<engine::RectTransform>()) {
+    const float h = std::min(rt->rect.h, 2 * fontSize);
+    rt->rect.y += (rt->rect.h - h) / 2;
+    rt->rect.h = h;
+  }
 }
 
 engine::Image& picture(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Rect rect,

@@ -36,6 +36,12 @@ engine::Button& button(engine::Engine& e, const std::string& name, engine::GameO
                        const std::string& text, engine::Color background, engine::Color textColor = {1, 1, 1, 1},
                        engine::Text** caption = nullptr);
 
+// Sets a caption's size and keeps it on one line at every text size: its box,
+// about the same middle, is made too low for two lines of that size, so a
+// larger size that would need two lines is not taken and the caption stays
+// at the largest size that stands on one line.
+void oneLineCaption(engine::Text& caption, float fontSize);
+
 // A picture by name (see the backend's drawn pictures).
 engine::Image& picture(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Rect rect,
                        const std::string& sprite, engine::Color tint = {1, 1, 1, 1});

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/engine.h"
 #include "engine/physics.h"
 #include "engine/render.h"
+#include "engine/text_metrics.h"
 #include "frontend/game_settings.h"
 #include "platform/advert_overlay.h"
 #include "platform/dialogs_standin.h"
@@ -197,6 +199,12 @@ TEST_P(Layout, SplashWithTheConsentPanel) {
   open("SplashScreen", 0.5);
   ASSERT_TRUE(object("consentObject")->activeInHierarchy());
   check("consent");
+  // The explanation is read at the player's text size, as every card's text is.
+  const engine::Text& message = *object("ConsentMessage")->getComponent<engine::Text>();
+  const engine::Rect box = object("ConsentMessage")->getComponent<engine::RectTransform>()->screenRect();
+  const float own = message.fontSize * eng->screen.scale(), scale = eng->screen.textScale();
+  EXPECT_GE(engine::fitLabel(message.text, own, scale, false, box.w, box.h).pixelSize, std::floor(own * scale))
+      << GetParam().name;
   set("consentObject", false);
   check("splash");
 }

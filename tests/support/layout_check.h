@@ -3,8 +3,9 @@
 // whatever is shown: two controls that can both be pressed overlapping, a
 // control smaller than a fingertip (44 x 44 CSS pixels), a label that does
 // not fit its box at its own size or comes out smaller than about 12 CSS
-// pixels, a control or label outside the safe area, a named picture or panel
-// off the screen. While the card asking to turn the phone covers the screen,
+// pixels, a button's caption that larger text breaks onto more lines, a
+// control or label outside the safe area, a named picture or panel off the
+// screen. While the card asking to turn the phone covers the screen,
 // only the card is looked at. Answers one line per fault.
 #include <algorithm>
 #include <string>
@@ -108,6 +109,13 @@ inline std::vector<std::string> problems(engine::Engine& e) {
         engine::fitLabel(t->text, t->fontSize * screen.scale(), screen.textScale(), t->bold, box.w, box.h);
     const std::string who = nameOf(t->gameObject()) + " \"" + t->text + "\"";
     if (!fit.fits) out.push_back(who + " does not fit its box " + show(box));
+    // A button's caption keeps the lines it has at its own size: larger text
+    // grows it where its box has the room, and does not break it up.
+    if (const engine::GameObject* p = t->gameObject().parent(); p && p->getComponent<engine::Button>())
+      if (const int own = engine::fitText(t->text, t->fontSize * screen.scale(), t->bold, box.w, box.h).lines;
+          fit.lines > own)
+        out.push_back(who + " breaks onto " + std::to_string(fit.lines) + " lines, " + std::to_string(own) +
+                      " at its own size");
     if (fit.pixelSize / screen.pixelRatio() < kSmallestTextPx - 0.5f)
       out.push_back(who + " is " + std::to_string(fit.pixelSize / screen.pixelRatio()) + " CSS px high");
     if (!inside(rt->worldRect(), safe, slack))

@@ -36,11 +36,11 @@ using namespace palette;
 engine::Button& rateUsButton(engine::Engine& e, GameObject& card, const std::string& name, Rect r, float fontSize) {
   engine::Text* caption = nullptr;
   engine::Button& b = w::button(e, name, &card, r, "RATE US", kGold, kInk, &caption);
-  caption->fontSize = fontSize;
   const float star = 64, gap = 16;
   // The star and the caption side by side, centred together on the button.
   const float textW = fontSize * 5.0f, left = (r.w - star - gap - textW) / 2;
   caption->gameObject().getComponent<engine::RectTransform>()->rect = {left + star + gap, 0, textW, r.h};
+  w::oneLineCaption(*caption, fontSize);
   w::picture(e, name + "Star", &b.gameObject(), {left, (r.h - star) / 2, star, star}, engine::sprites::Star, kInk);
   return b;
 }
@@ -129,7 +129,7 @@ void buildDuelEndPanels(engine::Engine& e, GameObject& root, GameController& gam
   engine::Button& rate = rateUsButton(e, win, "ShowRateUs", {130, kMenuRowY, 300, kWinMenuRowH}, 40);
   GameObject& winMenu =
       cardButton(e, win, "WinMainMenu", {450, kMenuRowY, 280, kWinMenuRowH}, "MAIN MENU", kPlayGrey, true);
-  winMenu.children().front()->getComponent<engine::Text>()->fontSize = 38;  // one line
+  w::oneLineCaption(*winMenu.children().front()->getComponent<engine::Text>(), 38);
 
   // ---- loss panel
   GameObject& loss = gameplayDialog(e, root, "failPannel", "YOU LOSE", kRed, kLossCard, &game.failPannel);

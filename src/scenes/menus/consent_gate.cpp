@@ -1,9 +1,12 @@
 #include "scenes/menus/consent_gate.h"
 
+#include <algorithm>
+
 #include "ads/ad_mediation.h"
 #include "ads/ad_sdk_manager.h"
 #include "engine/art.h"
 #include "engine/engine.h"
+#include "engine/text_metrics.h"
 #include "engine/ui.h"
 #include "engine/ui_calls.h"
 #include "engine/widgets.h"
@@ -16,6 +19,23 @@ namespace w = engine::widgets;
 
 using namespace palette;
 
+constexpr const char* kMessage =
+    "Slap Duel is free because it shows adverts. May our partners use your device's advertising "
+    "identifier to choose them and count how they do? Decline, and the adverts are not "
+    "personalised. You can change this in Settings.";
+constexpr float kMessageSize = 40, kMessageW = 800, kMessageH = 340;
+
+// How much taller than as authored the message's box is made for the
+// player's text size: room for its lines at that size, and one to spare for
+// how the screen's pixels round them. Built before any screen can change the
+// size, as the card is up only at the start of the game.
+float messageGrowth(const engine::Engine& e) {
+  const float scale = e.screen.textScale();
+  if (scale <= 1.001f) return 0;
+  const float px = kMessageSize * scale;
+  return std::max(0.0f, engine::fitText(kMessage, px, false, kMessageW, 0).height + engine::lineHeight(px) - kMessageH);
+}
+
 void buildPanel(engine::Engine& e, engine::GameObject& manager, AdSdkManager& gate) {
   // Covers the whole screen and catches every touch meant for the scene below.
   engine::GameObject& panel =
@@ -23,24 +43,26 @@ void buildPanel(engine::Engine& e, engine::GameObject& manager, AdSdkManager& ga
   panel.listed = true;
   gate.consentObject = &panel;
 
-  engine::GameObject& card = w::panel(e, "", &panel, {70, 320, 940, 1310}, kNoticeCard, 56);
+  // The card grows round a message at a larger text size, about the same middle.
+  const float g = messageGrowth(e);
+  engine::GameObject& card =
+      w::panel(e, "ConsentCard", &panel, {70, std::max(60.0f, 320 - g / 2), 940, 1310 + g}, kNoticeCard, 56);
   engine::GameObject& badge = w::panel(e, "", &card, {350, 60, 240, 240}, kGold, 120);
   w::picture(e, "", &badge, {40, 40, 160, 160}, engine::sprites::Hand, kInk);
 
   w::label(e, "ConsentTitle", &card, {50, 340, 840, 100}, "Before you slap", 70, kInk, true);
-  w::label(e, "ConsentMessage", &card, {70, 460, 800, 340},
-           "Slap Duel is free because it shows adverts. May our partners use your device's advertising "
-           "identifier to choose them and count how they do? Decline, and the adverts are not "
-           "personalised. You can change this in Settings.",
-           40, kNoticeText);
+  w::label(e, "ConsentMessage", &card, {70, 460, kMessageW, kMessageH + g}, kMessage, kMessageSize, kNoticeText);
 
-  w::button(e, "AcceptConsent", &card, {70, 840, 390, 150}, "Accept", kNoticeChoice)
+  w::button(e, "AcceptConsent", &card, {70, 840 + g, 390, 150}, "Accept", kNoticeChoice)
       .addListener(engine::calls(gate, &AdSdkManager::AcceptConsent));
-  w::button(e, "DeclineConsent", &card, {480, 840, 390, 150}, "Decline", kNoticeChoice)
+  w::button(e, "DeclineConsent", &card, {480, 840 + g, 390, 150}, "Decline", kNoticeChoice)
       .addListener(engine::calls(gate, &AdSdkManager::DeclineConsent));
-  w::button(e, "OpenPrivacyPolicy", &card, {120, 1012, 700, 120}, "Read the privacy policy", kNoticeCard, kNoticeLink)
+  engine::Text* link = nullptr;
+  w::button(e, "OpenPrivacyPolicy", &card, {120, 1012 + g, 700, 120}, "Read the privacy policy", kNoticeCard,
+            kNoticeLink, &link)
       .addListener(engine::calls(gate, &AdSdkManager::OpenPrivacyPolicy));
-  w::button(e, "Quit", &card, {320, 1150, 300, 132}, "Quit", kNoticeQuit, kInk)
+  w::oneLineCaption(*link, link->fontSize);
+  w::button(e, "Quit", &card, {320, 1150 + g, 300, 132}, "Quit", kNoticeQuit, kInk)
       .addListener(engine::calls(gate, &AdSdkManager::Quit));
 }
 }  // namespace

@@ -74,8 +74,10 @@ void buildMainMenu(engine::Engine& e) {
                engine::calls(m, &Velk_MainMenu::ShowRateUs), palette::kInk);
   menu::button(e, "OpenExitDialogue", &column, {0, 610, 700, 140}, c.quit, palette::kMenuGrey,
                engine::shows(exit, true));
-  menu::button(e, "OpenResetDialogue", &column, {125, 830, 450, 120}, c.reset, palette::kQuietButton,
-               engine::shows(reset, true), palette::kSoftText);
+  engine::Button& openReset = menu::button(e, "OpenResetDialogue", &column, {125, 830, 450, 120}, c.reset,
+                                           palette::kQuietButton, engine::shows(reset, true), palette::kSoftText);
+  engine::Text& resetCaption = *openReset.gameObject().children().front()->getComponent<engine::Text>();
+  w::oneLineCaption(resetCaption, resetCaption.fontSize);
 
   // ---- the help panel
   w::label(e, "HelpText", helpCard, {60, 200, 780, 600}, c.helpText, 44, palette::kSoftText);

@@ -104,12 +104,15 @@ GameObject& addSettingsPanel(engine::Engine& e, GameObject* parent) {
   p.consentWithdrawnText =
       "Consent withdrawn: no more adverts in this session. We will ask again the next time you start Slap Duel.";
   p.privacyPolicyLink = adsContent().privacyPolicyLink;
-  p.withdrawButton = &menu::button(e, "WithdrawConsent", &card, {kLeft, 1200 + b + kAfter, kInner / 2 - 10, 110},
-                                   "WITHDRAW", palette::kRed, engine::calls(p, &SettingsPanel::WithdrawConsent));
+  // The policy's longer caption gets the wider share of the row, so that at
+  // the largest text size both captions still stand on one line.
+  constexpr float withdrawW = 380, policyW = kInner - withdrawW - 20;
+  p.withdrawButton = &menu::button(e, "WithdrawConsent", &card, {kLeft, 1200 + b + kAfter, withdrawW, 110}, "WITHDRAW",
+                                   palette::kRed, engine::calls(p, &SettingsPanel::WithdrawConsent));
   engine::Button& policy = menu::button(
-      e, "ReadPrivacyPolicy", &card, {kCard.w - kLeft - (kInner / 2 - 10), 1200 + b + kAfter, kInner / 2 - 10, 110},
-      "PRIVACY POLICY", palette::kWell, engine::calls(p, &SettingsPanel::ReadPrivacyPolicy), palette::kSoftText);
-  policy.gameObject().children().front()->getComponent<engine::Text>()->fontSize = 36;  // one line
+      e, "ReadPrivacyPolicy", &card, {kCard.w - kLeft - policyW, 1200 + b + kAfter, policyW, 110}, "PRIVACY POLICY",
+      palette::kWell, engine::calls(p, &SettingsPanel::ReadPrivacyPolicy), palette::kSoftText);
+  w::oneLineCaption(*policy.gameObject().children().front()->getComponent<engine::Text>(), 36);
 
   // ---- motion, under the adverts
   p.reduceMotion = switchRow(e, card, "ToggleReduceMotion", "Reduce motion", 1340 + b + kAfter,
