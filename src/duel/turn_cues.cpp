@@ -11,6 +11,7 @@
 
 namespace {
 constexpr double kFadeIn = 0.15, kFadeOut = 0.25;
+constexpr float kAboveMeter = 20;  // layout units between the ribbon and the meter under it
 
 std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -37,6 +38,26 @@ void TurnCues::showBanner(const std::string& t, const std::string& l, engine::Co
   engine::fields::show(banner, true);
 }
 
+// Clear of the fighters' faces and hands: in the band under the HUD where
+// it stands unfolded, else (the fighters lifted up under a folded HUD) just
+// above the meter (where it stands even while hidden), over their legs.
+void TurnCues::placeBanner() {
+  auto* rt = banner->getComponent<engine::RectTransform>();
+  auto* meter = meterPanel ? meterPanel->getComponent<engine::RectTransform>() : nullptr;
+  if (!rt || !meter) return;
+  const bool underTheHud = topBand && hudUnfolded && hudUnfolded();
+  // Placed by its corner: set, see where the layout puts it, correct.
+  for (int i = 0; i < 2; ++i) {
+    const engine::Rect got = rt->worldRect();
+    if (underTheHud) {
+      const engine::Rect band = topBand->worldRect();
+      rt->rect.y += band.y + band.h - got.y;
+    } else {
+      rt->rect.y += meter->worldRect().y - kAboveMeter - (got.y + got.h);
+    }
+  }
+}
+
 void TurnCues::lateUpdate() {
   if (!game) return;
   const bool live = tapStrikes(*game);
@@ -56,6 +77,7 @@ void TurnCues::lateUpdate() {
   windingWas = winding;
 
   if (!banner || !banner->activeSelf()) return;
+  placeBanner();
   if (now >= hideAt + kFadeOut) {
     banner->setActive(false);
     return;

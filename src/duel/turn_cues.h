@@ -4,12 +4,14 @@
 // meter with its power number only while a tap would fire the strike (the
 // tap prompt goes with the tap surface, which the referee hides).
 // Presentation only: it reads the duel's state and never writes it.
+#include <functional>
 #include <string>
 
 #include "engine/engine.h"
 
 namespace engine {
 class ControlGroup;
+class RectTransform;
 class Image;
 class Text;
 }  // namespace engine
@@ -19,7 +21,7 @@ class TurnCues : public engine::Component {
  public:
   GameController* game = nullptr;
   engine::GameObject* meterPanel = nullptr;  // the meter, its power number and hint
-  engine::GameObject* banner = nullptr;      // the ribbon, faded by its ControlGroup
+  engine::GameObject* banner = nullptr;      // the ribbon, faded by its ControlGroup; it rides on the meter
   engine::Image* ribbon = nullptr;
   engine::Text* title = nullptr;
   engine::Text* line = nullptr;
@@ -27,6 +29,10 @@ class TurnCues : public engine::Component {
   // no ribbon comes up over it: the tutorial's component and its card, handed
   // in by the scene.
   const engine::Component* tips = nullptr;
+  // Where the HUD stands unfolded, the fighters stand low enough for the
+  // ribbon to go in the band under it: the band, and whether it is unfolded.
+  const engine::RectTransform* topBand = nullptr;
+  std::function<bool()> hudUnfolded;
   const engine::GameObject* tipsPanel = nullptr;
   engine::Color playerColour{0.16f, 0.42f, 0.9f, 0.92f};
   engine::Color enemyColour{0.86f, 0.2f, 0.18f, 0.92f};
@@ -42,6 +48,7 @@ class TurnCues : public engine::Component {
 
  private:
   void showBanner(const std::string& title, const std::string& line, engine::Color colour, double until);
+  void placeBanner();
 
   bool tapWasLive = false;
   bool windingWas = false;

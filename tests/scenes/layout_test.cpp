@@ -85,7 +85,7 @@ class Layout : public FreshRun, public ::testing::WithParamInterface<Phone> {
   engine::Rect rect(const std::string& name) const {
     return object(name)->getComponent<engine::RectTransform>()->worldRect();
   }
-  // Where a fighter's head shows on the screen (the square round its sphere), in layout units.
+  // Where a fighter's head (or hand) shows on the screen (the square round its sphere), in layout units.
   engine::Rect head(engine::GameObject* h) const {
     auto* sphere = h->getComponent<engine::SphereCollider>();
     const engine::Vec3 c = sphere->worldCenter();
@@ -235,6 +235,16 @@ TEST_P(Layout, DuelScreen) {
   ASSERT_TRUE(object("gamePannel")->activeInHierarchy());
   check("meter");
   expectFacesClear("the player's turn");
+  // The ribbon telling whose turn it is keeps off the fighters' faces and hands.
+  set("TurnBanner", true);
+  eng->step();
+  for (engine::GameObject* part :
+       {eng->findObjectOfType<playerController>()->Head, eng->findObjectOfType<playerController>()->Hand,
+        eng->findObjectOfType<AiFight>()->Head, eng->findObjectOfType<AiFight>()->Hand})
+    EXPECT_EQ(layout_check::overlapArea(rect("TurnBanner"), head(part)), 0)
+        << GetParam().name << ": the turn ribbon " << layout_check::show(rect("TurnBanner")) << " covers " << part->name
+        << " at " << layout_check::show(head(part));
+  set("TurnBanner", false);
   expectRoomForTheFight();
   expectTheViewUsesTheRoom();
   expectTheHudTogetherInAWideWindow();

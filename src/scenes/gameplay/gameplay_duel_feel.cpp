@@ -1,5 +1,5 @@
 // What the duel screen adds to tell whose turn it is and to make blows land:
-// the turn ribbon across the middle, the damage number with its call-out
+// the turn ribbon over the fighters' legs, the damage number with its call-out
 // (placed over the struck head each blow), a full-screen flash and the
 // knock-out banner. None of it catches a touch; all of it starts hidden.
 #include "duel/duel_staging.h"
@@ -32,16 +32,21 @@ void buildDuelFeel(engine::Engine& e, GameObject& root, GameObject& duelScreen, 
                    GameController& game, playerController& player, AiFight& enemy) {
   GameObject& layer = w::node(e, "DuelFeel", &root, {0, 0, engine::kReferenceWidth, engine::kReferenceHeight});
 
-  // ---- the turn ribbon, across the fighters between the boosts and the meter
-  GameObject& banner = fadingNode(e, "TurnBanner", &layer, {0, 1004, engine::kReferenceWidth, 184});
-  GameObject& ribbon = w::backdrop(e, "TurnBannerRibbon", &banner, {0, 0, engine::kReferenceWidth, 184}, kBlue, 0);
+  // ---- the turn ribbon, clear of the fighters' faces and hands: under the
+  // HUD, or above the meter where the HUD folds (TurnCues keeps it there)
+  GameObject& banner = fadingNode(e, "TurnBanner", &layer, {0, 1202, engine::kReferenceWidth, 168});
+  w::anchor(banner, engine::AnchorX::Auto, engine::AnchorY::Top);
+  GameObject& ribbon = w::backdrop(e, "TurnBannerRibbon", &banner, {0, 0, engine::kReferenceWidth, 168}, kBlue, 0);
   auto& cues = layer.addComponent<TurnCues>();
   cues.game = &game;
+  auto* bandRect = topBand.getComponent<engine::RectTransform>();
+  cues.topBand = bandRect;
+  cues.hudUnfolded = [bandRect, built = bandRect->rect.h] { return bandRect->rect.h >= built; };
   cues.meterPanel = &meter;
   cues.banner = &banner;
   cues.ribbon = ribbon.getComponent<engine::Image>();
-  cues.title = &w::label(e, "TurnBannerTitle", &banner, {40, 4, 1000, 124}, "", 84, kWhite, true);
-  cues.line = &w::label(e, "TurnBannerLine", &banner, {40, 124, 1000, 54}, "", 38, kWhite, true);
+  cues.title = &w::label(e, "TurnBannerTitle", &banner, {40, 0, 1000, 116}, "", 84, kWhite, true);
+  cues.line = &w::label(e, "TurnBannerLine", &banner, {40, 116, 1000, 48}, "", 38, kWhite, true);
 
   // ---- the damage number and call-out, moved to the struck head at each blow
   GameObject& popup = fadingNode(e, "HitPopup", &layer, {320, 900, 440, 260});
