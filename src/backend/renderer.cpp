@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "backend/gl_program.h"
 #include "backend/text_cache.h"
 #include "backend/texture_atlas.h"
 #include "backend/ui_painter.h"
@@ -23,13 +24,20 @@ Renderer::~Renderer() {
 
 std::unique_ptr<Renderer> Renderer::create(std::string& error) {
   std::unique_ptr<Renderer> r(new Renderer());
+  // Every program is handed to the driver before any is waited for, so that
+  // it may build them all at once (a browser's GPU process does, while the
+  // page goes on).
+  WorldRenderer::startShaders();
+  UiPainter::startShaders();
   std::string why;
   r->world_ = WorldRenderer::create(why);
   if (!r->world_) {
+    dropStartedPrograms();
     error = "3D shaders: " + why;
     return nullptr;
   }
   r->painter_ = UiPainter::create(why);
+  dropStartedPrograms();
   if (!r->painter_) {
     error = "UI shaders: " + why;
     return nullptr;

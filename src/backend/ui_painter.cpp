@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "backend/gl_program.h"
 #include "engine/log.h"
@@ -92,12 +93,24 @@ void attribute(GLuint slot, int floats, std::size_t offset) {
 
 const char* const kSources[3][2] = {{kFlatVertex, kFlat}, {kShapeVertex, kShape}, {kImageVertex, kImage}};
 
+// The sources of programs_[i].
+std::pair<std::string, std::string> sources(int i) {
+  const int shader = i % 3;
+  return {std::string(kVertexHead) + kSources[shader][0],
+          i < 3 ? std::string(kSources[shader][1]) : dimmedSource(kSources[shader][1])};
+}
+
 }  // namespace
 
+void UiPainter::startShaders() {
+  for (int i = 0; i < 3; ++i) {
+    const auto [vertex, fragment] = sources(i);
+    startProgram(vertex.c_str(), fragment.c_str());
+  }
+}
+
 bool UiPainter::build(int i, std::string& error) {
-  const int shader = i % 3;
-  const std::string vertex = std::string(kVertexHead) + kSources[shader][0];
-  const std::string fragment = i < 3 ? std::string(kSources[shader][1]) : dimmedSource(kSources[shader][1]);
+  const auto [vertex, fragment] = sources(i);
   programs_[i] = buildProgram(vertex.c_str(), fragment.c_str(), error);
   if (!programs_[i]) return false;
   screen_[i] = glGetUniformLocation(programs_[i], "u_screen");

@@ -19,6 +19,8 @@ namespace backend {
 class UiPainter {
  public:
   static std::unique_ptr<UiPainter> create(std::string& error);
+  // Hands the plain shaders to the driver ahead of create() (startProgram).
+  static void startShaders();
   ~UiPainter();
 
   // Starts a UI pass over the whole framebuffer; `scale` is pixels per

@@ -115,6 +115,8 @@ float hash01(std::uint64_t a, std::uint32_t b) {
 
 }  // namespace
 
+void WorldRenderer::startShaders() { startProgram(kVertex, kFragment); }
+
 std::unique_ptr<WorldRenderer> WorldRenderer::create(std::string& error) {
   std::unique_ptr<WorldRenderer> w(new WorldRenderer());
   w->program_ = buildProgram(kVertex, kFragment, error);

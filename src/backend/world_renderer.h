@@ -25,6 +25,8 @@ class WorldRenderer {
  public:
   // Null with the reason when the shaders do not build.
   static std::unique_ptr<WorldRenderer> create(std::string& error);
+  // Hands the shaders to the driver ahead of create() (startProgram).
+  static void startShaders();
   ~WorldRenderer();
 
   // Clears the layout's area to the camera's background and draws the world,
