@@ -465,8 +465,12 @@ bool Browser::cannotShow(const std::string& reason) {
 
 int Browser::run(engine::Engine&) {
   if (!engine_) return 1;
-  // The browser calls frame() at each animation frame; this never returns
-  // (the page keeps the game's memory, this function's callers included).
+  // The first frame is drawn at once rather than at the browser's next
+  // animation frame: the WebGL context it makes, asked for inside an
+  // animation frame, came 50-100 ms later. Then the browser calls frame() at
+  // each animation frame; this never returns (the page keeps the game's
+  // memory, this function's callers included).
+  frame();
   emscripten_set_main_loop_arg(tick, this, 0, EM_TRUE);
   return 0;
 }
