@@ -289,7 +289,9 @@ Module['preRun'].push(function () { Module['slapduelTimes'].script_ms = performa
     var idb = null;
     try { idb = window.indexedDB || null; } catch (e) { idb = null; }
     if (!idb || typeof idb.databases !== 'function') return open();
-    idb.databases().then(function (list) {
+    var listed;
+    try { listed = idb.databases(); } catch (e) { return open(); }
+    listed.then(function (list) {
       if (list.some(function (d) { return d.name === DB_NAME; })) open();
       else finish({}, {});
     }, open);
