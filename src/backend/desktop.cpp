@@ -125,7 +125,10 @@ void Desktop::present() {
   // A swap that does not wait (no vsync, an offscreen surface) lets frames
   // pile up in the driver while a slow rasteriser catches up, each holding
   // its memory; now and then the game waits for the picture to catch up.
-  if (!vsync_ && presented_ % kCatchUpFrames == kCatchUpFrames - 1) glFinish();
+  if (!vsync_ && presented_ % kCatchUpFrames == kCatchUpFrames - 1) {
+    glFinish();
+    renderer_->caughtUp();
+  }
   if (++presented_ == 1) {
     firstPresent_ = Clock::now();
     firstCpu_ = cpuMs();

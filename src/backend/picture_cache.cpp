@@ -26,6 +26,8 @@ const TextImage& PictureCache::get(Picture p, int size, const engine::Color& acc
   if (it == entries_.end()) {
     const auto rgba = drawPicture(p, size, accent);
     it = entries_.emplace(key, Entry{atlas_.upload(size, size, rgba.data(), size * 4), 0}).first;
+  } else {
+    atlas_.settle(it->second.image);
   }
   it->second.lastUsed = frame_;
   return it->second.image;

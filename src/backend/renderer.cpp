@@ -65,7 +65,10 @@ void Renderer::draw(const engine::Engine& engine, const Viewport& view, const Po
   const UiDim& beneath = ui_->gather(engine, view, look);
   world_->draw(engine, view, beneath);
   ui_->present(view);
+  atlas_->frameIssued();
 }
+
+void Renderer::caughtUp() { atlas_->caughtUp(); }
 
 void Renderer::readPixels(int width, int height, std::vector<std::uint8_t>& rgb) {
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);

@@ -31,6 +31,8 @@ class Renderer {
   ~Renderer();
 
   void draw(const engine::Engine& engine, const Viewport& view, const PointerLook& look);
+  // The platform waited for the driver to draw every frame issued so far.
+  void caughtUp();
   // The framebuffer as drawn: RGB, top row first.
   static void readPixels(int width, int height, std::vector<std::uint8_t>& rgb);
 

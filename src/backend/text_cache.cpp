@@ -44,6 +44,8 @@ const TextImage& TextCache::get(const std::string& text, float pixelSize, bool b
   auto it = entries_.find(key);
   if (it == entries_.end())
     it = entries_.emplace(key, Entry{render(text, px, bold, align, boxW, boxH, shadow), 0}).first;
+  else
+    atlas_.settle(it->second.image);
   it->second.lastUsed = frame_;
   return it->second.image;
 }

@@ -70,6 +70,39 @@ TEST_F(WindowRender, FollowsTheEngineStateFrameByFrame) {
   EXPECT_TRUE(near(p.atRef(kBarRect.x + 40, kBarRect.y + 25), kSky, 10));
 }
 
+// New labels that come while frames are still being drawn are drawn from a
+// texture of their own, then move into the shared one after the window has
+// waited for the driver: the label looks the same before and after.
+TEST_F(WindowRender, ALabelLooksTheSameBeforeAndAfterItMovesIntoTheSharedTexture) {
+  OPEN_WINDOW_OR_SKIP(540, 960, 1000);  // unpaced: the window waits for the driver every few dozen frames
+  buildStage();
+  frames(2);
+  auto labelPixels = [](const Picture& p) {
+    std::vector<int> out;
+    const auto r = p.view.toPixels(kLabelRect);
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) {
+        const Picture::Px px = p.at(x, y);
+        out.insert(out.end(), {px.r, px.g, px.b});
+      }
+    return out;
+  };
+  auto white = [](const Picture::Px& x) { return x.r > 240 && x.g > 240 && x.b > 240; };
+  // Past the window's first wait for the driver, with a new label each frame.
+  for (int i = 0; i < 40; ++i) {
+    label->text = std::to_string(100 + i);
+    frames(1);
+  }
+  label->text = "READY 77";
+  frames(1);
+  const Picture fresh = shot();
+  EXPECT_GT(fresh.countIn(kLabelRect, white), 150) << "the new label is drawn";
+  frames(40);  // the window waits for the driver at least once meanwhile
+  const Picture settled = shot();
+  EXPECT_GT(settled.countIn(kLabelRect, white), 150);
+  EXPECT_EQ(labelPixels(fresh), labelPixels(settled));
+}
+
 TEST_F(WindowRender, ButtonsLookPressedAndDisabled) {
   OPEN_WINDOW_OR_SKIP();
   buildStage();

@@ -27,10 +27,11 @@ void WindowTest::TearDown() {
   FreshRun::TearDown();
 }
 
-bool WindowTest::openWindow(std::string& why, int width, int height) {
+bool WindowTest::openWindow(std::string& why, int width, int height, int frames) {
   backend::BackendOptions o;
   o.width = width;
   o.height = height;
+  o.frames = frames;
   return window->open(*eng, o, why);
 }
 

@@ -79,7 +79,8 @@ class WindowTest : public FreshRun {
   void TearDown() override;
   // Opens the window; false with the reason. Our own shaders failing is a
   // failure; a machine without offscreen GL skips (OPEN_WINDOW_OR_SKIP).
-  bool openWindow(std::string& why, int width = 540, int height = 960);
+  // With `frames` the window draws unpaced, as for a benchmark or a picture.
+  bool openWindow(std::string& why, int width = 540, int height = 960, int frames = 0);
   void buildStage();
   void frames(int n) { eng->runFrames(n); }
   Picture shot();
