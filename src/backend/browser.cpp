@@ -450,6 +450,9 @@ bool Browser::makeRenderer() {
   std::string error;
   renderer_ = Renderer::create(error);
   if (!renderer_) return cannotShow(error);
+  // The browser's software WebGL shades every pixel it is given, however
+  // much of it an opaque card then covers.
+  renderer_->setHiding(true);
   rendererMs_ = emscripten_get_now();
   return true;
 }

@@ -63,12 +63,17 @@ void Renderer::draw(const engine::Engine& engine, const Viewport& view, const Po
   // The UI is laid out first: a see-through panel over the whole screen is
   // not blended over the 3D view but darkens its colours as they are drawn.
   const UiDim& beneath = ui_->gather(engine, view, look);
-  world_->draw(engine, view, beneath);
+  if (painter_->hiding())
+    world_->draw(engine, view, beneath, [this] { painter_->hideUnder(); });
+  else
+    world_->draw(engine, view, beneath);
   ui_->present(view);
   atlas_->frameIssued();
 }
 
 void Renderer::caughtUp() { atlas_->caughtUp(); }
+
+void Renderer::setHiding(bool on) { painter_->setHiding(on); }
 
 void Renderer::readPixels(int width, int height, std::vector<std::uint8_t>& rgb) {
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);

@@ -33,6 +33,9 @@ class Renderer {
   void draw(const engine::Engine& engine, const Viewport& view, const PointerLook& look);
   // The platform waited for the driver to draw every frame issued so far.
   void caughtUp();
+  // What opaque UI covers is left undrawn (see UiPainter::setHiding): for a
+  // rasteriser that does not drop covered work by itself.
+  void setHiding(bool on);
   // The framebuffer as drawn: RGB, top row first.
   static void readPixels(int width, int height, std::vector<std::uint8_t>& rgb);
 

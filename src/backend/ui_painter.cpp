@@ -151,23 +151,13 @@ void UiPainter::begin(int drawableW, int drawableH, float scale, const engine::R
   drawableW_ = drawableW;
   drawableH_ = drawableH;
   batch_.clear(std::max(2.0f, 12.0f * scale), screen);
+  uploaded_ = false;
 }
 
-const UiDim& UiPainter::gathered() {
-  batch_.finish();
-  return batch_.beneath();
-}
-
-void UiPainter::end() {
-  const std::vector<UiDraw>& draws = batch_.draws();
+void UiPainter::upload() {
+  if (uploaded_) return;
+  uploaded_ = true;
   const std::vector<UiVertex>& vertices = batch_.vertices();
-  if (draws.empty()) return;
-  glViewport(0, 0, drawableW_, drawableH_);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   // The buffer keeps its storage from frame to frame and grows when a frame needs more.
@@ -177,6 +167,49 @@ void UiPainter::end() {
     glBufferData(GL_ARRAY_BUFFER, vboBytes_, nullptr, GL_DYNAMIC_DRAW);
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
+}
+
+void UiPainter::hideUnder() {
+  const std::vector<UiDraw>& draws = batch_.draws();
+  if (!hiding_ || std::none_of(draws.begin(), draws.end(), [](const UiDraw& d) { return d.opaque; })) return;
+  upload();
+  glViewport(0, 0, drawableW_, drawableH_);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+  glDepthMask(GL_TRUE);
+  // Every UI shader places its corners alike: the flat one marks the same pixels.
+  glUseProgram(programs_[0]);
+  glUniform2f(screen_[0], static_cast<float>(drawableW_), static_cast<float>(drawableH_));
+  // At the nearest depth: the 3D view's depth test then drops what they cover.
+  glDepthRangef(0, 0);
+  for (const UiDraw& d : draws)
+    if (d.opaque) glDrawArrays(GL_TRIANGLES, static_cast<GLint>(d.first), static_cast<GLsizei>(d.count));
+  glDepthRangef(0, 1);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+const UiDim& UiPainter::gathered() {
+  batch_.finish();
+  return batch_.beneath();
+}
+
+void UiPainter::end() {
+  const std::vector<UiDraw>& draws = batch_.draws();
+  if (draws.empty()) return;
+  glViewport(0, 0, drawableW_, drawableH_);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glActiveTexture(GL_TEXTURE0);
+  upload();
+  glBindVertexArray(vao_);
 
   int program = -1;
   GLuint texture = 0;

@@ -32,6 +32,16 @@ class UiPainter {
   // Draws what the pass gathered, with the GL state (scissor) as it is now.
   void end();
 
+  // With hiding on, the 3D view is not drawn where the UI covers it with
+  // opaque colour: hideUnder() writes the opaque parts into the depth buffer
+  // at the nearest depth, where the view's depth test drops what lies under
+  // them. For a rasteriser that shades every pixel it is given; one that
+  // drops work under opaque tiles by itself need not pay for the pass.
+  void setHiding(bool on) { hiding_ = on; }
+  bool hiding() const { return hiding_; }
+  // After the depth buffer is cleared and before the 3D view is drawn.
+  void hideUnder();
+
   // `shade` 0 is flat; 1 gives the raised look of a button.
   void panel(const engine::Rect& px, const engine::Color& c, float radius, float shade = 0) {
     batch_.panel(px, c, radius, shade);
@@ -56,6 +66,9 @@ class UiPainter {
   GLint screen_[6] = {-1, -1, -1, -1, -1, -1};
   GLint dim_[6] = {-1, -1, -1, -1, -1, -1};
   bool failed_ = false;  // the dimmed programs would not build
+  bool hiding_ = false;
+  bool uploaded_ = false;  // this pass's vertices are in vbo_
+  void upload();
   GLuint vao_ = 0, vbo_ = 0;
   GLsizeiptr vboBytes_ = 0;
   int drawableW_ = 1, drawableH_ = 1;

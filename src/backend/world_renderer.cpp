@@ -139,7 +139,8 @@ WorldRenderer::~WorldRenderer() {
 
 engine::Camera* WorldRenderer::activeCamera(const engine::Engine& engine) { return engine::Camera::active(engine); }
 
-void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view, const UiDim& dim) {
+void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view, const UiDim& dim,
+                         const std::function<void()>& afterClear) {
   const int vx = static_cast<int>(std::lround(view.x)), vw = static_cast<int>(std::lround(view.w));
   const int vh = static_cast<int>(std::lround(view.h));
   const int vyGl = view.drawableH - static_cast<int>(std::lround(view.y)) - vh;
@@ -161,6 +162,10 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view, con
   if (!cam || dim.scale <= 0) {  // nothing of the view shows through an opaque screenful
     glDisable(GL_SCISSOR_TEST);
     return;
+  }
+  if (afterClear) {
+    afterClear();
+    glViewport(vx, vyGl, vw, vh);
   }
 
   const glm::quat camRot = q4(cam->transform().rotation());

@@ -7,6 +7,7 @@
 // local +z with its local +x to the right of the picture (left-handed).
 #include <GLES3/gl3.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,7 +32,10 @@ class WorldRenderer {
 
   // Clears the layout's area to the camera's background and draws the world,
   // its colours dimmed by `dim` (the UI's full-screen panels over it).
-  void draw(const engine::Engine& engine, const Viewport& view, const UiDim& dim);
+  // `afterClear`, when given, runs once the depth buffer is cleared (the UI
+  // marks there what it hides).
+  void draw(const engine::Engine& engine, const Viewport& view, const UiDim& dim,
+            const std::function<void()>& afterClear = {});
 
   // The shown camera with the highest depth, or null.
   static engine::Camera* activeCamera(const engine::Engine& engine);

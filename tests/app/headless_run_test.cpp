@@ -288,6 +288,33 @@ TEST_F(HeadlessRun, AScriptThatIsAFolderIsAUsageError) {
 
 }  // namespace
 
+// The duel's first tip card, opaque, over the HUD and the 3D view: drawn
+// with what the card covers left out (as the browser draws), the picture is
+// the same to the byte.
+TEST_F(HeadlessRun, LeavingOutWhatOpaqueCardsCoverGivesTheSamePicture) {
+  const std::string script =
+      "wait 1\nclick AcceptConsent\nwait 4\nclick PlayBtn\nwait 2\nclick PlayBtn\nwait 3\nclick 1\nwait 6\n"
+      "state\n";
+  std::string shots[2];
+  for (int hide = 0; hide < 2; ++hide) {
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    const std::string shot = work(hide ? "hidden.png" : "plain.png");
+    setenv("SLAPDUEL_HIDE_COVERED", hide ? "1" : "0", 1);
+    const GameRun window =
+        run(script, "--seed 5 --width 540 --height 960 --data-dir {data} --screenshot '" + shot + "'");
+    unsetenv("SLAPDUEL_HIDE_COVERED");
+    if (window.status == 1 && window.err.find("No display available") != std::string::npos)
+      GTEST_SKIP() << "no offscreen window here: " << window.err;
+    ASSERT_EQ(window.status, 0) << window.err;
+    ASSERT_EQ(stateLine(window)["objects"]["ShowInstruction_1"]["active"], true) << "the tip card is up";
+    shots[hide] = read(shot);
+    fs::remove(shot);
+  }
+  ASSERT_GT(shots[0].size(), 1000u);
+  EXPECT_TRUE(shots[0] == shots[1]) << "the picture changed when covered pixels were left out";
+}
+
 TEST_F(HeadlessRun, TheWindowPlaysAScriptExactlyAsHeadlessDoes) {
   // Menus, a fighter, the first level and a few slaps; then the whole state.
   const std::string script =
