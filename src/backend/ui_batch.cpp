@@ -20,6 +20,29 @@ engine::Rect united(const engine::Rect& a, const engine::Rect& b) {
 
 bool whole(float v) { return v == std::floor(v); }
 
+bool contains(const engine::Rect& outer, const engine::Rect& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// `p` less `hole`, as up to four rectangles appended to `out`.
+void cutAround(const engine::Rect& p, const engine::Rect& hole, std::vector<engine::Rect>& out) {
+  if (!overlaps(p, hole)) {
+    out.push_back(p);
+    return;
+  }
+  const float top = std::max(p.y, hole.y), bottom = std::min(p.y + p.h, hole.y + hole.h);
+  auto keep = [&](float x0, float y0, float x1, float y1) {
+    if (x1 > x0 && y1 > y0) out.push_back({x0, y0, x1 - x0, y1 - y0});
+  };
+  keep(p.x, p.y, p.x + p.w, top);
+  keep(p.x, top, hole.x, bottom);
+  keep(hole.x + hole.w, top, p.x + p.w, bottom);
+  keep(p.x, bottom, p.x + p.w, p.y + p.h);
+}
+
+bool sameColour(const UiVertex& a, const UiVertex& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
 float clampedRadius(const engine::Rect& px, float radius) {
   return std::clamp(radius, 0.0f, std::min(px.w, px.h) * 0.5f);
 }
@@ -170,13 +193,69 @@ const std::vector<UiDraw>& UiBatch::finish() {
   std::vector<UiDim> layers(dims_.size() + 1);
   for (std::size_t l = dims_.size(); l-- > 0;) layers[l] = dims_[l].under(layers[l + 1]);
   beneath_ = layers[0];
+
+  // Opaque flat quads hide what is drawn before them: a quad wholly under a
+  // later one is left out, and a flat one of one colour is cut round it, so
+  // that the rasteriser does not shade pixels that are painted over. The
+  // draws keep the order of everything that overlaps, so "later" is the
+  // order of the draws.
+  struct Cover {
+    std::size_t order;
+    engine::Rect area;
+  };
+  std::vector<Cover> covers;
+  std::size_t order = 0;
+  for (const Group& g : groups_)
+    for (std::uint32_t k : g.quads) {
+      if (g.opaque) covers.push_back({order, quads_[k].area});
+      ++order;
+    }
+  auto emit = [&](const UiVertex* v) {
+    for (int i : {0, 2, 1, 1, 2, 3}) vertices_.push_back(v[i]);
+  };
+  std::vector<engine::Rect> pieces, next;
+  order = 0;
   for (const Group& g : groups_) {
     const std::size_t first = vertices_.size();
     for (std::uint32_t k : g.quads) {
-      const UiVertex* v = quads_[k].corners;
-      for (int i : {0, 2, 1, 1, 2, 3}) vertices_.push_back(v[i]);
+      const Quad& q = quads_[k];
+      const std::size_t at = order++;
+      const UiVertex* v = q.corners;
+      bool hidden = false, cut = false;
+      const bool cuttable =
+          g.shader == UiShader::Flat && sameColour(v[0], v[1]) && sameColour(v[0], v[2]) && sameColour(v[0], v[3]);
+      pieces.assign(1, q.area);
+      for (auto c = std::lower_bound(covers.begin(), covers.end(), at + 1,
+                                     [](const Cover&c, std::size_t o) { return c.order < o; });
+           c != covers.end() && !hidden; ++c) {
+        if (!overlaps(c->area, q.area)) continue;
+        if (contains(c->area, q.area)) {
+          hidden = true;
+        } else if (cuttable) {
+          next.clear();
+          for (const engine::Rect& p : pieces) cutAround(p, c->area, next);
+          pieces.swap(next);
+          cut = true;
+          hidden = pieces.empty();
+        }
+      }
+      if (hidden) continue;
+      if (!cut) {
+        emit(v);
+        continue;
+      }
+      for (const engine::Rect& p : pieces) {
+        UiVertex part[4];
+        for (int i = 0; i < 4; ++i) {
+          part[i] = v[0];
+          part[i].x = p.x + ((i & 1) ? p.w : 0);
+          part[i].y = p.y + ((i & 2) ? p.h : 0);
+        }
+        emit(part);
+      }
     }
-    draws_.push_back({g.shader, g.texture, first, vertices_.size() - first, g.opaque, layers[g.layer]});
+    if (vertices_.size() > first)
+      draws_.push_back({g.shader, g.texture, first, vertices_.size() - first, g.opaque, layers[g.layer]});
   }
   return draws_;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -105,6 +106,67 @@ TEST(UiBatch, APanelsPartsCoverItOnceAndOnlyItsCornersUseTheShapeShader) {
     EXPECT_FLOAT_EQ(area, c.r.w * c.r.h) << c.r.w << "x" << c.r.h << " radius " << c.radius;
     EXPECT_EQ(shape, c.shapeParts) << c.r.w << "x" << c.r.h << " radius " << c.radius;
   }
+}
+
+// What each pixel (by its centre) is painted with, in order, from the last
+// opaque paint on: what a picture shows of it.
+using Paints = std::vector<std::vector<float>>;
+Paints seen(const Paints& all) {
+  Paints out;
+  for (const std::vector<float>& px : all) {
+    std::vector<float> shown;
+    for (float c : px) {
+      if (c >= 100) shown.clear();  // opaque
+      shown.push_back(c);
+    }
+    out.push_back(shown);
+  }
+  return out;
+}
+
+TEST(UiBatch, WhatOpaquePanelsPaintOverIsLeftOutAndThePictureStaysTheSame) {
+  constexpr int kW = 130, kH = 90;
+  // Each quad's red channel names it (the button's shading spreads its own
+  // round 150); 100 and over are opaque.
+  struct Submitted {
+    engine::Rect r;
+    float id;
+    float shade;
+  };
+  const std::vector<Submitted> scene = {
+      {{0, 0, 120, 80}, 1, 0},      // see-through, one colour: cut round the cards
+      {{25, 20, 10, 10}, 2, 0},     // wholly under the card: left out
+      {{60, 40, 40, 30}, 150, 1},   // an opaque button, shaded: kept whole under the second card
+      {{20, 15, 50, 30}, 240, 0},   // the card
+      {{30, 20, 20, 10}, 5, 0},     // on the card: stays
+      {{70, 50, 50, 20}, 250, 0},   // a second card over the button
+      {{0.5f, 70, 30, 10}, 7, 0}};  // off the pixel grid, under nothing
+  UiBatch b;
+  b.clear(6);
+  Paints want(kW * kH);
+  for (const Submitted& q : scene) {
+    b.panel(q.r, {q.id / 255, 0, 0, q.id >= 100 ? 1.0f : 0.5f}, 0, q.shade);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        if (x + 0.5f > q.r.x && x + 0.5f < q.r.x + q.r.w && y + 0.5f > q.r.y && y + 0.5f < q.r.y + q.r.h)
+          want[y * kW + x].push_back(q.id);
+  }
+  Paints got(kW * kH);
+  float area = 0;
+  for (const UiDraw& d : b.finish())
+    for (std::size_t i = d.first; i < d.first + d.count; i += 6) {
+      const UiVertex& a = b.vertices()[i];
+      const UiVertex& z = b.vertices()[i + 5];
+      area += (z.x - a.x) * (z.y - a.y);
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+          if (x + 0.5f > a.x && x + 0.5f < z.x && y + 0.5f > a.y && y + 0.5f < z.y)
+            got[y * kW + x].push_back(a.r * 255 > 80 && a.r * 255 < 200 ? 150 : std::round(a.r * 255));
+    }
+  const Paints shown = seen(want), drawn = seen(got);
+  for (int i = 0; i < kW * kH; ++i) ASSERT_EQ(drawn[i], shown[i]) << "pixel " << i % kW << "," << i / kW;
+  // The background's pixels under the first card, and the panel under it, are not drawn.
+  EXPECT_LE(area, 120 * 80 + 30 * 40 + 50 * 30 + 20 * 10 + 50 * 20 + 30 * 10 - 50 * 30 - 50 * 20 - 10 * 10);
 }
 
 TEST(UiBatch, AButtonsFlatPartsCarryItsShadingAndLip) {
