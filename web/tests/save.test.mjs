@@ -44,7 +44,10 @@ test('full storage: the page says the progress is not kept until it is again, an
   await gotoGame(page, session.url, DUEL);
   await page.waitForFunction(() => !document.getElementById('notice').hidden, { timeout: 10000 });
   assert.equal(await notice(page), 'Progress is not being saved in this browser (the browser storage is full)');
-  assert.equal(page.log.filter((l) => l.startsWith('WARN The progress cannot be kept in this browser: the browser storage is full')).length, 1);
+  // The page shows the notice at once; the game logs it at its next look at the storage, a frame or more later.
+  const fullWarnings = () => page.log.filter((l) => l.startsWith('WARN The progress cannot be kept in this browser: the browser storage is full')).length;
+  for (let i = 0; i < 50 && fullWarnings() === 0; ++i) await sleep(100);
+  assert.equal(fullWarnings(), 1);
   // Still full: the game plays on, and the journal keeps the save.
   let want = await buyAndSave(page);
   const journal = await page.evaluate(() => JSON.parse(localStorage.getItem('slapduel:file:SavedGame.json')).text);
