@@ -199,11 +199,8 @@ const std::vector<UiDraw>& UiBatch::finish() {
   // that the rasteriser does not shade pixels that are painted over. The
   // draws keep the order of everything that overlaps, so "later" is the
   // order of the draws.
-  struct Cover {
-    std::size_t order;
-    engine::Rect area;
-  };
-  std::vector<Cover> covers;
+  std::vector<Cover>& covers = covers_;
+  covers.clear();
   std::size_t order = 0;
   for (const Group& g : groups_)
     for (std::uint32_t k : g.quads) {
@@ -213,7 +210,8 @@ const std::vector<UiDraw>& UiBatch::finish() {
   auto emit = [&](const UiVertex* v) {
     for (int i : {0, 2, 1, 1, 2, 3}) vertices_.push_back(v[i]);
   };
-  std::vector<engine::Rect> pieces, next;
+  std::vector<engine::Rect>& pieces = pieces_;
+  std::vector<engine::Rect>& next = nextPieces_;
   order = 0;
   for (const Group& g : groups_) {
     const std::size_t first = vertices_.size();

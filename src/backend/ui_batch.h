@@ -92,6 +92,10 @@ class UiBatch {
     engine::Rect area;
     UiVertex corners[4];  // top-left, top-right, bottom-left, bottom-right
   };
+  struct Cover {  // an opaque quad, by its place in the order of the draws
+    std::size_t order;
+    engine::Rect area;
+  };
   void add(UiShader shader, std::uint32_t texture, const Quad& q, bool opaque = false);
   // The flat parts of a panel between rows y0 and y1, split at the lip.
   void flatRows(const engine::Rect& px, const engine::Color& c, float shade, float x0, float x1, float y0, float y1);
@@ -110,6 +114,9 @@ class UiBatch {
   std::vector<Group> groups_;
   std::vector<UiVertex> vertices_;
   std::vector<UiDraw> draws_;
+  // finish()'s working lists, kept so that a frame does not allocate them anew.
+  std::vector<Cover> covers_;
+  std::vector<engine::Rect> pieces_, nextPieces_;
 };
 
 }  // namespace backend
