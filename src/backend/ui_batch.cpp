@@ -43,6 +43,42 @@ void cutAround(const engine::Rect& p, const engine::Rect& hole, std::vector<engi
 
 bool sameColour(const UiVertex& a, const UiVertex& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
+// The corner at `x`, `y` of a piece of the quad `v` spans: what the
+// rasteriser would interpolate there (every varying part is affine in the
+// pixel; the rest is the same at all four corners).
+UiVertex cornerAt(const UiVertex* v, const engine::Rect& area, float x, float y) {
+  const float s = area.w > 0 ? (x - area.x) / area.w : 0, t = area.h > 0 ? (y - area.y) / area.h : 0;
+  auto at = [&](float UiVertex::*f) {
+    const float top = v[0].*f + (v[1].*f - v[0].*f) * s, bottom = v[2].*f + (v[3].*f - v[2].*f) * s;
+    return top + (bottom - top) * t;
+  };
+  UiVertex c = v[0];
+  c.x = x;
+  c.y = y;
+  for (float UiVertex::*f : {&UiVertex::u, &UiVertex::v, &UiVertex::r, &UiVertex::g, &UiVertex::b, &UiVertex::a})
+    c.*f = at(f);
+  return c;
+}
+
+// Whether the shader of `shader` shows this quad's colours as its corners
+// give them, so that a dim can change the corners instead: flat colour, and
+// the shape shader without a button's shading. Corners of one colour, or all
+// inside the framebuffer's range, interpolate to what the dim's clamp keeps.
+bool takesDimInColours(UiShader shader, const UiVertex* v) {
+  if (shader == UiShader::Image || (shader == UiShader::Shape && v[0].shade != 0)) return false;
+  if (sameColour(v[0], v[1]) && sameColour(v[0], v[2]) && sameColour(v[0], v[3])) return true;
+  for (int k = 0; k < 4; ++k)
+    for (float c : {v[k].r, v[k].g, v[k].b})
+      if (c < 0 || c > 1) return false;
+  return true;
+}
+
+void dimColour(UiVertex& v, const UiDim& d) {
+  v.r = std::clamp(v.r, 0.0f, 1.0f) * d.scale + d.add[0];
+  v.g = std::clamp(v.g, 0.0f, 1.0f) * d.scale + d.add[1];
+  v.b = std::clamp(v.b, 0.0f, 1.0f) * d.scale + d.add[2];
+}
+
 float clampedRadius(const engine::Rect& px, float radius) {
   return std::clamp(radius, 0.0f, std::min(px.w, px.h) * 0.5f);
 }
@@ -195,10 +231,10 @@ const std::vector<UiDraw>& UiBatch::finish() {
   beneath_ = layers[0];
 
   // Opaque flat quads hide what is drawn before them: a quad wholly under a
-  // later one is left out, and a flat one of one colour is cut round it, so
-  // that the rasteriser does not shade pixels that are painted over. The
-  // draws keep the order of everything that overlaps, so "later" is the
-  // order of the draws.
+  // later one is left out, and one partly under it is cut round it, so that
+  // the rasteriser does not shade pixels that are painted over. The draws
+  // keep the order of everything that overlaps, so "later" is the order of
+  // the draws.
   std::vector<Cover>& covers = covers_;
   covers.clear();
   std::size_t order = 0;
@@ -207,21 +243,33 @@ const std::vector<UiDraw>& UiBatch::finish() {
       if (g.opaque) covers.push_back({order, quads_[k].area});
       ++order;
     }
+  const UiDim plain;
+  const UiDim* dim = &plain;
   auto emit = [&](const UiVertex* v) {
-    for (int i : {0, 2, 1, 1, 2, 3}) vertices_.push_back(v[i]);
+    for (int i : {0, 2, 1, 1, 2, 3}) {
+      vertices_.push_back(v[i]);
+      if (dim != &plain) dimColour(vertices_.back(), *dim);
+    }
   };
   std::vector<engine::Rect>& pieces = pieces_;
   std::vector<engine::Rect>& next = nextPieces_;
   order = 0;
   for (const Group& g : groups_) {
     const std::size_t first = vertices_.size();
+    // A draw under a dim whose shader shows its colours as given takes the
+    // dim in them and runs the plain shader, which costs a software
+    // rasteriser less on every pixel.
+    dim = &plain;
+    const UiDim& over = layers[g.layer];
+    if (!(over == plain) && std::all_of(g.quads.begin(), g.quads.end(), [&](std::uint32_t k) {
+          return takesDimInColours(g.shader, quads_[k].corners);
+        }))
+      dim = &over;
     for (std::uint32_t k : g.quads) {
       const Quad& q = quads_[k];
       const std::size_t at = order++;
       const UiVertex* v = q.corners;
       bool hidden = false, cut = false;
-      const bool cuttable =
-          g.shader == UiShader::Flat && sameColour(v[0], v[1]) && sameColour(v[0], v[2]) && sameColour(v[0], v[3]);
       pieces.assign(1, q.area);
       for (auto c = std::lower_bound(covers.begin(), covers.end(), at + 1,
                                      [](const Cover&c, std::size_t o) { return c.order < o; });
@@ -229,7 +277,7 @@ const std::vector<UiDraw>& UiBatch::finish() {
         if (!overlaps(c->area, q.area)) continue;
         if (contains(c->area, q.area)) {
           hidden = true;
-        } else if (cuttable) {
+        } else {
           next.clear();
           for (const engine::Rect& p : pieces) cutAround(p, c->area, next);
           pieces.swap(next);
@@ -244,16 +292,12 @@ const std::vector<UiDraw>& UiBatch::finish() {
       }
       for (const engine::Rect& p : pieces) {
         UiVertex part[4];
-        for (int i = 0; i < 4; ++i) {
-          part[i] = v[0];
-          part[i].x = p.x + ((i & 1) ? p.w : 0);
-          part[i].y = p.y + ((i & 2) ? p.h : 0);
-        }
+        for (int i = 0; i < 4; ++i) part[i] = cornerAt(v, q.area, p.x + ((i & 1) ? p.w : 0), p.y + ((i & 2) ? p.h : 0));
         emit(part);
       }
     }
     if (vertices_.size() > first)
-      draws_.push_back({g.shader, g.texture, first, vertices_.size() - first, g.opaque, layers[g.layer]});
+      draws_.push_back({g.shader, g.texture, first, vertices_.size() - first, g.opaque, dim == &plain ? over : plain});
   }
   return draws_;
 }

@@ -50,7 +50,9 @@ struct UiDraw {
   // Flat quads that cover their pixels fully are drawn without blending:
   // a software rasteriser then never reads what is under them.
   bool opaque = false;
-  UiDim dim;  // of the full-screen panels drawn after it
+  // What the full-screen panels drawn after it still do to its colours in
+  // the shader; none when its vertex colours have taken them already.
+  UiDim dim;
 };
 
 class UiBatch {

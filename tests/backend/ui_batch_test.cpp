@@ -136,7 +136,7 @@ TEST(UiBatch, WhatOpaquePanelsPaintOverIsLeftOutAndThePictureStaysTheSame) {
   const std::vector<Submitted> scene = {
       {{0, 0, 120, 80}, 1, 0},      // see-through, one colour: cut round the cards
       {{25, 20, 10, 10}, 2, 0},     // wholly under the card: left out
-      {{60, 40, 40, 30}, 150, 1},   // an opaque button, shaded: kept whole under the second card
+      {{60, 40, 40, 30}, 150, 1},   // an opaque button, shaded: cut round the second card too
       {{20, 15, 50, 30}, 240, 0},   // the card
       {{30, 20, 20, 10}, 5, 0},     // on the card: stays
       {{70, 50, 50, 20}, 250, 0},   // a second card over the button
@@ -165,8 +165,87 @@ TEST(UiBatch, WhatOpaquePanelsPaintOverIsLeftOutAndThePictureStaysTheSame) {
     }
   const Paints shown = seen(want), drawn = seen(got);
   for (int i = 0; i < kW * kH; ++i) ASSERT_EQ(drawn[i], shown[i]) << "pixel " << i % kW << "," << i / kW;
-  // The background's pixels under the first card, and the panel under it, are not drawn.
-  EXPECT_LE(area, 120 * 80 + 30 * 40 + 50 * 30 + 20 * 10 + 50 * 20 + 30 * 10 - 50 * 30 - 50 * 20 - 10 * 10);
+  // The pixels under the cards (of the background, the button and the panel) are not drawn.
+  EXPECT_LE(area, 120 * 80 + 30 * 40 + 50 * 30 + 20 * 10 + 50 * 20 + 30 * 10 - 50 * 30 - 50 * 20 - 10 * 10 - 30 * 20);
+}
+
+TEST(UiBatch, ALabelOrShapePartlyUnderAnOpaqueCardIsCutRoundItAndKeepsWhatItsPixelsRead) {
+  const engine::Rect card{40, 10, 30, 60};
+  UiBatch b;
+  b.clear(6);
+  b.image({0.5f, 0, 100, 50}, 7, {1, 1, 1, 0.8f}, 1e9f, {0.25f, 0.5f, 0.5f, 0.25f});
+  b.outline({0, 0, 100, 50}, {1, 1, 1, 1}, 10, 3);
+  b.panel(card, {0.2f, 0.2f, 0.3f, 1}, 0, 0);
+  // What each quad reads at a pixel centre: texture coordinates from its
+  // corners, the shape's distance from its corner in pixels.
+  auto wantU = [](UiShader s, float x) { return s == UiShader::Image ? 0.25f + 0.5f * (x - 0.5f) / 100 : x; };
+  auto wantV = [](UiShader s, float y) { return s == UiShader::Image ? 0.5f + 0.25f * y / 50 : y; };
+  float area[2] = {0, 0};
+  for (const UiDraw& d : b.finish()) {
+    if (d.shader == UiShader::Flat) continue;
+    for (std::size_t i = d.first; i < d.first + d.count; i += 6) {
+      const UiVertex& a = b.vertices()[i];
+      const UiVertex& z = b.vertices()[i + 5];
+      EXPECT_FALSE(a.x < card.x + card.w && card.x < z.x && a.y < card.y + card.h && card.y < z.y) << "under the card";
+      area[d.shader == UiShader::Image] += (z.x - a.x) * (z.y - a.y);
+      for (float y = std::floor(a.y) + 0.5f; y < z.y; y += 1)
+        for (float x = std::floor(a.x) + 0.5f; x < z.x; x += 1) {
+          const float s = (x - a.x) / (z.x - a.x), t = (y - a.y) / (z.y - a.y);
+          ASSERT_NEAR(a.u + (z.u - a.u) * s, wantU(d.shader, x), 1e-5f) << x << "," << y;
+          ASSERT_NEAR(a.v + (z.v - a.v) * t, wantV(d.shader, y), 1e-5f) << x << "," << y;
+        }
+      EXPECT_EQ(a.a, d.shader == UiShader::Image ? 0.8f : 1.0f);
+    }
+  }
+  EXPECT_FLOAT_EQ(area[0], 100 * 50 - 30 * 40);
+  EXPECT_FLOAT_EQ(area[1], 100 * 50 - 30 * 40);
+}
+
+TEST(UiBatch, UnderADimTheColoursThatTheShaderShowsAsGivenTakeTheDimThemselves) {
+  const engine::Color see{0.6f, 0.4f, 0.2f, 0.7f};
+  struct Case {
+    const char* what;
+    float radius, shade;
+    bool image;
+    engine::Color c;
+    bool flatTakes, shapeTakes;  // for its flat parts and its corners
+  } cases[] = {
+      {"flat panel", 0, 0, false, see, true, false},
+      {"rounded panel", 12, 0, false, see, true, true},
+      {"button", 12, 1, false, see, true, false},  // its corners are shaded in the shader
+      {"label", 0, 0, true, see, false, false},    // the texture's colours
+      {"too bright, of one colour", 0, 0, false, {1.5f, 0.4f, 0.2f, 1}, true, false},
+      {"shaded past full", 0, 1, false, {0.95f, 0.4f, 0.2f, 1}, false, false},  // its rows would clamp apart
+  };
+  const engine::Rect screen{0, 0, 400, 300};
+  for (const Case& c : cases) {
+    UiBatch b;
+    b.clear(6, screen);
+    if (c.image)
+      b.image({10, 10, 100, 40}, 4, c.c, 1e9f);
+    else
+      b.panel({10, 10, 100, 60}, c.c, c.radius, c.shade);
+    b.panel(screen, {0.1f, 0.2f, 0.3f, 0.5f}, 0, 0);  // the dim
+    const backend::UiDim dim{0.5f, {0.05f, 0.1f, 0.15f}};
+    b.panel({200, 10, 50, 50}, {0, 0, 1, 1}, 0, 0);  // over the dim: as it is
+    const std::vector<UiDraw>& draws = b.finish();
+    ASSERT_GE(draws.size(), 2u) << c.what;
+    for (const UiDraw& d : draws) {
+      const UiVertex& v = b.vertices()[d.first];
+      if (v.x >= 200) {
+        EXPECT_EQ(d.dim, backend::UiDim{}) << c.what;
+        EXPECT_EQ(v.b, 1.0f) << c.what;
+        continue;
+      }
+      const bool takes = d.shader == UiShader::Flat ? c.flatTakes : d.shader == UiShader::Shape && c.shapeTakes;
+      EXPECT_EQ(d.dim == backend::UiDim{}, takes) << c.what << " " << static_cast<int>(d.shader);
+      if (!takes || c.shade != 0) continue;
+      EXPECT_NEAR(v.r, std::min(c.c.r, 1.0f) * dim.scale + dim.add[0], 1e-6f) << c.what;
+      EXPECT_NEAR(v.g, c.c.g * dim.scale + dim.add[1], 1e-6f) << c.what;
+      EXPECT_NEAR(v.b, c.c.b * dim.scale + dim.add[2], 1e-6f) << c.what;
+      EXPECT_EQ(v.a, c.c.a) << c.what;
+    }
+  }
 }
 
 TEST(UiBatch, AButtonsFlatPartsCarryItsShadingAndLip) {
