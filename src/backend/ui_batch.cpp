@@ -229,75 +229,123 @@ const std::vector<UiDraw>& UiBatch::finish() {
   std::vector<UiDim> layers(dims_.size() + 1);
   for (std::size_t l = dims_.size(); l-- > 0;) layers[l] = dims_[l].under(layers[l + 1]);
   beneath_ = layers[0];
+  const UiDim plain;
 
-  // Opaque flat quads hide what is drawn before them: a quad wholly under a
-  // later one is left out, and one partly under it is cut round it, so that
-  // the rasteriser does not shade pixels that are painted over. The draws
-  // keep the order of everything that overlaps, so "later" is the order of
-  // the draws.
+  // A draw under a dim whose shader shows its colours as given takes the
+  // dim in them and runs the plain shader, which costs a software
+  // rasteriser less on every pixel.
+  std::vector<char>& takes = takesDim_;
+  takes.assign(groups_.size(), 0);
+  for (std::size_t i = 0; i < groups_.size(); ++i) {
+    const Group& g = groups_[i];
+    takes[i] = !(layers[g.layer] == plain) && std::all_of(g.quads.begin(), g.quads.end(), [&](std::uint32_t k) {
+      return takesDimInColours(g.shader, quads_[k].corners);
+    });
+  }
+
+  // The quads in the order of the draws. Opaque flat quads hide what is
+  // drawn before them: a quad wholly under a later one is left out, and one
+  // partly under it is cut round it, so that the rasteriser does not shade
+  // pixels that are painted over. The draws keep the order of everything
+  // that overlaps, so "later" is the order of the draws.
+  std::vector<Placed>& placed = placed_;
+  placed.clear();
   std::vector<Cover>& covers = covers_;
   covers.clear();
-  std::size_t order = 0;
-  for (const Group& g : groups_)
-    for (std::uint32_t k : g.quads) {
-      if (g.opaque) covers.push_back({order, quads_[k].area});
-      ++order;
+  for (std::size_t i = 0; i < groups_.size(); ++i)
+    for (std::uint32_t k : groups_[i].quads) {
+      if (groups_[i].opaque) covers.push_back({placed.size(), quads_[k].area});
+      placed.push_back({k, static_cast<std::uint32_t>(i), false, {}});
     }
-  const UiDim plain;
-  const UiDim* dim = &plain;
-  auto emit = [&](const UiVertex* v) {
-    for (int i : {0, 2, 1, 1, 2, 3}) {
-      vertices_.push_back(v[i]);
-      if (dim != &plain) dimColour(vertices_.back(), *dim);
-    }
+  // A see-through flat colour on a see-through flat panel (a card on the
+  // HUD's band) that lies wholly on it, with nothing drawn between over it,
+  // blends with it as one colour: the panel is cut round it, so that its
+  // pixels are blended once.
+  auto oneColour = [&](const Placed& p) {
+    const Group& g = groups_[p.group];
+    const UiVertex* v = quads_[p.quad].corners;
+    return g.shader == UiShader::Flat && !g.opaque && (takes[p.group] || layers[g.layer] == plain) && v[0].a < 1 &&
+           sameColour(v[0], v[1]) && sameColour(v[0], v[2]) && sameColour(v[0], v[3]);
   };
+  std::vector<Cover>& holes = holes_;
+  holes.clear();
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    Placed& q = placed[i];
+    if (!oneColour(q)) continue;
+    const engine::Rect& area = quads_[q.quad].area;
+    std::size_t j = i;
+    while (j-- > 0 && !overlaps(quads_[placed[j].quad].area, area)) {
+    }
+    if (j >= i || !oneColour(placed[j]) || !contains(quads_[placed[j].quad].area, area)) continue;
+    const Placed& under = placed[j];
+    auto shown = [&](const Placed& p) {  // its colour as the framebuffer takes it
+      if (p.blended) return p.colour;
+      UiVertex v = quads_[p.quad].corners[0];
+      if (takes[p.group]) dimColour(v, layers[groups_[p.group].layer]);
+      return engine::Color{std::clamp(v.r, 0.0f, 1.0f), std::clamp(v.g, 0.0f, 1.0f), std::clamp(v.b, 0.0f, 1.0f), v.a};
+    };
+    const engine::Color lower = shown(under), upper = shown(q);
+    const float a = upper.a + lower.a * (1 - upper.a);
+    const float kl = lower.a * (1 - upper.a) / a, ku = upper.a / a;
+    q.colour = {lower.r * kl + upper.r * ku, lower.g * kl + upper.g * ku, lower.b * kl + upper.b * ku, a};
+    q.blended = true;
+    holes.push_back({j, area});
+  }
+  std::sort(holes.begin(), holes.end(), [](const Cover& x, const Cover& y) { return x.order < y.order; });
+
   std::vector<engine::Rect>& pieces = pieces_;
   std::vector<engine::Rect>& next = nextPieces_;
-  order = 0;
-  for (const Group& g : groups_) {
-    const std::size_t first = vertices_.size();
-    // A draw under a dim whose shader shows its colours as given takes the
-    // dim in them and runs the plain shader, which costs a software
-    // rasteriser less on every pixel.
-    dim = &plain;
+  auto cut = [&](const std::vector<Cover>& list, std::size_t from, std::size_t at, const engine::Rect& area,
+                 bool& hidden) {
+    for (auto c =
+             std::lower_bound(list.begin(), list.end(), from, [](const Cover&c, std::size_t o) { return c.order < o; });
+         c != list.end() && !hidden && c->order <= at; ++c) {
+      if (!overlaps(c->area, area)) continue;
+      if (contains(c->area, area)) {
+        hidden = true;
+      } else {
+        next.clear();
+        for (const engine::Rect& p : pieces) cutAround(p, c->area, next);
+        pieces.swap(next);
+        hidden = pieces.empty();
+      }
+    }
+  };
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < groups_.size(); ++i) {
+    const Group& g = groups_[i];
     const UiDim& over = layers[g.layer];
-    if (!(over == plain) && std::all_of(g.quads.begin(), g.quads.end(), [&](std::uint32_t k) {
-          return takesDimInColours(g.shader, quads_[k].corners);
-        }))
-      dim = &over;
+    const std::size_t first = vertices_.size();
     for (std::uint32_t k : g.quads) {
+      const Placed& p = placed[at];
       const Quad& q = quads_[k];
-      const std::size_t at = order++;
-      const UiVertex* v = q.corners;
-      bool hidden = false, cut = false;
+      bool hidden = false;
       pieces.assign(1, q.area);
-      for (auto c = std::lower_bound(covers.begin(), covers.end(), at + 1,
-                                     [](const Cover&c, std::size_t o) { return c.order < o; });
-           c != covers.end() && !hidden; ++c) {
-        if (!overlaps(c->area, q.area)) continue;
-        if (contains(c->area, q.area)) {
-          hidden = true;
-        } else {
-          next.clear();
-          for (const engine::Rect& p : pieces) cutAround(p, c->area, next);
-          pieces.swap(next);
-          cut = true;
-          hidden = pieces.empty();
-        }
-      }
+      cut(covers, at + 1, placed.size(), q.area, hidden);
+      cut(holes, at, at, q.area, hidden);
+      ++at;
       if (hidden) continue;
-      if (!cut) {
-        emit(v);
-        continue;
-      }
-      for (const engine::Rect& p : pieces) {
+      const bool whole = pieces.size() == 1 && pieces[0].x == q.area.x && pieces[0].y == q.area.y &&
+                         pieces[0].w == q.area.w && pieces[0].h == q.area.h;
+      for (const engine::Rect& r : pieces) {
         UiVertex part[4];
-        for (int i = 0; i < 4; ++i) part[i] = cornerAt(v, q.area, p.x + ((i & 1) ? p.w : 0), p.y + ((i & 2) ? p.h : 0));
-        emit(part);
+        for (int c = 0; c < 4; ++c) {
+          part[c] =
+              whole ? q.corners[c] : cornerAt(q.corners, q.area, r.x + ((c & 1) ? r.w : 0), r.y + ((c & 2) ? r.h : 0));
+          if (p.blended) {
+            part[c].r = p.colour.r;
+            part[c].g = p.colour.g;
+            part[c].b = p.colour.b;
+            part[c].a = p.colour.a;
+          } else if (takes[i]) {
+            dimColour(part[c], over);
+          }
+        }
+        for (int c : {0, 2, 1, 1, 2, 3}) vertices_.push_back(part[c]);
       }
     }
     if (vertices_.size() > first)
-      draws_.push_back({g.shader, g.texture, first, vertices_.size() - first, g.opaque, dim == &plain ? over : plain});
+      draws_.push_back({g.shader, g.texture, first, vertices_.size() - first, g.opaque, takes[i] ? plain : over});
   }
   return draws_;
 }

@@ -98,6 +98,11 @@ class UiBatch {
     std::size_t order;
     engine::Rect area;
   };
+  struct Placed {  // a quad in the order of the draws
+    std::uint32_t quad, group;
+    bool blended;          // drawn in `colour`: its own blended over the panel under it
+    engine::Color colour;  // as the framebuffer takes it
+  };
   void add(UiShader shader, std::uint32_t texture, const Quad& q, bool opaque = false);
   // The flat parts of a panel between rows y0 and y1, split at the lip.
   void flatRows(const engine::Rect& px, const engine::Color& c, float shade, float x0, float x1, float y0, float y1);
@@ -117,7 +122,9 @@ class UiBatch {
   std::vector<UiVertex> vertices_;
   std::vector<UiDraw> draws_;
   // finish()'s working lists, kept so that a frame does not allocate them anew.
-  std::vector<Cover> covers_;
+  std::vector<Cover> covers_, holes_;
+  std::vector<Placed> placed_;
+  std::vector<char> takesDim_;
   std::vector<engine::Rect> pieces_, nextPieces_;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -246,6 +247,82 @@ TEST(UiBatch, UnderADimTheColoursThatTheShaderShowsAsGivenTakeTheDimThemselves) 
       EXPECT_EQ(v.a, c.c.a) << c.what;
     }
   }
+}
+
+// The framebuffer's 8-bit colour after blending `quads` (flat, one colour
+// each) in order over grey, by pixel centre.
+std::vector<std::array<int, 3>> blended(const std::vector<std::pair<engine::Rect, engine::Color>>& quads, int w, int h,
+                                        std::vector<int>* blends = nullptr) {
+  std::vector<std::array<int, 3>> px(static_cast<std::size_t>(w * h), {128, 128, 128});
+  if (blends) blends->assign(px.size(), 0);
+  for (const auto& [r, c] : quads)
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        if (!(x + 0.5f > r.x && x + 0.5f < r.x + r.w && y + 0.5f > r.y && y + 0.5f < r.y + r.h)) continue;
+        const float rgb[3] = {c.r, c.g, c.b};
+        for (int k = 0; k < 3; ++k)
+          px[y * w + x][k] = static_cast<int>(std::lround(rgb[k] * 255 * c.a + px[y * w + x][k] * (1 - c.a)));
+        if (blends) ++(*blends)[y * w + x];
+      }
+  return px;
+}
+
+TEST(UiBatch, ASeeThroughCardOnASeeThroughBandBlendsOnceAndLooksTheSame) {
+  constexpr int kW = 220, kH = 120;
+  const engine::Color band{0.2f, 0.3f, 0.45f, 0.7f};
+  const std::vector<std::pair<engine::Rect, engine::Color>> scene = {
+      {{0, 0, 220, 100}, band},
+      {{10, 10, 60, 40}, {0.05f, 0.05f, 0.1f, 0.55f}},  // a card on the band
+      {{20, 20, 20, 10}, {0.9f, 0.8f, 0.1f, 0.5f}},     // a pill on the card: on the card and the band
+      {{100, 80, 60, 30}, {0.9f, 0.1f, 0.1f, 0.6f}},    // half off the band: blended over it as it is
+      {{150, 10, 30, 30}, {0.1f, 0.9f, 0.1f, 0.4f}},    // drawn between the band and the next card, over it
+      {{140, 20, 60, 40}, {0.5f, 0.5f, 0.5f, 0.5f}},
+  };
+  UiBatch b;
+  b.clear(6);
+  for (const auto& [r, c] : scene) b.panel(r, c, 0, 0);
+  std::vector<std::pair<engine::Rect, engine::Color>> drawn;
+  for (const UiDraw& d : b.finish()) {
+    ASSERT_EQ(d.shader, UiShader::Flat);
+    for (std::size_t i = d.first; i < d.first + d.count; i += 6) {
+      const UiVertex& a = b.vertices()[i];
+      const UiVertex& z = b.vertices()[i + 5];
+      drawn.push_back({{a.x, a.y, z.x - a.x, z.y - a.y}, {a.r, a.g, a.b, a.a}});
+    }
+  }
+  std::vector<int> before, after;
+  const auto want = blended(scene, kW, kH, &before), got = blended(drawn, kW, kH, &after);
+  int worst = 0;
+  for (std::size_t i = 0; i < want.size(); ++i)
+    for (int k = 0; k < 3; ++k) worst = std::max(worst, std::abs(want[i][k] - got[i][k]));
+  EXPECT_LE(worst, 1) << "one blend rounds once where two rounded twice";
+  auto blendsAt = [&](const std::vector<int>& n, int x, int y) { return n[y * kW + x]; };
+  EXPECT_EQ(blendsAt(after, 15, 15), 1) << "the card on the band";
+  EXPECT_EQ(blendsAt(after, 25, 25), 1) << "the pill on both";
+  EXPECT_EQ(blendsAt(after, 120, 90), 2) << "the card half off the band";
+  EXPECT_EQ(blendsAt(after, 160, 30), 2) << "the square on the band is one blend, the card over it another";
+  EXPECT_EQ(blendsAt(after, 190, 50), 2) << "a card over something else drawn on the band blends over the band";
+  EXPECT_EQ(blendsAt(after, 5, 5), 1);
+}
+
+TEST(UiBatch, UnderARoundedSeeThroughCardsCornersTheBandIsStillDrawn) {
+  UiBatch b;
+  b.clear(6);
+  b.panel({0, 0, 200, 100}, {0.2f, 0.3f, 0.45f, 0.7f}, 0, 0);
+  b.panel({20, 20, 100, 60}, {0, 0, 0, 0.5f}, 12, 0);
+  // Each pixel of the card's corners has the band under it, once.
+  float bandArea = 0, cornerArea = 0;
+  for (const Part& p : parts(b))
+    if (p.shader == UiShader::Shape) cornerArea += (p.x1 - p.x0) * (p.y1 - p.y0);
+  for (const UiDraw& d : b.draws())
+    for (std::size_t i = d.first; i < d.first + d.count; i += 6)
+      if (d.shader == UiShader::Flat && b.vertices()[i].a == 0.7f) {
+        const UiVertex& a = b.vertices()[i];
+        const UiVertex& z = b.vertices()[i + 5];
+        bandArea += (z.x - a.x) * (z.y - a.y);
+      }
+  EXPECT_FLOAT_EQ(cornerArea, 4 * 12 * 12);
+  EXPECT_FLOAT_EQ(bandArea, 200 * 100 - (100 * 60 - 4 * 12 * 12)) << "cut round the card's flat parts only";
 }
 
 TEST(UiBatch, AButtonsFlatPartsCarryItsShadingAndLip) {
