@@ -176,9 +176,24 @@ void UiBatch::panel(const engine::Rect& px, const engine::Color& c, float radius
   if (dims(px, c, radius, shade)) return;
   const float r = clampedRadius(px, radius);
   const float corner = std::ceil(r);
-  const bool cut = whole(px.x) && whole(px.y) && whole(px.w) && whole(px.h) && 2 * corner <= px.w && 2 * corner <= px.h;
-  if (!cut) {
+  const bool onGrid = whole(px.x) && whole(px.y) && whole(px.w) && whole(px.h);
+  const bool wide = 2 * corner <= px.w, tall = 2 * corner <= px.h;
+  if (!onGrid || (!wide && !tall)) {
     add(UiShader::Shape, 0, shapeQuad(px, c, r, 0, shade, px));
+    return;
+  }
+  // A pill (its corners meet across it): round ends, and flat colour between
+  // them, where every pixel is fully inside.
+  if (!tall) {
+    flatRows(px, c, shade, corner, px.w - corner, 0, px.h);
+    for (float x : {0.0f, px.w - corner})
+      add(UiShader::Shape, 0, shapeQuad(px, c, r, 0, shade, {px.x + x, px.y, corner, px.h}));
+    return;
+  }
+  if (!wide) {
+    flatRows(px, c, shade, 0, px.w, corner, px.h - corner);
+    for (float y : {0.0f, px.h - corner})
+      add(UiShader::Shape, 0, shapeQuad(px, c, r, 0, shade, {px.x, px.y + y, px.w, corner}));
     return;
   }
   // Away from the corners every pixel is fully inside: flat colour there.

@@ -86,6 +86,8 @@ TEST(UiBatch, APanelsPartsCoverItOnceAndOnlyItsCornersUseTheShapeShader) {
   };
   for (const Case& c : {Case{{10, 20, 300, 80}, 0, 0}, Case{{10, 20, 300, 80}, 15, 4}, Case{{0, 0, 60, 61}, 30, 4},
                         Case{{5, 5, 65, 65}, 32.5f, 1},    // a circle: no flat part worth cutting
+                        Case{{0, 0, 300, 159}, 90, 2},     // a pill of odd height: its two ends
+                        Case{{4, 0, 61, 200}, 30.5f, 2},   // standing up: top and bottom
                         Case{{0.5f, 3, 40, 40}, 8, 1}}) {  // off the pixel grid: drawn whole
     UiBatch b;
     b.clear(6);
