@@ -5,6 +5,11 @@
 // and its rounded corners (the only pixels that need the distance shader),
 // and a quad joins an earlier draw of its kind when nothing drawn in between
 // overlaps it: the picture is the same as drawing everything in order.
+// It also pays for every pixel it shades, even one painted over later, so at
+// finish() what a later opaque quad covers is left out or cut round, a
+// see-through card lying on a see-through panel is drawn in the colour the
+// two blend to (and the panel cut round it), and colours under a full-screen
+// dim take the dim in themselves where their shader shows them as given.
 #include <cstdint>
 #include <vector>
 
