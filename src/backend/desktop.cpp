@@ -210,10 +210,12 @@ bool Desktop::open(engine::Engine& engine, const BackendOptions& options, std::s
   renderer_ = Renderer::create(error);
   if (!renderer_) return fail(why, error);
   // SLAPDUEL_HIDE_COVERED=1 leaves undrawn what opaque UI covers, as the
-  // browser does (its software WebGL shades every pixel it is given; Mesa's
-  // rasteriser drops covered work by itself).
+  // browser does (its software WebGL shades every pixel it is given).
   if (const char* hide = std::getenv("SLAPDUEL_HIDE_COVERED"); hide && std::string(hide) == "1")
     renderer_->setHiding(true);
+  // Mesa's rasteriser drops the work under opaque UI only while no depth
+  // buffer is bound; the 3D view is drawn round an end card instead.
+  renderer_->setDrawingRoundCovers(true);
   rendererMs_ = msSince(kProcessStart);
   input_ = std::make_unique<DesktopInput>(engine);
   input_->setPauseHandler(onAppPause, &sound_);

@@ -64,9 +64,9 @@ void Renderer::draw(const engine::Engine& engine, const Viewport& view, const Po
   // not blended over the 3D view but darkens its colours as they are drawn.
   const UiDim& beneath = ui_->gather(engine, view, look);
   if (painter_->hiding())
-    world_->draw(engine, view, beneath, [this] { painter_->hideUnder(); });
+    world_->draw(engine, view, beneath, painter_->cover(), [this] { painter_->hideUnder(); });
   else
-    world_->draw(engine, view, beneath);
+    world_->draw(engine, view, beneath, painter_->cover());
   ui_->present(view);
   atlas_->frameIssued();
 }
@@ -74,6 +74,8 @@ void Renderer::draw(const engine::Engine& engine, const Viewport& view, const Po
 void Renderer::caughtUp() { atlas_->caughtUp(); }
 
 void Renderer::setHiding(bool on) { painter_->setHiding(on); }
+
+void Renderer::setDrawingRoundCovers(bool on) { painter_->setCovering(on); }
 
 void Renderer::readPixels(int width, int height, std::vector<std::uint8_t>& rgb) {
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);

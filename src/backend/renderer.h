@@ -36,6 +36,10 @@ class Renderer {
   // What opaque UI covers is left undrawn (see UiPainter::setHiding): for a
   // rasteriser that does not drop covered work by itself.
   void setHiding(bool on);
+  // The 3D view is drawn round large opaque UI, and its shapes wholly under
+  // that are left out (see UiCover): for Mesa's rasteriser, which cannot drop
+  // covered work by itself while a depth buffer is bound.
+  void setDrawingRoundCovers(bool on);
   // The framebuffer as drawn: RGB, top row first.
   static void readPixels(int width, int height, std::vector<std::uint8_t>& rgb);
 

@@ -196,6 +196,7 @@ void UiPainter::hideUnder() {
 
 const UiDim& UiPainter::gathered() {
   batch_.finish();
+  if (covering_) cover_.build(batch_.draws(), batch_.vertices(), drawableW_, drawableH_);
   return batch_.beneath();
 }
 

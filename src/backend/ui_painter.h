@@ -11,6 +11,7 @@
 
 #include "backend/texture_atlas.h"
 #include "backend/ui_batch.h"
+#include "backend/ui_cover.h"
 #include "engine/math.h"
 #include "engine/ui.h"
 
@@ -29,6 +30,10 @@ class UiPainter {
   void begin(int drawableW, int drawableH, float scale, const engine::Rect& screen);
   // Closes the pass's gathering: what its dims do to the 3D view under it.
   const UiDim& gathered();
+  // With covering on, where the pass's opaque parts paint every pixel
+  // (empty when off); valid after gathered().
+  void setCovering(bool on) { covering_ = on; }
+  const UiCover& cover() const { return cover_; }
   // Draws what the pass gathered, with the GL state (scissor) as it is now.
   void end();
 
@@ -73,6 +78,8 @@ class UiPainter {
   GLsizeiptr vboBytes_ = 0;
   int drawableW_ = 1, drawableH_ = 1;
   UiBatch batch_;
+  UiCover cover_;
+  bool covering_ = false;
 };
 
 }  // namespace backend

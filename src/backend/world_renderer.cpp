@@ -77,13 +77,6 @@ struct Item {
   bool twoSided;
 };
 
-// A run of instances of one mesh in the frame's instance buffer.
-struct Batch {
-  const GpuMesh* mesh;
-  bool twoSided, blend;
-  std::size_t first, count;
-};
-
 void appendInstance(std::vector<float>& out, const Item& it, float unlit) {
   const glm::mat3 nrm = glm::transpose(glm::inverse(glm::mat3(it.model)));
   const float* m = glm::value_ptr(it.model);
@@ -113,6 +106,26 @@ float hash01(std::uint64_t a, std::uint32_t b) {
   return static_cast<float>(h & 0xffffff) / static_cast<float>(0x1000000);
 }
 
+// The shape (inside the unit cube, a capsule's ends moved out by its
+// stretch) projects wholly into framebuffer pixels that opaque UI paints.
+bool underCover(const glm::mat4& vp, const Viewport& view, const glm::mat4& model, float stretch,
+                const UiCover& cover) {
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  const glm::mat4 m = vp * model;
+  for (int k = 0; k < 8; ++k) {
+    const glm::vec4 c =
+        m * glm::vec4((k & 1) ? 0.5f : -0.5f, (k & 2) ? 0.5f + stretch : -0.5f - stretch, (k & 4) ? 0.5f : -0.5f, 1);
+    if (c.w <= 1e-4f) return false;  // reaches behind the eye
+    const float x = view.x + (c.x / c.w + 1) * 0.5f * view.w, y = view.y + (1 - c.y / c.w) * 0.5f * view.h;
+    x0 = std::min(x0, x);
+    x1 = std::max(x1, x);
+    y0 = std::min(y0, y);
+    y1 = std::max(y1, y);
+  }
+  // A pixel of margin for the rasteriser's rounding.
+  return cover.hides({x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2});
+}
+
 }  // namespace
 
 void WorldRenderer::startShaders() { startProgram(kVertex, kFragment); }
@@ -139,7 +152,7 @@ WorldRenderer::~WorldRenderer() {
 
 engine::Camera* WorldRenderer::activeCamera(const engine::Engine& engine) { return engine::Camera::active(engine); }
 
-void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view, const UiDim& dim,
+void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view, const UiDim& dim, const UiCover& cover,
                          const std::function<void()>& afterClear) {
   const int vx = static_cast<int>(std::lround(view.x)), vw = static_cast<int>(std::lround(view.w));
   const int vh = static_cast<int>(std::lround(view.h));
@@ -201,6 +214,7 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view, con
                            glm::length(glm::vec3(model[2]))});
       const float px = depth > 0.01f ? extent * focalPx / depth : 1e9f;
       const int detail = px > 40 ? 0 : px > 14 ? 1 : 2;
+      if (!cover.empty() && underCover(vp, view, model, stretch, cover)) continue;
       Item it{&meshes_->shape(r->shape, detail), model, stretch, r->color, depth, r->shape == engine::Shape::Plane};
       (r->color.a < 0.999f ? clear : opaque).push_back(it);
     }
@@ -265,6 +279,55 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view, con
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
 
   const GLsizei stride = kInstanceFloats * sizeof(float);
+  const std::vector<Scissor>& passes = around(view, cover);
+  if (passes.size() > 1) glEnable(GL_SCISSOR_TEST);
+  for (const Scissor& pass : passes) {
+    if (passes.size() > 1) {
+      glScissor(pass.x, pass.y, pass.w, pass.h);
+      // Each pass starts as the frame's first did.
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      glDepthMask(GL_TRUE);
+    }
+    drawBatches(batches, stride);
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+}
+
+// Beside a large hole in the view that opaque UI paints over (an end card),
+// the view is drawn in up to four passes round it, each inside a scissor:
+// Mesa's software rasteriser then has no work in the hole at all, where with
+// a depth buffer bound it would shade every covered pixel of the shapes
+// there. The shapes' vertices are worked once a pass, so a small hole is not
+// worth it.
+const std::vector<WorldRenderer::Scissor>& WorldRenderer::around(const Viewport& view, const UiCover& cover) {
+  const int vx = static_cast<int>(std::lround(view.x)), vy = static_cast<int>(std::lround(view.y));
+  const int vw = static_cast<int>(std::lround(view.w)), vh = static_cast<int>(std::lround(view.h));
+  passes_.assign(1, {vx, view.drawableH - vy - vh, vw, vh});
+  const engine::Rect hole = cover.largestHole();
+  const int x0 = std::max(vx, static_cast<int>(hole.x)), y0 = std::max(vy, static_cast<int>(hole.y));
+  const int x1 = std::min(vx + vw, static_cast<int>(hole.x + hole.w));
+  const int y1 = std::min(vy + vh, static_cast<int>(hole.y + hole.h));
+  if (x1 <= x0 || y1 <= y0 || static_cast<float>(x1 - x0) * static_cast<float>(y1 - y0) < kHoleShare * vw * vh)
+    return passes_;
+  passes_.clear();
+  // Rows from the top, as the UI counts them; the scissor's from the bottom.
+  auto keep = [&](int left, int top, int right, int bottom) {
+    if (right > left && bottom > top) passes_.push_back({left, view.drawableH - bottom, right - left, bottom - top});
+  };
+  keep(vx, vy, vx + vw, y0);
+  keep(vx, y0, x0, y1);
+  keep(x1, y0, vx + vw, y1);
+  keep(vx, y1, vx + vw, vy + vh);
+  if (passes_.empty()) passes_.push_back({x0, view.drawableH - y1, 0, 0});  // all hidden: an empty scissor
+  return passes_;
+}
+
+void WorldRenderer::drawBatches(const std::vector<Batch>& batches, GLsizei stride) {
   bool blending = true;
   for (const Batch& b : batches) {
     if (b.blend != blending) {
@@ -296,11 +359,6 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view, con
     }
     glDrawElementsInstanced(GL_TRIANGLES, b.mesh->count, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(b.count));
   }
-  glDepthMask(GL_TRUE);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
-  glBindVertexArray(0);
 }
 
 }  // namespace backend

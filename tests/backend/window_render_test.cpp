@@ -234,6 +234,39 @@ TEST_F(WindowRender, AFullScreenDimLooksAsIfBlendedOverWhatIsUnderIt) {
       << "nothing of the fighters shows through";
 }
 
+TEST_F(WindowRender, RoundALargeOpaqueCardTheViewIsDrawnAsWithoutIt) {
+  // The card's edges fall inside pixels and off the cover's cells. It hides
+  // most of both fighters, so the 3D view is drawn round it in passes.
+  OPEN_WINDOW_OR_SKIP();
+  buildStage();
+  frames(2);
+  const Picture plain = shot();
+  auto& card = eng->create("Card", eng->find("Canvas"));
+  const engine::Rect where{151, 503, 777, 901};
+  card.addComponent<engine::RectTransform>(where);
+  const engine::Color colour{0.2f, 0.7f, 0.3f, 1};
+  card.addComponent<engine::Image>().color = colour;
+  frames(1);
+  const Picture carded = shot();
+  const auto px = carded.view.toPixels(where);
+  int outside = 0, changed = 0;
+  for (int y = 0; y < plain.h; ++y)
+    for (int x = 0; x < plain.w; ++x) {
+      const Picture::Px a = plain.at(x, y), b = carded.at(x, y);
+      // How far the pixel's centre lies inside the card (outside: below 0).
+      const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+      const float in = std::min({cx - px.x, px.x + px.w - cx, cy - px.y, px.y + px.h - cy});
+      if (in >= 1) {
+        EXPECT_TRUE(near(b, colour, 1)) << x << "," << y;
+      }
+      if (in > -1) continue;  // the card's edge pixels go either way
+      ++outside;
+      if (a.r != b.r || a.g != b.g || a.b != b.b) ++changed;
+    }
+  EXPECT_GT(outside, plain.w * plain.h / 3);
+  EXPECT_EQ(changed, 0) << "of " << outside << " pixels round the card";
+}
+
 TEST_F(WindowRender, AWideWindowIsFilledWithoutBars) {
   OPEN_WINDOW_OR_SKIP(800, 800);
   buildStage();
