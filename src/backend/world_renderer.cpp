@@ -75,6 +75,8 @@ struct Item {
   engine::Color color;
   float depth;  // along the camera's view, for sorting
   bool twoSided;
+  bool boxed = false;  // `box` holds every pixel it may draw
+  engine::Rect box;
 };
 
 void appendInstance(std::vector<float>& out, const Item& it, float unlit) {
@@ -106,10 +108,10 @@ float hash01(std::uint64_t a, std::uint32_t b) {
   return static_cast<float>(h & 0xffffff) / static_cast<float>(0x1000000);
 }
 
-// The shape (inside the unit cube, a capsule's ends moved out by its
-// stretch) projects wholly into framebuffer pixels that opaque UI paints.
-bool underCover(const glm::mat4& vp, const Viewport& view, const glm::mat4& model, float stretch,
-                const UiCover& cover) {
+// The framebuffer pixels (from the top left) that the shape may draw: it
+// lies inside the unit cube, a capsule's ends moved out by its stretch.
+// False when it reaches behind the eye.
+bool screenBox(const glm::mat4& vp, const Viewport& view, const glm::mat4& model, float stretch, engine::Rect& box) {
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
   const glm::mat4 m = vp * model;
   for (int k = 0; k < 8; ++k) {
@@ -123,7 +125,12 @@ bool underCover(const glm::mat4& vp, const Viewport& view, const glm::mat4& mode
     y1 = std::max(y1, y);
   }
   // A pixel of margin for the rasteriser's rounding.
-  return cover.hides({x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2});
+  box = {x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
+  return true;
+}
+
+bool meets(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 }  // namespace
@@ -214,8 +221,12 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view, con
                            glm::length(glm::vec3(model[2]))});
       const float px = depth > 0.01f ? extent * focalPx / depth : 1e9f;
       const int detail = px > 40 ? 0 : px > 14 ? 1 : 2;
-      if (!cover.empty() && underCover(vp, view, model, stretch, cover)) continue;
-      Item it{&meshes_->shape(r->shape, detail), model, stretch, r->color, depth, r->shape == engine::Shape::Plane};
+      Item it{&meshes_->shape(r->shape, detail), model, stretch, r->color, depth,
+              r->shape == engine::Shape::Plane,  false, {}};
+      if (!cover.empty()) {
+        it.boxed = screenBox(vp, view, model, stretch, it.box);
+        if (it.boxed && cover.hides(it.box)) continue;  // wholly under opaque UI
+      }
       (r->color.a < 0.999f ? clear : opaque).push_back(it);
     }
   }
@@ -224,20 +235,8 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view, con
   std::sort(opaque.begin(), opaque.end(),
             [](const Item& a, const Item& b) { return a.mesh != b.mesh ? a.mesh < b.mesh : a.depth < b.depth; });
 
-  // One buffer of instances for the frame: the solid shapes by mesh, then the
-  // hit bursts' balls (solid too, so that they need no blending state of
-  // their own), then the see-through shapes one by one, far to near.
-  std::vector<float> data;
-  data.reserve((opaque.size() + clear.size() + 64) * kInstanceFloats);
-  std::vector<Batch> batches;
-  auto add = [&](const Item& it, bool blend, float unlit) {
-    const std::size_t index = data.size() / kInstanceFloats;
-    if (batches.empty() || batches.back().mesh != it.mesh || batches.back().blend != blend || blend)
-      batches.push_back({it.mesh, it.twoSided, blend, index, 0});
-    ++batches.back().count;
-    appendInstance(data, it, unlit);
-  };
-  for (const Item& it : opaque) add(it, false, 0);
+  // The hit bursts' balls: solid, so that they need no blending state of their own.
+  std::vector<Item> balls;
   for (auto* burst : engine.findObjectsOfType<engine::ParticleBurst>()) {
     if (!burst->enabled() || burst->bornAt < 0 || burst->lifetime <= 0) continue;
     const float age = static_cast<float>(engine.time() - burst->bornAt);
@@ -256,11 +255,41 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view, con
       const float speed = burst->speed * (0.55f + 0.45f * hash01(seed, u + 2));
       const glm::vec3 p = origin + dir * speed * age * (1 - 0.45f * k) + glm::vec3(0, -2.5f * age * age, 0);
       const float size = burst->particleSize * (1 - k * k);
-      add({&meshes_->particle(), glm::scale(glm::translate(glm::mat4(1), p), glm::vec3(size)), 0, c, 0, false}, false,
-          1);
+      balls.push_back({&meshes_->particle(),
+                       glm::scale(glm::translate(glm::mat4(1), p), glm::vec3(size)),
+                       0,
+                       c,
+                       0,
+                       false,
+                       false,
+                       {}});
     }
   }
-  for (const Item& it : clear) add(it, true, 0);
+
+  // One buffer of instances for the frame, each pass's run after the other:
+  // the solid shapes by mesh, then the balls, then the see-through shapes one
+  // by one, far to near. A pass takes only what may draw inside its scissor.
+  const std::vector<Scissor>& passes = around(view, cover);
+  std::vector<float> data;
+  data.reserve((opaque.size() + clear.size() + balls.size()) * passes.size() * kInstanceFloats);
+  std::vector<Batch> batches;
+  std::vector<std::size_t> passStarts;
+  for (const Scissor& pass : passes) {
+    passStarts.push_back(batches.size());
+    auto add = [&](const Item& it, bool blend, float unlit) {
+      if (passes.size() > 1 && it.boxed && !meets(it.box, pass.area)) return;
+      const std::size_t index = data.size() / kInstanceFloats;
+      if (batches.size() == passStarts.back() || batches.back().mesh != it.mesh || batches.back().blend != blend ||
+          blend)
+        batches.push_back({it.mesh, it.twoSided, blend, index, 0});
+      ++batches.back().count;
+      appendInstance(data, it, unlit);
+    };
+    for (const Item& it : opaque) add(it, false, 0);
+    for (const Item& it : balls) add(it, false, 1);
+    for (const Item& it : clear) add(it, true, 0);
+  }
+  passStarts.push_back(batches.size());
   if (batches.empty()) {
     glDisable(GL_SCISSOR_TEST);
     return;
@@ -279,9 +308,9 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view, con
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
 
   const GLsizei stride = kInstanceFloats * sizeof(float);
-  const std::vector<Scissor>& passes = around(view, cover);
   if (passes.size() > 1) glEnable(GL_SCISSOR_TEST);
-  for (const Scissor& pass : passes) {
+  for (std::size_t p = 0; p < passes.size(); ++p) {
+    const Scissor& pass = passes[p];
     if (passes.size() > 1) {
       glScissor(pass.x, pass.y, pass.w, pass.h);
       // Each pass starts as the frame's first did.
@@ -289,7 +318,7 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view, con
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_TRUE);
     }
-    drawBatches(batches, stride);
+    drawBatches(batches, passStarts[p], passStarts[p + 1], stride);
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
@@ -307,7 +336,7 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view, con
 const std::vector<WorldRenderer::Scissor>& WorldRenderer::around(const Viewport& view, const UiCover& cover) {
   const int vx = static_cast<int>(std::lround(view.x)), vy = static_cast<int>(std::lround(view.y));
   const int vw = static_cast<int>(std::lround(view.w)), vh = static_cast<int>(std::lround(view.h));
-  passes_.assign(1, {vx, view.drawableH - vy - vh, vw, vh});
+  passes_.assign(1, {vx, view.drawableH - vy - vh, vw, vh, {}});
   const engine::Rect hole = cover.largestHole();
   const int x0 = std::max(vx, static_cast<int>(hole.x)), y0 = std::max(vy, static_cast<int>(hole.y));
   const int x1 = std::min(vx + vw, static_cast<int>(hole.x + hole.w));
@@ -317,19 +346,26 @@ const std::vector<WorldRenderer::Scissor>& WorldRenderer::around(const Viewport&
   passes_.clear();
   // Rows from the top, as the UI counts them; the scissor's from the bottom.
   auto keep = [&](int left, int top, int right, int bottom) {
-    if (right > left && bottom > top) passes_.push_back({left, view.drawableH - bottom, right - left, bottom - top});
+    if (right > left && bottom > top)
+      passes_.push_back({left,
+                         view.drawableH - bottom,
+                         right - left,
+                         bottom - top,
+                         {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+                          static_cast<float>(bottom - top)}});
   };
   keep(vx, vy, vx + vw, y0);
   keep(vx, y0, x0, y1);
   keep(x1, y0, vx + vw, y1);
   keep(vx, y1, vx + vw, vy + vh);
-  if (passes_.empty()) passes_.push_back({x0, view.drawableH - y1, 0, 0});  // all hidden: an empty scissor
+  if (passes_.empty()) passes_.push_back({x0, view.drawableH - y1, 0, 0, {}});  // all hidden: an empty scissor
   return passes_;
 }
 
-void WorldRenderer::drawBatches(const std::vector<Batch>& batches, GLsizei stride) {
+void WorldRenderer::drawBatches(const std::vector<Batch>& batches, std::size_t from, std::size_t to, GLsizei stride) {
   bool blending = true;
-  for (const Batch& b : batches) {
+  for (std::size_t i = from; i < to; ++i) {
+    const Batch& b = batches[i];
     if (b.blend != blending) {
       blending = b.blend;
       if (blending) {

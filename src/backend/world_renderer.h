@@ -52,12 +52,13 @@ class WorldRenderer {
     std::size_t first, count;
   };
   struct Scissor {
-    int x, y, w, h;  // GL's, from the bottom left
+    int x, y, w, h;     // GL's, from the bottom left
+    engine::Rect area;  // the same from the top left, as the UI counts (of a pass round a hole)
   };
   // The least share of the view a hole must have to be drawn round.
   static constexpr float kHoleShare = 0.15f;
   const std::vector<Scissor>& around(const Viewport& view, const UiCover& cover);
-  void drawBatches(const std::vector<Batch>& batches, GLsizei stride);
+  void drawBatches(const std::vector<Batch>& batches, std::size_t from, std::size_t to, GLsizei stride);
   std::vector<Scissor> passes_;
   GLuint program_ = 0;
   GLint uVp_ = -1, uLight_ = -1, uEye_ = -1, uDim_ = -1;
