@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace backend {
 
@@ -31,27 +30,39 @@ void UiCover::build(const std::vector<UiDraw>& draws, const std::vector<UiVertex
       }
   if (area < kWorthShare * width * height || cols_ == 0 || rows_ == 0) return;
   empty_ = false;
-  pixels_.assign(static_cast<std::size_t>(width) * height, 0);
+  static_assert(kCell == 8, "a cell's row of pixels is one byte of a word");
+  // One bit a pixel, 64 to a word: a cell's eight pixels of a row are one
+  // byte of a word, so a cell never straddles two.
+  const int words = (width + 63) / 64;
+  bits_.assign(static_cast<std::size_t>(words) * height, 0);
   for (const UiDraw& d : draws)
     if (d.opaque)
       for (std::size_t q = d.first; q + 6 <= d.first + d.count; q += 6) {
         int x0, x1, y0, y1;
         span(vertices[q].x, vertices[q + 5].x, width, x0, x1);
         span(vertices[q].y, vertices[q + 5].y, height, y0, y1);
-        for (int y = y0; y < y1 && x1 > x0; ++y)
-          std::memset(&pixels_[static_cast<std::size_t>(y) * width + x0], 1, static_cast<std::size_t>(x1 - x0));
+        if (x1 <= x0) continue;
+        const int w0 = x0 / 64, w1 = (x1 - 1) / 64;
+        const std::uint64_t first = ~0ull << (x0 % 64), last = ~0ull >> (63 - (x1 - 1) % 64);
+        for (int y = y0; y < y1; ++y) {
+          std::uint64_t* row = &bits_[static_cast<std::size_t>(y) * words];
+          if (w0 == w1) {
+            row[w0] |= first & last;
+            continue;
+          }
+          row[w0] |= first;
+          for (int w = w0 + 1; w < w1; ++w) row[w] = ~0ull;
+          row[w1] |= last;
+        }
       }
-  // A cell is covered when all its pixels are: eight rows of eight ones.
-  constexpr std::uint64_t kAll = 0x0101010101010101ull;
+  // A cell is covered when all its pixels are: eight rows of a full byte.
   covered_.assign(static_cast<std::size_t>(cols_) * rows_, 0);
   for (int r = 0; r < rows_; ++r)
     for (int c = 0; c < cols_; ++c) {
+      const int word = c * kCell / 64, shift = c * kCell % 64;
       bool all = true;
-      for (int y = r * kCell; y < (r + 1) * kCell && all; ++y) {
-        std::uint64_t eight;
-        std::memcpy(&eight, &pixels_[static_cast<std::size_t>(y) * width + c * kCell], sizeof eight);
-        all = eight == kAll;
-      }
+      for (int y = r * kCell; y < (r + 1) * kCell && all; ++y)
+        all = ((bits_[static_cast<std::size_t>(y) * words + word] >> shift) & 0xffu) == 0xffu;
       covered_[static_cast<std::size_t>(r) * cols_ + c] = all ? 1 : 0;
     }
   const int stride = cols_ + 1;

@@ -27,7 +27,7 @@ class UiCover {
   static constexpr int kCell = 8;  // pixels
   // The least share of the framebuffer the opaque UI must paint for a mask.
   static constexpr double kWorthShare = 0.15;
-  std::vector<std::uint8_t> pixels_;  // 1 where opaque UI paints, width x height
+  std::vector<std::uint64_t> bits_;  // a bit set where opaque UI paints, rows of whole words
   int cols_ = 0, rows_ = 0;
   bool empty_ = true;
   std::vector<std::uint8_t> covered_;  // cols_ x rows_
