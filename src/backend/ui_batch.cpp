@@ -9,10 +9,6 @@ namespace {
 // How far back a quad looks for a draw of its kind to join.
 constexpr std::size_t kLookBack = 24;
 
-bool overlaps(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 engine::Rect united(const engine::Rect& a, const engine::Rect& b) {
   const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
   return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
@@ -27,7 +23,7 @@ bool contains(const engine::Rect& outer, const engine::Rect& inner) {
 
 // `p` less `hole`, as up to four rectangles appended to `out`.
 void cutAround(const engine::Rect& p, const engine::Rect& hole, std::vector<engine::Rect>& out) {
-  if (!overlaps(p, hole)) {
+  if (!p.overlaps(hole)) {
     out.push_back(p);
     return;
   }
@@ -112,8 +108,8 @@ void UiBatch::add(UiShader shader, std::uint32_t texture, const Quad& q, bool op
       g.bounds = united(g.bounds, q.area);
       return;
     }
-    if (overlaps(g.bounds, q.area) &&
-        std::any_of(g.quads.begin(), g.quads.end(), [&](std::uint32_t k) { return overlaps(quads_[k].area, q.area); }))
+    if (g.bounds.overlaps(q.area) &&
+        std::any_of(g.quads.begin(), g.quads.end(), [&](std::uint32_t k) { return quads_[k].area.overlaps(q.area); }))
       break;
   }
   groups_.push_back({shader, texture, opaque, dims_.size(), {index}, q.area});
@@ -289,7 +285,7 @@ const std::vector<UiDraw>& UiBatch::finish() {
     if (!oneColour(q)) continue;
     const engine::Rect& area = quads_[q.quad].area;
     std::size_t j = i;
-    while (j-- > 0 && !overlaps(quads_[placed[j].quad].area, area)) {
+    while (j-- > 0 && !quads_[placed[j].quad].area.overlaps(area)) {
     }
     if (j >= i || !oneColour(placed[j]) || !contains(quads_[placed[j].quad].area, area)) continue;
     const Placed& under = placed[j];
@@ -315,7 +311,7 @@ const std::vector<UiDraw>& UiBatch::finish() {
     for (auto c =
              std::lower_bound(list.begin(), list.end(), from, [](const Cover&c, std::size_t o) { return c.order < o; });
          c != list.end() && !hidden && c->order <= at; ++c) {
-      if (!overlaps(c->area, area)) continue;
+      if (!c->area.overlaps(area)) continue;
       if (contains(c->area, area)) {
         hidden = true;
       } else {

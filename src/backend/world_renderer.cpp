@@ -129,10 +129,6 @@ bool screenBox(const glm::mat4& vp, const Viewport& view, const glm::mat4& model
   return true;
 }
 
-bool meets(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 }  // namespace
 
 void WorldRenderer::startShaders() { startProgram(kVertex, kFragment); }
@@ -277,7 +273,7 @@ void WorldRenderer::draw(const engine::Engine& engine, const Viewport& view, con
   for (const Scissor& pass : passes) {
     passStarts.push_back(batches.size());
     auto add = [&](const Item& it, bool blend, float unlit) {
-      if (passes.size() > 1 && it.boxed && !meets(it.box, pass.area)) return;
+      if (passes.size() > 1 && it.boxed && !it.box.overlaps(pass.area)) return;
       const std::size_t index = data.size() / kInstanceFloats;
       if (batches.size() == passStarts.back() || batches.back().mesh != it.mesh || batches.back().blend != blend ||
           blend)

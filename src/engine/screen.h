@@ -17,6 +17,8 @@ inline constexpr float kReferenceHeight = 1920.0f;
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
   bool contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+  // They share some area (touching edges do not count).
+  bool overlaps(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
 };
 
 // Pixels of the screen's edges that the UI keeps clear of.
